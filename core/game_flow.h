@@ -1,0 +1,22 @@
+// New puzzle, the clocks, pause and the end of a puzzle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Puzzle menu commands.
+constexpr int32_t CmdNewPuzzle = 200;
+constexpr int32_t CmdPauseResume = 201;
+constexpr int32_t CmdSolvePuzzle = 202;
+
+constexpr int32_t ClockTimerId = 1;
+constexpr int32_t ClockTimerPeriodMs = 1000;
+
+void NewPuzzle();
+void TogglePause();
+void ClockTick(int32_t timerId);
+void FinishPuzzle();
+std::string FormatClock(int32_t seconds);
+
+// The notice New puzzle shows when the settings name no puzzle of the table.
+std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord);

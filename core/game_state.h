@@ -1,0 +1,64 @@
+// The one record of the current puzzle and run, and the player's options.
+// Fixed-size fields only: nothing here is allocated after start-up.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t MaxRows = 8;       // rows a puzzle may have
+constexpr int32_t RowWidth = 10;     // characters per grid row
+constexpr char EmptySquare = '@';    // tile 0; a letter's tile is its code minus 0x40
+
+// Clue values: 1..9 stand for 0..8, NoNeighbourClue for a dash, NoClue for a blank ball.
+constexpr int32_t NoClue = 0;
+constexpr int32_t NoNeighbourClue = 10;
+
+// Square marks.
+constexpr int8_t MarkNone = 0;
+constexpr int8_t MarkRightPlace = 2;
+constexpr int8_t MarkWrongPlace = 3;
+
+struct GameStateRecord {
+    // The puzzle.
+    int32_t rowCount;
+    char solution[MaxRows + 1][RowWidth];
+    int32_t wordLength[MaxRows];
+    int32_t keyPosition[MaxRows];
+    char keyWord[MaxRows + 1];
+    int32_t aboveClue[MaxRows];
+    int32_t belowClue[MaxRows];
+    int32_t duplicateClue[MaxRows];
+
+    // The player's board.
+    char playerGrid[MaxRows + 1][RowWidth];
+    int8_t squareMark[MaxRows + 1][RowWidth];
+    int32_t keyWordFound;
+
+    // The entry line and the selection.
+    char entry[RowWidth + 1];
+    int32_t entryLength;
+    int32_t cursorColumn;
+    int32_t selectedRow;
+
+    // The flow of a game.
+    int32_t running;
+    int32_t paused;
+    int32_t inProgress;
+    int32_t canPause;
+    int32_t hasStarted;
+
+    // The clocks.
+    int32_t gameSeconds;
+    int32_t wordSeconds[MaxRows];
+};
+
+struct SettingsRecord {
+    int32_t soundOn;
+    int32_t dictionaryCheck;
+    int32_t askToQuit;
+    int32_t puzzleSize;
+    int32_t shortestWord;
+    int32_t longestWord;
+};
+
+extern GameStateRecord GameState;
+extern SettingsRecord Settings;

@@ -1,0 +1,23 @@
+// Full paths of every data file, below <working directory>\data.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t DataPathSize = 256;  // 255 characters and a terminator
+
+struct DataPathsRecord {
+    char baseDirectory[DataPathSize];
+    char helpFile[DataPathSize];
+    char settingsFile[DataPathSize];
+    char gameLogFile[DataPathSize];
+    char quickPlayFile[DataPathSize];
+    char dictionaryFile[9][DataPathSize];  // indexed by word length 3..8
+};
+
+extern DataPathsRecord DataPaths;
+extern int32_t fatalError;
+
+// Fills DataPaths from the working directory. A directory that cannot be had, or
+// paths that would not fit, are reported and leave an empty directory text.
+void BuildDataPaths();
+void ReportMissingFiles();

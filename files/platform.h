@@ -1,0 +1,55 @@
+// The seam between the file layer and the operating system. platform_win32.cpp
+// uses the real Win32 calls; platform_posix.cpp gives native builds the same rules.
+// Message boxes live apart (messages_*.cpp) so tests can record them instead.
+#pragma once
+
+#include <cstdint>
+
+// '\\' on Windows, '/' elsewhere: the data file names are built with it.
+extern const char PlatformPathSeparator;
+
+// Copies the working directory into buffer (size bytes) and returns its length;
+// returns 0 on failure and a value of size or more when it does not fit (nothing copied).
+uint32_t PlatformGetCurrentDirectory(char* buffer, uint32_t size);
+
+// Profile files: a missing key gives the default; leading digits give the number,
+// a value that does not begin with a digit reads as 0.
+int32_t PlatformGetProfileInt(const char* section, const char* key, int32_t defaultValue,
+                              const char* file);
+// Copies at most size - 1 characters and a terminator; returns the length copied.
+uint32_t PlatformGetProfileString(const char* section, const char* key,
+                                  const char* defaultValue, char* buffer, uint32_t size,
+                                  const char* file);
+bool PlatformWriteProfileString(const char* section, const char* key, const char* value,
+                                const char* file);
+
+struct LocalDate {
+    int32_t year;   // e.g. 2026
+    int32_t month;  // 1..12
+    int32_t day;    // 1..31
+};
+LocalDate PlatformLocalDate();
+
+// Moves from over to, replacing to if it exists. Both on the same volume.
+bool PlatformReplaceFile(const char* from, const char* to);
+
+// --- messages_*.cpp ---
+
+// Flags and answers with the Win32 values, so the Windows side passes them through.
+constexpr uint32_t MsgOk = 0x0;
+constexpr uint32_t MsgOkCancel = 0x1;
+constexpr uint32_t MsgYesNo = 0x4;
+constexpr uint32_t MsgIconStop = 0x10;
+constexpr uint32_t MsgIconExclamation = 0x30;
+constexpr int32_t AnswerOk = 1;
+constexpr int32_t AnswerCancel = 2;
+constexpr int32_t AnswerYes = 6;
+constexpr int32_t AnswerNo = 7;
+
+// The window that owns the file layer's message boxes (the main window).
+void PlatformSetMainWindow(void* window);
+// owner nullptr means the main window. Returns the answer.
+int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags,
+                           void* owner = nullptr);
+// Ends the program the way a fatal error does: destroys the main window.
+void PlatformDestroyMainWindow();

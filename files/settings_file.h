@@ -1,0 +1,27 @@
+// data\Tarnwick.ini: the six options and the main window's position.
+#pragma once
+
+#include <cstdint>
+
+// The version key as a whole number; 0 when the file has no usable version.
+int32_t ReadSettingsVersion();
+void WriteDefaultSettings();
+void ReadSettings();
+void SaveSettings();
+
+// The Position value: edges in the order top, right, bottom, left.
+struct WindowEdges {
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+    int32_t left;
+};
+
+// Parses "%d,%d,%d,%d" into edges, storing the numbers that parse up to the first
+// mismatch; returns how many were stored (0 to 4).
+int32_t ParsePosition(const char* text, WindowEdges* edges);
+// Formats edges as "%d,%d,%d,%d" (top, right, bottom, left) into text.
+void FormatPosition(const WindowEdges& edges, char* text, uint32_t size);
+// Reads the Position text (at most 59 characters, empty by default).
+void ReadPositionText(char* text, uint32_t size);
+void WritePositionText(const char* text);

@@ -1,0 +1,39 @@
+// Handles that live from start-up to the end of the program.
+#pragma once
+
+#include <windows.h>
+
+struct ShellResourcesRecord {
+    HINSTANCE instance;
+    HWND mainWindow;
+    HWND statusBar;
+    WNDPROC statusBarPreviousProc;
+    HMENU menuBar;
+    HMENU puzzleMenu;
+    HACCEL accelerators;
+    HBRUSH backgroundBrush;
+    HBRUSH faceBrush;
+    HDC backBufferDC;
+    HBITMAP backBuffer;
+    HFONT clockFont;
+
+    HBITMAP letterBar;
+    HBITMAP letterBarL;
+    HBITMAP letterBarR;
+    HBITMAP letters;
+    HBITMAP cursorHorizontal;  // "CRSRHZ"
+    HBITMAP cursorVertical;    // "CRSRVT"
+    HBITMAP pointer;
+    HBITMAP topBar;
+    HBITMAP bottomBar;
+    HBITMAP leftBar;
+    HBITMAP rightBar;
+    HBITMAP clockGame;
+    HBITMAP clockWord;
+    HBITMAP spacer;
+    HBITMAP backgroundTile;  // "BackG"
+
+    HGLOBAL sounds[6];  // "SOUND" resources 701 to 706
+};
+
+extern ShellResourcesRecord ShellResources;
