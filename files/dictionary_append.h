@@ -1,0 +1,26 @@
+// Adding the player's words to the dictionary files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int32_t AddedWordSlots = 1000;
+constexpr int32_t AddedWordLimit = 999;
+
+// The words added since the extension dialog opened (upper case, as typed).
+extern char addedWords[AddedWordSlots][9];
+extern int32_t addedWordCount;
+
+// Appends exactly the word's N lower-case letters to the file of length N and
+// remembers the word. All or nothing: on failure the file is as it was and the
+// failure message has been shown.
+bool AppendWordToDictionary(const char* word);
+
+// The Add button: runs every test in order on the edit box's text and, when they
+// pass, appends the word. Returns the message to show the player, or an empty
+// text when the append has already shown its own failure message.
+std::string AddWordFromDialog(const char* text);
+
+// Close: reloads the dictionary when words were added, then forgets them.
+// Returns false when the reload failed (the program must end).
+bool CloseDictionaryExtension();
