@@ -9,6 +9,9 @@ constexpr int32_t CmdNewPuzzle = 200;
 constexpr int32_t CmdPauseResume = 201;
 constexpr int32_t CmdSolvePuzzle = 202;
 
+// The main window's title when it carries no notice.
+constexpr char WindowTitle[] = "Tarnwick";
+
 constexpr int32_t ClockTimerId = 1;
 constexpr int32_t ClockTimerPeriodMs = 1000;
 

@@ -1,0 +1,219 @@
+// Checking a guess against the dictionary and the solution, the key word, giving up.
+#include "core/checking.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+#include "files/dictionary.h"
+
+namespace {
+
+// Spaces between the program's name and a complaint in the title bar.
+constexpr size_t ComplaintIndent = 38;
+
+int32_t RowsInPlay() {
+    const int32_t size = Settings.puzzleSize;
+    if (size < 0) {
+        return 0;
+    }
+    return size > MaxRows ? MaxRows : size;
+}
+
+int32_t LengthOfRow(int32_t row) {
+    const int32_t length = GameState.wordLength[row];
+    if (length < 0) {
+        return 0;
+    }
+    return length > RowWidth ? RowWidth : length;
+}
+
+bool RowSolved(int32_t row) {
+    for (int32_t column = 0; column < LengthOfRow(row); ++column) {
+        if (GameState.squareMark[row][column] != MarkRightPlace) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GuessIsKnown(int32_t length) {
+    // The dictionary only has lists for these lengths.
+    return length >= ShortestDictionaryWord && length <= LongestDictionaryWord &&
+           IsInDictionary(GameState.entry);
+}
+
+void RefuseGuess(int32_t length) {
+    if (Settings.soundOn) {
+        PlayCue(NotInDictionary);
+    }
+    std::string guess(GameState.entry, static_cast<size_t>(length));
+    for (char& square : guess) {
+        if (square == EmptySquare) {
+            square = ' ';
+        }
+    }
+    const std::string title = std::string(WindowTitle) + std::string(ComplaintIndent, ' ') +
+                              "Sorry, " + guess + " is not in my dictionary.";
+    SetTitle(title.c_str());
+    EraseCursor();
+    GameState.cursorColumn = 0;
+    DrawCursor();
+}
+
+}  // namespace
+
+void SubmitEntry() {
+    const int32_t row = GameState.selectedRow;
+    if (row < 0 || row >= MaxRows) {
+        return;
+    }
+    const int32_t length = LengthOfRow(row);
+    // A row without a word has nothing to check.
+    if (length == 0) {
+        return;
+    }
+    GameState.entry[length] = '\0';
+
+    if (Settings.dictionaryCheck) {
+        if (!GuessIsKnown(length)) {
+            RefuseGuess(length);
+            return;
+        }
+        SetTitle(WindowTitle);  // clears an earlier complaint
+    }
+
+    std::memcpy(GameState.playerGrid[row], GameState.entry, static_cast<size_t>(length));
+    ScoreRow(row);
+    TestPuzzleComplete();
+
+    if (GameState.running) {
+        EraseCursor();
+    }
+    GameState.cursorColumn = 0;
+    if (GameState.running) {
+        DrawCursor();
+    }
+    DrawBoard();
+    DrawRowClues();
+}
+
+void ScoreRow(int32_t row) {
+    if (row < 0 || row >= MaxRows) {
+        return;
+    }
+    const int32_t length = LengthOfRow(row);
+    const char* guess = GameState.playerGrid[row];
+    const char* word = GameState.solution[row];
+    int8_t* marks = GameState.squareMark[row];
+    bool guessUsed[RowWidth] = {};
+    bool wordUsed[RowWidth] = {};
+
+    std::memset(marks, MarkNone, RowWidth);
+    for (int32_t i = 0; i < length; ++i) {
+        if (guess[i] != EmptySquare && guess[i] == word[i]) {
+            marks[i] = MarkRightPlace;
+            guessUsed[i] = true;
+            wordUsed[i] = true;
+        }
+    }
+    // Each unmatched letter of the word goes to the leftmost free guess square holding it.
+    for (int32_t j = 0; j < length; ++j) {
+        if (wordUsed[j]) {
+            continue;
+        }
+        for (int32_t i = 0; i < length; ++i) {
+            if (!guessUsed[i] && guess[i] != EmptySquare && guess[i] == word[j]) {
+                marks[i] = MarkWrongPlace;
+                guessUsed[i] = true;
+                break;
+            }
+        }
+    }
+}
+
+void TestPuzzleComplete() {
+    int32_t solvedRows = 0;
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        if (RowSolved(row)) {
+            ++solvedRows;
+        }
+    }
+    if (solvedRows == Settings.puzzleSize) {
+        FinishPuzzle();
+    } else {
+        TestKeyWord();
+    }
+}
+
+void TestKeyWord() {
+    char column[MaxRows + 1] = {};
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        int32_t position = GameState.keyPosition[row];
+        if (position < 0 || position >= RowWidth) {
+            position = 0;
+        }
+        column[row] = GameState.playerGrid[row][position];
+    }
+    if (std::strncmp(column, GameState.keyWord, sizeof column) == 0) {
+        if (GameState.keyWordFound) {
+            return;
+        }
+        GameState.keyWordFound = 1;
+        if (Settings.soundOn) {
+            PlayCue(KeyWordComplete);
+        }
+    } else {
+        GameState.keyWordFound = 0;
+    }
+}
+
+void SolvePuzzle() {
+    if (!GameState.running || GameState.paused) {
+        return;
+    }
+    if (Settings.soundOn) {
+        PlayCue(SolveRequested);
+    }
+    RevealSolution();
+    GameState.inProgress = 0;
+    GameState.canPause = 0;
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+}
+
+void RevealSolution() {
+    StopClockTimer();
+    GameState.running = 0;
+
+    // Letters the player had in place keep their colour; the wrong-place marks go.
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        for (int32_t column = 0; column < RowWidth; ++column) {
+            if (GameState.squareMark[row][column] == MarkWrongPlace) {
+                GameState.squareMark[row][column] = MarkNone;
+            }
+        }
+    }
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        for (int32_t column = 0; column < RowWidth; ++column) {
+            GameState.playerGrid[row][column] = GameState.solution[row][column];
+            if (GameState.solution[row][column] == '\0') {
+                break;
+            }
+        }
+    }
+    const int32_t row = GameState.selectedRow;
+    int32_t squares = GameState.entryLength;
+    if (squares < 0) {
+        squares = 0;
+    } else if (squares > RowWidth) {
+        squares = RowWidth;
+    }
+    if (row >= 0 && row < MaxRows) {
+        std::memcpy(GameState.entry, GameState.playerGrid[row], static_cast<size_t>(squares));
+    }
+    DrawBoardLetters();
+    DrawEntryLetters();
+}

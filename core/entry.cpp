@@ -1,0 +1,175 @@
+// Typing into the entry line and moving the cursor and the selected row.
+#include "core/entry.h"
+
+#include <cstring>
+
+#include "core/checking.h"
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+
+namespace {
+
+constexpr int32_t KeyBackspace = 8;
+constexpr int32_t KeyEnter = 13;
+constexpr int32_t KeySpace = 32;
+constexpr int32_t KeyEnd = 35;
+constexpr int32_t KeyHome = 36;
+constexpr int32_t KeyLeft = 37;
+constexpr int32_t KeyUp = 38;
+constexpr int32_t KeyRight = 39;
+constexpr int32_t KeyDown = 40;
+
+// Squares the entry really has. A row without a word (settings that name no puzzle)
+// has none, and then nothing may be written.
+int32_t UsableSquares() {
+    const int32_t length = GameState.entryLength;
+    if (length <= 0) {
+        return 0;
+    }
+    return length > RowWidth ? RowWidth : length;
+}
+
+// Keeps entry[cursorColumn] inside the entry whatever the record held before.
+void HoldCursorInEntry() {
+    const int32_t squares = UsableSquares();
+    if (GameState.cursorColumn >= squares) {
+        GameState.cursorColumn = squares - 1;
+    }
+    if (GameState.cursorColumn < 0) {
+        GameState.cursorColumn = 0;
+    }
+}
+
+void MoveCursor(int32_t key) {
+    if (GameState.running) {
+        EraseCursor();
+    }
+    switch (key) {
+        case KeyEnd:
+            GameState.cursorColumn = UsableSquares() - 1;
+            break;
+        case KeyHome:
+            GameState.cursorColumn = 0;
+            break;
+        case KeyLeft:
+            if (GameState.cursorColumn > 0) {
+                --GameState.cursorColumn;
+            }
+            break;
+        case KeyRight:
+            if (GameState.cursorColumn < UsableSquares() - 1) {
+                ++GameState.cursorColumn;
+            }
+            break;
+        default:
+            break;
+    }
+    if (GameState.running) {
+        DrawCursor();
+    }
+}
+
+void Backspace() {
+    GameState.entry[GameState.cursorColumn] = EmptySquare;
+    // Blank the square first: the cursor is drawn at the column it moves to.
+    DrawEntrySquare(GameState.cursorColumn);
+    if (GameState.cursorColumn > 0) {
+        --GameState.cursorColumn;
+    }
+    if (GameState.running) {
+        DrawCursor();
+    }
+}
+
+// Leave the selected row for the one `step` rows away.
+void ChangeRow(int32_t step) {
+    ClearRowMarkers();
+    GameState.selectedRow += step;
+    DrawRowClues();
+    LoadEntryFromRow();
+    DrawEntryLine();
+    if (GameState.running) {
+        DrawCursor();
+    }
+    DrawWordClock();
+    UpdateEntryHelpArea();
+    RefreshHoverHelp();
+}
+
+}  // namespace
+
+void HandleCharacter(int32_t code) {
+    if (!GameState.running) {
+        return;
+    }
+    char square;
+    if (code == KeySpace) {
+        square = EmptySquare;
+    } else if (code >= 'a' && code <= 'z') {
+        square = static_cast<char>(code - 32);
+    } else if (code >= 'A' && code <= 'Z') {
+        square = static_cast<char>(code);
+    } else {
+        if (code == KeyEnter) {
+            SubmitEntry();
+        }
+        return;
+    }
+
+    if (UsableSquares() == 0) {
+        return;
+    }
+    HoldCursorInEntry();
+    GameState.entry[GameState.cursorColumn] = square;
+    // The redrawn square covers the old cursor box, so there is nothing to erase.
+    DrawEntrySquare(GameState.cursorColumn);
+    ++GameState.cursorColumn;
+    if (GameState.cursorColumn >= UsableSquares()) {
+        GameState.cursorColumn = UsableSquares() - 1;  // stay on the last square
+    }
+    DrawCursor();
+}
+
+void HandleKeyDown(int32_t key) {
+    switch (key) {
+        case KeyBackspace:
+        case KeyEnd:
+        case KeyHome:
+        case KeyLeft:
+        case KeyRight:
+            if (GameState.paused || UsableSquares() == 0) {
+                return;
+            }
+            HoldCursorInEntry();
+            if (key == KeyBackspace) {
+                Backspace();
+            } else {
+                MoveCursor(key);
+            }
+            return;
+        case KeyUp:
+            if (GameState.paused || GameState.selectedRow <= 0) {
+                return;
+            }
+            ChangeRow(-1);
+            return;
+        case KeyDown:
+            if (!GameState.hasStarted || GameState.paused ||
+                GameState.selectedRow >= GameState.rowCount - 1 ||
+                GameState.selectedRow >= MaxRows - 1) {
+                return;
+            }
+            ChangeRow(1);
+            return;
+        default:
+            return;
+    }
+}
+
+void LoadEntryFromRow() {
+    GameState.cursorColumn = 0;
+    GameState.entryLength = GameState.wordLength[GameState.selectedRow];
+    const int32_t squares = UsableSquares();
+    std::memcpy(GameState.entry, GameState.playerGrid[GameState.selectedRow],
+                static_cast<size_t>(squares));
+}

@@ -1,0 +1,143 @@
+// Starting a puzzle, the clocks, pause and resume, and the end of a solved puzzle.
+#include "core/game_flow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/puzzle_setup.h"
+#include "core/puzzle_table.h"
+#include "core/shell_ops.h"
+#include "files/game_log.h"
+
+namespace {
+
+// Spaces that push the pause notice to the right of the title bar.
+constexpr size_t PauseIndent = 57;
+
+}  // namespace
+
+std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "There is no puzzle of %d words with words of %d to %d letters.\n"
+                  "Choose a puzzle size and word range in Options (F3).",
+                  static_cast<int>(size), static_cast<int>(shortestWord),
+                  static_cast<int>(longestWord));
+    return text;
+}
+
+void NewPuzzle() {
+    if (GameState.paused) {
+        return;
+    }
+    // Only a hand-edited settings file can name a combination the table lacks; dealing
+    // it would leave a board with no squares and clocks running, so keep the game as it is.
+    if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) ==
+        nullptr) {
+        ShowNotice(
+            NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
+                .c_str());
+        return;
+    }
+
+    StopCues();
+    SetTitle(WindowTitle);
+    ClearRowMarkers();
+    GameState.hasStarted = 1;
+    GameState.inProgress = 1;
+    GameState.canPause = 1;
+    GameState.selectedRow = 0;
+    GameState.cursorColumn = 0;
+    SetUpPuzzle();
+    ClearMarks();
+    GameState.gameSeconds = 0;
+    std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
+    GameState.entryLength = GameState.wordLength[0];
+    UpdateEntryHelpArea();
+    SetCommandEnabled(CmdNewPuzzle, true);
+    SetCommandEnabled(CmdPauseResume, true);
+    SetCommandEnabled(CmdSolvePuzzle, true);
+    DrawRowClues();
+    DrawEntryLine();
+    DrawBoard();
+    DrawBlankClocks();
+    DrawCursor();
+    StartClockTimer();
+}
+
+void TogglePause() {
+    if (GameState.canPause) {
+        if (!GameState.running) {
+            return;
+        }
+        GameState.running = 0;
+        GameState.canPause = 0;
+        GameState.paused = 1;
+        const std::string title = std::string(WindowTitle) + std::string(PauseIndent, ' ') +
+                                  "Game Paused";
+        SetTitle(title.c_str());
+        SetCommandEnabled(CmdNewPuzzle, false);
+        SetCommandEnabled(CmdSolvePuzzle, false);
+        BlankEntryLetters();
+        BlankBoard();
+        EraseCursor();
+        StopClockTimer();
+    } else {
+        if (GameState.running || !GameState.inProgress) {
+            return;
+        }
+        GameState.running = 1;
+        GameState.canPause = 1;
+        GameState.paused = 0;
+        SetTitle(WindowTitle);
+        SetCommandEnabled(CmdNewPuzzle, true);
+        SetCommandEnabled(CmdSolvePuzzle, true);
+        DrawEntryLetters();
+        DrawBoard();
+        DrawCursor();
+        StartClockTimer();
+    }
+}
+
+void ClockTick(int32_t timerId) {
+    if (timerId != ClockTimerId) {
+        return;
+    }
+    ++GameState.gameSeconds;
+    DrawGameClock();
+    if (GameState.selectedRow >= 0 && GameState.selectedRow < MaxRows) {
+        ++GameState.wordSeconds[GameState.selectedRow];
+    }
+    DrawWordClock();
+}
+
+void FinishPuzzle() {
+    StopClockTimer();
+    GameState.running = 0;
+    if (Settings.soundOn) {
+        PlayCue(PuzzleSolved);
+    }
+    AppendGameLog();
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+    GameState.inProgress = 0;
+    GameState.canPause = 0;
+    GameState.keyWordFound = 1;  // the key column shows in the right-place colour
+    EraseCursor();
+}
+
+std::string FormatClock(int32_t seconds) {
+    const int hours = static_cast<int>(seconds / 3600);
+    const int minutes = static_cast<int>(seconds % 3600 / 60);
+    const int secs = static_cast<int>(seconds % 60);
+    char text[32];
+    if (hours == 0) {
+        std::snprintf(text, sizeof text, "%d%d:%d%d", minutes / 10, minutes % 10, secs / 10,
+                      secs % 10);
+    } else {
+        std::snprintf(text, sizeof text, "%d:%d%d:%d%d", hours, minutes / 10, minutes % 10,
+                      secs / 10, secs % 10);
+    }
+    return text;
+}

@@ -1,0 +1,129 @@
+// Dealing a puzzle: the solution rows, their lengths and the three clues per row.
+#include "core/puzzle_setup.h"
+
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/puzzle_table.h"
+
+namespace {
+
+// The clue loops follow the size setting; keep them inside the arrays whatever it says.
+int32_t RowsToClue() {
+    const int32_t size = Settings.puzzleSize;
+    if (size < 0) {
+        return 0;
+    }
+    return size > MaxRows ? MaxRows : size;
+}
+
+int32_t ClampedLength(int32_t row) {
+    const int32_t length = GameState.wordLength[row];
+    if (length < 0) {
+        return 0;
+    }
+    return length > RowWidth ? RowWidth : length;
+}
+
+}  // namespace
+
+void SetUpPuzzle() {
+    char scratch[10][10];
+    std::memset(scratch, 0, sizeof scratch);
+    GameState.keyWordFound = 0;
+    std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
+    GameState.running = 1;
+    std::memset(GameState.playerGrid, EmptySquare, sizeof GameState.playerGrid);
+    std::memset(GameState.entry, EmptySquare, RowWidth);
+
+    LookupPuzzle(scratch);
+
+    // All eight rows, so rows a smaller puzzle does not use become empty words.
+    for (int32_t row = 0; row < MaxRows; ++row) {
+        int32_t column = 0;
+        while (column < RowWidth && scratch[row][column] >= 0x21 && scratch[row][column] <= 0x7E) {
+            GameState.solution[row][column] = scratch[row][column];
+            ++column;
+        }
+        if (column < RowWidth) {
+            GameState.solution[row][column] = '\0';
+        }
+        GameState.wordLength[row] = column;
+    }
+
+    for (int32_t row = 0; row < RowsToClue(); ++row) {
+        ComputeDuplicateClue(row);
+    }
+    for (int32_t row = 1; row < RowsToClue(); ++row) {
+        ComputeCommonClue(row);
+    }
+    GameState.aboveClue[0] = NoNeighbourClue;
+    if (RowsToClue() > 0) {
+        GameState.belowClue[RowsToClue() - 1] = NoNeighbourClue;
+    }
+}
+
+void ComputeDuplicateClue(int32_t row) {
+    if (row < 0 || row >= MaxRows) {
+        return;
+    }
+    const int32_t length = ClampedLength(row);
+    const char* word = GameState.solution[row];
+
+    // Sum over every position of how many positions hold the same byte: the sum of the
+    // squares of each letter's count.
+    int32_t sum = 0;
+    for (int32_t j = 0; j < length; ++j) {
+        for (int32_t k = 0; k < length; ++k) {
+            if (word[j] == word[k]) {
+                ++sum;
+            }
+        }
+    }
+
+    int32_t clue = NoClue;
+    if (length >= 3 && length <= 8) {
+        if (sum == length) {
+            clue = 1;  // all letters different
+        } else if (sum == length + 2) {
+            clue = 3;  // one letter twice
+        } else if (sum == length + 6) {
+            clue = 4;  // one letter three times
+        } else if (sum == length + 12 && length >= 7) {
+            clue = 5;  // one letter four times
+        }
+    }
+    GameState.duplicateClue[row] = clue;
+}
+
+void ComputeCommonClue(int32_t row) {
+    if (row < 1 || row >= MaxRows) {
+        return;
+    }
+    const int32_t lengthBelow = ClampedLength(row);
+    const int32_t lengthAbove = ClampedLength(row - 1);
+
+    // Letters shared, counted with repetition: per byte value, the smaller of the counts.
+    int32_t countBelow[256] = {};
+    int32_t countAbove[256] = {};
+    for (int32_t i = 0; i < lengthBelow; ++i) {
+        ++countBelow[static_cast<unsigned char>(GameState.solution[row][i])];
+    }
+    for (int32_t i = 0; i < lengthAbove; ++i) {
+        ++countAbove[static_cast<unsigned char>(GameState.solution[row - 1][i])];
+    }
+    int32_t common = 0;
+    for (int32_t value = 0; value < 256; ++value) {
+        common += countBelow[value] < countAbove[value] ? countBelow[value] : countAbove[value];
+    }
+    GameState.aboveClue[row] = 1 + common;
+
+    // A row's clue against the row below is the next row's clue against the row above.
+    for (int32_t r = 0; r < MaxRows - 1; ++r) {
+        GameState.belowClue[r] = GameState.aboveClue[r + 1];
+    }
+}
+
+void ClearMarks() {
+    std::memset(GameState.squareMark, 0, sizeof GameState.squareMark);
+}

@@ -1,0 +1,96 @@
+#include "tests/support/recording_shell.h"
+
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+
+std::vector<std::string> ShellCalls;
+
+namespace {
+
+void Record(const std::string& call) {
+    ShellCalls.push_back(call);
+}
+
+void RecordAtColumn(const char* name) {
+    Record(std::string(name) + "@" + std::to_string(GameState.cursorColumn));
+}
+
+void RecordAtRow(const char* name) {
+    Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
+}
+
+}  // namespace
+
+void ClearShellCalls() {
+    ShellCalls.clear();
+}
+
+int FindCall(const std::string& call, size_t from) {
+    for (size_t i = from; i < ShellCalls.size(); ++i) {
+        if (ShellCalls[i] == call) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int FindCallStarting(const std::string& prefix, size_t from) {
+    for (size_t i = from; i < ShellCalls.size(); ++i) {
+        if (ShellCalls[i].compare(0, prefix.size(), prefix) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int CountCalls(const std::string& call) {
+    int count = 0;
+    for (const std::string& line : ShellCalls) {
+        count += line == call ? 1 : 0;
+    }
+    return count;
+}
+
+int CountCallsStarting(const std::string& prefix) {
+    int count = 0;
+    for (const std::string& line : ShellCalls) {
+        count += line.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+std::string ShellCallsText() {
+    std::string text;
+    for (const std::string& line : ShellCalls) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+void DrawEntrySquare(int32_t column) { Record("DrawEntrySquare(" + std::to_string(column) + ")"); }
+void DrawEntryLine() { Record("DrawEntryLine"); }
+void DrawEntryLetters() { Record("DrawEntryLetters"); }
+void BlankEntryLetters() { Record("BlankEntryLetters"); }
+void DrawCursor() { RecordAtColumn("DrawCursor"); }
+void EraseCursor() { RecordAtColumn("EraseCursor"); }
+void BlankBoard() { Record("BlankBoard"); }
+void DrawBoardLetters() { Record("DrawBoardLetters"); }
+void DrawBoard() { Record("DrawBoard"); }
+void DrawRowClues() { RecordAtRow("DrawRowClues"); }
+void ClearRowMarkers() { RecordAtRow("ClearRowMarkers"); }
+void DrawGameClock() { Record("DrawGameClock"); }
+void DrawWordClock() { Record("DrawWordClock"); }
+void DrawBlankClocks() { Record("DrawBlankClocks"); }
+
+void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
+void SetCommandEnabled(int32_t command, bool enabled) {
+    Record("SetCommandEnabled(" + std::to_string(command) + "," + (enabled ? "1" : "0") + ")");
+}
+void StartClockTimer() { Record("StartClockTimer"); }
+void StopClockTimer() { Record("StopClockTimer"); }
+void PlayCue(SoundCue cue) { Record("PlayCue(" + std::to_string(static_cast<int>(cue)) + ")"); }
+void StopCues() { Record("StopCues"); }
+void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
+void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
+void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }

@@ -1,0 +1,24 @@
+// A stand-in for the window: every shell operation the core calls is recorded as
+// one readable line, so tests can assert what an action drew and in which order.
+//
+// Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
+// "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
+// "SetCommandEnabled(201,0)", "PlayCue(703)", "StartClockTimer", "ShowNotice(...)".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+extern std::vector<std::string> ShellCalls;
+
+void ClearShellCalls();
+
+// Index of the first line equal to call at or after from, or -1.
+int FindCall(const std::string& call, size_t from = 0);
+// Index of the first line that starts with prefix at or after from, or -1.
+int FindCallStarting(const std::string& prefix, size_t from = 0);
+int CountCalls(const std::string& call);
+int CountCallsStarting(const std::string& prefix);
+// Every line, one per row, for failure messages.
+std::string ShellCallsText();
