@@ -1,0 +1,32 @@
+// "IDD_ABOUT": the logo, name and version, copyright notice and web address.
+#include "files/product.h"
+#include "shell/dialog_support.h"
+#include "shell/dialogs.h"
+#include "shell/shell_resources.h"
+
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDialogSmallIcon(dialog);
+        SetDlgItemTextA(dialog, DialogControl::AboutNameVersion,
+                        TARNWICK_NAME " " TARNWICK_VERSION_TEXT);
+        SetDlgItemTextA(dialog, DialogControl::AboutCopyright, TARNWICK_COPYRIGHT);
+        SetDlgItemTextA(dialog, DialogControl::AboutWebAddress, TARNWICK_WEB_ADDRESS);
+        CentreOverOwner(dialog);
+        return TRUE;  // the focus goes to OK
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+void OpenAboutDialog() {
+    DialogBoxParamA(ShellResources.instance, "IDD_ABOUT", ShellResources.mainWindow,
+                    AboutDialogProc, 0);
+}

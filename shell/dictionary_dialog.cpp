@@ -1,0 +1,63 @@
+// IDD_DICT: the player adds words of 3 to 8 letters to the dictionary files,
+// one at a time. The checks and the append live in files/dictionary_append.
+#include <string>
+
+#include "files/dictionary_append.h"
+#include "shell/dialog_support.h"
+#include "shell/dialogs.h"
+#include "shell/shell_resources.h"
+
+namespace {
+
+// The dialog ends with this when the reload on Close failed: the program must end.
+constexpr INT_PTR ReloadFailed = 2;
+
+void AddWord(HWND dialog) {
+    // 14 characters at most; a longer text is cut.
+    char text[15] = {};
+    GetDlgItemTextA(dialog, DialogControl::WordEdit, text, sizeof text);
+
+    const std::string message = AddWordFromDialog(text);
+    if (!message.empty()) {
+        MessageBoxA(dialog, message.c_str(), "Tarnwick", MB_ICONEXCLAMATION | MB_OK);
+    }
+
+    HWND edit = GetDlgItem(dialog, DialogControl::WordEdit);
+    SetWindowTextA(edit, "");
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDialogSmallIcon(dialog);
+        SetDlgItemTextA(dialog, DialogControl::WordGroup, "Enter your word below");
+        SetDlgItemTextA(dialog, DialogControl::WordHint,
+                        "Only words 3 to 8 letters in length will be accepted");
+        CentreOverOwner(dialog);
+        return TRUE;  // the focus goes to the edit box
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            AddWord(dialog);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, CloseDictionaryExtension() ? 0 : ReloadFailed);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+void OpenDictionaryDialog() {
+    const INT_PTR result = DialogBoxParamA(ShellResources.instance, "IDD_DICT",
+                                           ShellResources.mainWindow, DictionaryDialogProc, 0);
+    // The failed reload has shown the missing-files message; the program ends the
+    // way every fatal error ends it.
+    if (result == ReloadFailed && IsWindow(ShellResources.mainWindow)) {
+        DestroyWindow(ShellResources.mainWindow);
+    }
+}

@@ -1,0 +1,85 @@
+// IDD_LOG and IDD_QUICK: a text file of the data directory in a read-only box.
+#include <string>
+
+#include "files/game_log.h"
+#include "files/text_viewer.h"
+#include "shell/dialog_support.h"
+#include "shell/dialogs.h"
+#include "shell/shell_resources.h"
+
+bool LoadTextIntoBox(HWND editBox, TextViewer viewer) {
+    std::string text;
+    const bool loaded = LoadViewerText(viewer, &text);
+    SetWindowTextA(editBox, text.c_str());
+    return loaded;
+}
+
+namespace {
+
+// The box has the first tab stop, so the dialog would select the whole text when
+// it gives it the focus; the reader starts at the top with nothing selected.
+void FocusViewerBox(HWND dialog) {
+    HWND box = GetDlgItem(dialog, DialogControl::ViewerEdit);
+    SetFocus(box);
+    SendMessageA(box, EM_SETSEL, 0, 0);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDialogSmallIcon(dialog);
+        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::GameLog);
+        SetWindowTextA(dialog, GameLogCaption().c_str());
+        CentreOverOwner(dialog);
+        FocusViewerBox(dialog);
+        return FALSE;  // the focus is set
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        case DialogControl::ClearLogButton:
+            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", "Tarnwick",
+                            MB_YESNO) == IDYES) {
+                ClearGameLog();
+            }
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDialogSmallIcon(dialog);
+        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::QuickPlay);
+        CentreOverOwner(dialog);
+        FocusViewerBox(dialog);
+        return FALSE;  // the focus is set
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+void OpenLogDialog() {
+    DialogBoxParamA(ShellResources.instance, "IDD_LOG", ShellResources.mainWindow, LogDialogProc,
+                    0);
+}
+
+void OpenQuickPlayDialog() {
+    DialogBoxParamA(ShellResources.instance, "IDD_QUICK", ShellResources.mainWindow,
+                    QuickPlayDialogProc, 0);
+}
