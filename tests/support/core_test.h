@@ -1,0 +1,46 @@
+// A fixture for the game core's tests: a fresh game record as the window leaves it
+// at start-up, the recording shell emptied, and the game log redirected to a
+// temporary file so that finishing a puzzle writes nowhere else.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "files/data_paths.h"
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Back to the start-up state, for tests that walk through several games.
+    void ResetGame();
+
+    // Settings for a puzzle and New; the recording is emptied afterwards.
+    static void Deal(int32_t size, int32_t shortestWord, int32_t longestWord);
+    // Each character through HandleCharacter.
+    static void Type(const std::string& text);
+    static void Enter();
+    static void Key(int32_t virtualKey);
+    // Types every row's solution and Enter, moving down between rows.
+    static void SolveByTyping();
+    // Lines the game log holds now.
+    std::string ReadLog() const;
+
+    std::string logPath;
+
+private:
+    DataPathsRecord savedPaths{};
+    SettingsRecord savedSettings{};
+};
+
+constexpr int32_t VkBackspace = 8;
+constexpr int32_t VkEnd = 35;
+constexpr int32_t VkHome = 36;
+constexpr int32_t VkLeft = 37;
+constexpr int32_t VkUp = 38;
+constexpr int32_t VkRight = 39;
+constexpr int32_t VkDown = 40;

@@ -1,0 +1,221 @@
+// Typing into the entry line, the editing keys, and moving between rows.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/checking.h"
+#include "core/entry.h"
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "tests/support/core_test.h"
+#include "tests/support/recording_shell.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::string Entry() {
+    return std::string(GameState.entry, static_cast<size_t>(GameState.entryLength));
+}
+
+class EntryTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Deal(3, 4, 5);  // DUNE, FARE, TOWEL
+    }
+};
+
+TEST_F(EntryTest, LetterIsStoredDrawnThenCursorMoves) {
+    HandleCharacter('d');
+    EXPECT_EQ(Entry(), "D@@@");
+    EXPECT_EQ(GameState.cursorColumn, 1);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@1"}));
+}
+
+TEST_F(EntryTest, LowerAndUpperCaseGiveTheSameSquareAndSpaceBlanks) {
+    Type("dU n");
+    EXPECT_EQ(Entry(), "DU@N");
+}
+
+TEST_F(EntryTest, CursorStopsOnLastSquareAndFurtherTypingOverwritesIt) {
+    Type("dune");
+    EXPECT_EQ(Entry(), "DUNE");
+    EXPECT_EQ(GameState.cursorColumn, 3);
+    ClearShellCalls();
+    Type("x");
+    EXPECT_EQ(Entry(), "DUNX");
+    EXPECT_EQ(GameState.cursorColumn, 3);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@3"}));
+}
+
+TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
+    Type("du");
+    const GameStateRecord before = GameState;
+    ClearShellCalls();
+    for (int32_t code : {0x31, 0x21, 0x40, 0x5B, 0x60, 0x7B, 9, 27, 0xE9, 0x100 + 0x61}) {
+        HandleCharacter(code);
+    }
+    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
+    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+}
+
+TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
+    Type("dune");
+    ClearShellCalls();
+    Key(VkBackspace);
+    EXPECT_EQ(Entry(), "DUN@");
+    EXPECT_EQ(GameState.cursorColumn, 2);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@2"}));
+    EXPECT_EQ(GameState.playerGrid[0][3], EmptySquare);  // the entry only
+
+    Key(VkHome);
+    ClearShellCalls();
+    Key(VkBackspace);
+    EXPECT_EQ(Entry(), "@UN@");
+    EXPECT_EQ(GameState.cursorColumn, 0);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@0"}));
+}
+
+TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
+    struct Case {
+        int32_t from;
+        int32_t key;
+        int32_t to;
+    };
+    const Case cases[] = {
+        {2, VkHome, 0}, {0, VkHome, 0},  {1, VkEnd, 3},   {3, VkEnd, 3},
+        {2, VkLeft, 1}, {0, VkLeft, 0},  {1, VkRight, 2}, {3, VkRight, 3},
+    };
+    for (const Case& c : cases) {
+        GameState.cursorColumn = c.from;
+        ClearShellCalls();
+        Key(c.key);
+        EXPECT_EQ(GameState.cursorColumn, c.to) << c.key << " from " << c.from;
+        EXPECT_EQ(ShellCalls, (Calls{"EraseCursor@" + std::to_string(c.from),
+                                     "DrawCursor@" + std::to_string(c.to)}))
+            << c.key << " from " << c.from;
+    }
+}
+
+TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
+    Type("du");
+    TogglePause();
+    const GameStateRecord before = GameState;
+    ClearShellCalls();
+    Type("x ");
+    HandleCharacter(13);
+    for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight, VkUp, VkDown}) {
+        Key(key);
+    }
+    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
+    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+}
+
+TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
+    Key(VkDown);
+    EXPECT_EQ(GameState.selectedRow, 1);
+    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine",
+                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
+                                 "RefreshHoverHelp"}));
+    Key(VkDown);
+    EXPECT_EQ(GameState.entryLength, 5);  // TOWEL
+    ClearShellCalls();
+    Key(VkUp);
+    EXPECT_EQ(GameState.selectedRow, 1);
+    EXPECT_EQ(GameState.entryLength, 4);
+    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@2", "DrawRowClues@1", "DrawEntryLine",
+                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
+                                 "RefreshHoverHelp"}));
+}
+
+TEST_F(EntryTest, RowsDoNotWrap) {
+    Key(VkUp);
+    EXPECT_EQ(GameState.selectedRow, 0);
+    Key(VkDown);
+    Key(VkDown);
+    ClearShellCalls();
+    Key(VkDown);
+    EXPECT_EQ(GameState.selectedRow, 2);
+    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+}
+
+TEST_F(EntryTest, UnsubmittedLettersAreLostAcceptedOnesComeBack) {
+    Type("dune");
+    Enter();
+    Key(VkDown);
+    Type("fa");
+    Key(VkUp);
+    EXPECT_EQ(Entry(), "DUNE");
+    EXPECT_EQ(GameState.cursorColumn, 0);
+    Key(VkDown);
+    EXPECT_EQ(Entry(), "@@@@");
+}
+
+using EntryBeforeFirstPuzzle = CoreTest;
+
+TEST_F(EntryBeforeFirstPuzzle, EditsTheWelcomeWordWithoutCursorAndNoRowChange) {
+    Type("ab");
+    EXPECT_EQ(Entry(), "TARNWICK");
+    Key(VkEnd);
+    Key(VkBackspace);
+    EXPECT_EQ(Entry(), "TARNWIC@");
+    EXPECT_EQ(GameState.cursorColumn, 6);
+    Key(VkDown);
+    Key(VkUp);
+    EXPECT_EQ(GameState.selectedRow, 0);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(7)"}));
+    for (const auto& row : GameState.playerGrid) {
+        EXPECT_EQ(row[0], '\0');  // untouched
+    }
+}
+
+TEST_F(EntryTest, AfterTheEndRowsCanBeBrowsedWithoutCursor) {
+    SolvePuzzle();
+    ClearShellCalls();
+    Key(VkDown);
+    EXPECT_EQ(GameState.selectedRow, 1);
+    EXPECT_EQ(Entry(), "FARE");
+    EXPECT_EQ(FindCallStarting("DrawCursor"), -1) << ShellCallsText();
+    Key(VkRight);
+    EXPECT_EQ(GameState.cursorColumn, 1);
+    Type("x");
+    EXPECT_EQ(Entry(), "FARE");
+}
+
+// Only settings that name no puzzle give a row without squares.
+TEST_F(EntryTest, RowWithoutSquaresTakesNothing) {
+    GameState.entryLength = 0;
+    GameState.cursorColumn = 0;
+    std::memset(GameState.entry, 'Q', sizeof GameState.entry);
+    const GameStateRecord before = GameState;
+    ClearShellCalls();
+    Type("ab ");
+    for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight}) {
+        Key(key);
+    }
+    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
+    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+}
+
+TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
+    const GameStateRecord before = GameState;
+    for (int32_t column : {25, -3}) {
+        GameState.cursorColumn = column;
+        HandleCharacter('z');
+        EXPECT_GE(GameState.cursorColumn, 0);
+        EXPECT_LT(GameState.cursorColumn, GameState.entryLength);
+        GameState.cursorColumn = column;
+        Key(VkBackspace);
+        EXPECT_GE(GameState.cursorColumn, 0);
+        EXPECT_LT(GameState.cursorColumn, GameState.entryLength);
+    }
+    // Only the entry's own squares changed.
+    EXPECT_EQ(std::memcmp(GameState.playerGrid, before.playerGrid, sizeof before.playerGrid), 0);
+    EXPECT_EQ(GameState.entry[GameState.entryLength], before.entry[GameState.entryLength]);
+}
+
+}  // namespace

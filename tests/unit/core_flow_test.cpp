@@ -1,0 +1,298 @@
+// The flow of a game: New, Pause/Resume, Solve and the end, the Puzzle menu, the clocks.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/checking.h"
+#include "core/entry.h"
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "tests/support/core_test.h"
+#include "tests/support/recording_shell.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const std::string PausedTitle = "SetTitle(Tarnwick" + std::string(57, ' ') + "Game Paused)";
+
+size_t CountLines(const std::string& text) {
+    size_t lines = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    return lines;
+}
+
+enum class Start { NoPuzzle, Running, Paused, OverSolved, OverRevealed };
+enum class Event { New, PauseResume, Solve };
+
+std::string StateName() {
+    const GameStateRecord& g = GameState;
+    if (!g.hasStarted && !g.running && !g.paused && !g.inProgress && !g.canPause) {
+        return "No puzzle yet";
+    }
+    if (g.hasStarted && g.running && g.inProgress && g.canPause && !g.paused) {
+        return "Running";
+    }
+    if (g.hasStarted && g.paused && g.inProgress && !g.running && !g.canPause) {
+        return "Paused";
+    }
+    if (g.hasStarted && !g.running && !g.inProgress && !g.canPause && !g.paused) {
+        return "Over";
+    }
+    return "inconsistent flags";
+}
+
+// The Puzzle menu as loaded, then every enable/gray the core asked for.
+std::string MenuState() {
+    std::map<int, char> enabled = {{200, '1'}, {201, '0'}, {202, '0'}};
+    for (const std::string& call : ShellCalls) {
+        int command = 0;
+        if (call.rfind("SetCommandEnabled(", 0) == 0) {
+            command = std::stoi(call.substr(18, 3));
+            enabled[command] = call[22];
+        }
+    }
+    return std::string{enabled[200], enabled[201], enabled[202]};
+}
+
+struct Transition {
+    Start from;
+    Event event;
+    const char* to;
+    const char* menu;  // 200, 201, 202 afterwards: 1 enabled, 0 grayed
+    bool refused;      // nothing at all happens
+};
+
+class FlowTest : public CoreTest {};
+
+TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
+    const Transition table[] = {
+        {Start::NoPuzzle, Event::New, "Running", "111", false},
+        {Start::Running, Event::New, "Running", "111", false},
+        {Start::OverSolved, Event::New, "Running", "111", false},
+        {Start::OverRevealed, Event::New, "Running", "111", false},
+        {Start::Paused, Event::New, "Paused", "010", true},
+        {Start::Running, Event::PauseResume, "Paused", "010", false},
+        {Start::Paused, Event::PauseResume, "Running", "111", false},
+        {Start::NoPuzzle, Event::PauseResume, "No puzzle yet", "100", true},
+        {Start::OverSolved, Event::PauseResume, "Over", "100", true},
+        {Start::OverRevealed, Event::PauseResume, "Over", "100", true},
+        {Start::Running, Event::Solve, "Over", "100", false},
+        {Start::NoPuzzle, Event::Solve, "No puzzle yet", "100", true},
+        {Start::Paused, Event::Solve, "Paused", "010", true},
+        {Start::OverSolved, Event::Solve, "Over", "100", true},
+    };
+    for (const Transition& t : table) {
+        ResetGame();
+        switch (t.from) {
+            case Start::NoPuzzle:
+                break;
+            case Start::Running:
+                NewPuzzle();
+                break;
+            case Start::Paused:
+                NewPuzzle();
+                TogglePause();
+                break;
+            case Start::OverSolved:
+                NewPuzzle();
+                SolveByTyping();
+                break;
+            case Start::OverRevealed:
+                NewPuzzle();
+                SolvePuzzle();
+                break;
+        }
+        const std::string label = "from state " + std::to_string(static_cast<int>(t.from)) +
+                                  ", event " + std::to_string(static_cast<int>(t.event));
+        const GameStateRecord before = GameState;
+        const size_t callsBefore = ShellCalls.size();
+        switch (t.event) {
+            case Event::New:
+                NewPuzzle();
+                break;
+            case Event::PauseResume:
+                TogglePause();
+                break;
+            case Event::Solve:
+                SolvePuzzle();
+                break;
+        }
+        EXPECT_EQ(StateName(), t.to) << label;
+        EXPECT_EQ(MenuState(), t.menu) << label;
+        if (t.refused) {
+            EXPECT_EQ(ShellCalls.size(), callsBefore) << label << "\n" << ShellCallsText();
+            EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << label;
+        }
+    }
+}
+
+TEST_F(FlowTest, LastRowSolvedEndsAndLogsOnce) {
+    NewPuzzle();
+    SolveByTyping();
+    EXPECT_EQ(StateName(), "Over");
+    EXPECT_EQ(MenuState(), "100");
+    EXPECT_EQ(GameState.keyWordFound, 1);
+    EXPECT_EQ(CountCalls("PlayCue(701)"), 1);
+    EXPECT_EQ(CountCallsStarting("PlayCue"), 1) << ShellCallsText();
+    EXPECT_EQ(CountLines(ReadLog()), 1u) << ReadLog();
+}
+
+TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
+    NewPuzzle();
+    Key(VkDown);
+    Key(VkDown);
+    Type("to");
+    ClearShellCalls();
+    NewPuzzle();
+    EXPECT_EQ(ShellCalls,
+              (Calls{"StopCues", "SetTitle(Tarnwick)", "ClearRowMarkers@2",
+                     "UpdateEntryHelpArea", "SetCommandEnabled(200,1)",
+                     "SetCommandEnabled(201,1)", "SetCommandEnabled(202,1)", "DrawRowClues@0",
+                     "DrawEntryLine", "DrawBoard", "DrawBlankClocks", "DrawCursor@0",
+                     "StartClockTimer"}));
+    EXPECT_EQ(GameState.selectedRow, 0);
+    EXPECT_EQ(GameState.cursorColumn, 0);
+    EXPECT_EQ(GameState.entryLength, 4);
+    EXPECT_EQ(GameState.hasStarted, 1);
+    EXPECT_EQ(std::string(GameState.entry, 4), "@@@@");
+}
+
+TEST_F(FlowTest, NewPuzzleMidGameResetsClocksAndLogsNothing) {
+    NewPuzzle();
+    ClockTick(ClockTimerId);
+    Key(VkDown);
+    ClockTick(ClockTimerId);
+    Type("fare");
+    Enter();
+    NewPuzzle();
+    EXPECT_EQ(GameState.gameSeconds, 0);
+    for (int32_t seconds : GameState.wordSeconds) {
+        EXPECT_EQ(seconds, 0);
+    }
+    EXPECT_EQ(GameState.playerGrid[1][0], EmptySquare);
+    EXPECT_EQ(ReadLog(), "");
+}
+
+TEST_F(FlowTest, SettingsWithoutPuzzleGiveANoticeAndLeaveTheGameAlone) {
+    EXPECT_EQ(NoPuzzleNotice(3, 6, 7),
+              "There is no puzzle of 3 words with words of 6 to 7 letters.\n"
+              "Choose a puzzle size and word range in Options (F3).");
+    NewPuzzle();
+    ClockTick(ClockTimerId);
+    Type("du");
+    struct Case {
+        int32_t size, shortest, longest;
+    };
+    for (const Case& c : {Case{3, 6, 7}, Case{8, 5, 6}, Case{7, 3, 4}, Case{4, 5, 4}}) {
+        Settings.puzzleSize = c.size;
+        Settings.shortestWord = c.shortest;
+        Settings.longestWord = c.longest;
+        const GameStateRecord before = GameState;
+        ClearShellCalls();
+        NewPuzzle();
+        EXPECT_EQ(ShellCalls,
+                  (Calls{"ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
+        EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << c.size;
+    }
+
+    // Before the first puzzle too: no flags, no row count.
+    ResetGame();
+    Settings.puzzleSize = 8;
+    NewPuzzle();
+    EXPECT_EQ(StateName(), "No puzzle yet");
+    EXPECT_EQ(GameState.rowCount, 0);
+    EXPECT_EQ(CountCallsStarting("ShowNotice("), 1);
+}
+
+TEST_F(FlowTest, TicksAdvanceTheGameClockAndTheSelectedRowsClock) {
+    NewPuzzle();
+    ClearShellCalls();
+    ClockTick(ClockTimerId);
+    EXPECT_EQ(ShellCalls, (Calls{"DrawGameClock", "DrawWordClock"}));
+    EXPECT_EQ(FormatClock(GameState.gameSeconds), "00:01");
+    EXPECT_EQ(FormatClock(GameState.wordSeconds[0]), "00:01");
+
+    ClearShellCalls();
+    ClockTick(2);  // not the clock timer
+    EXPECT_TRUE(ShellCalls.empty());
+
+    Key(VkDown);
+    ClockTick(ClockTimerId);
+    ClockTick(ClockTimerId);
+    Key(VkUp);
+    ClockTick(ClockTimerId);
+    EXPECT_EQ(GameState.wordSeconds[0], 2);  // goes on from where it stopped
+    EXPECT_EQ(GameState.wordSeconds[1], 2);
+    int32_t sum = 0;
+    for (int32_t seconds : GameState.wordSeconds) {
+        sum += seconds;
+    }
+    EXPECT_EQ(sum, GameState.gameSeconds);
+}
+
+TEST_F(FlowTest, PauseHidesAndStopsResumeShowsAndStarts) {
+    NewPuzzle();
+    Type("du");
+    ClockTick(ClockTimerId);
+    ClearShellCalls();
+    TogglePause();
+    EXPECT_EQ(ShellCalls,
+              (Calls{PausedTitle, "SetCommandEnabled(200,0)", "SetCommandEnabled(202,0)",
+                     "BlankEntryLetters", "BlankBoard", "EraseCursor@2", "StopClockTimer"}));
+    EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");
+
+    ClearShellCalls();
+    TogglePause();
+    EXPECT_EQ(ShellCalls,
+              (Calls{"SetTitle(Tarnwick)", "SetCommandEnabled(200,1)",
+                     "SetCommandEnabled(202,1)", "DrawEntryLetters", "DrawBoard", "DrawCursor@2",
+                     "StartClockTimer"}));
+    EXPECT_EQ(GameState.gameSeconds, 1);
+    EXPECT_EQ(GameState.wordSeconds[0], 1);
+    EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");
+}
+
+TEST_F(FlowTest, SoundOffPlaysNoCueButNewStillSilences) {
+    Settings.soundOn = 0;
+    NewPuzzle();
+    Type("dune");
+    Enter();
+    Key(VkDown);
+    Type("fire");
+    Enter();
+    Key(VkDown);
+    Type("vowel");
+    Enter();  // key column complete
+    ASSERT_EQ(GameState.keyWordFound, 1);
+    Key(VkUp);
+    Type("fare");
+    Enter();
+    Key(VkDown);
+    Type("towel");
+    Enter();  // solved
+    ASSERT_EQ(StateName(), "Over");
+    NewPuzzle();
+    SolvePuzzle();
+    EXPECT_EQ(CountCallsStarting("PlayCue"), 0) << ShellCallsText();
+    EXPECT_EQ(CountCalls("StopCues"), 2);
+}
+
+TEST(FormatClock, MinutesAndSecondsThenHoursWithoutLimit) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "00:00"},        {1, "00:01"},        {425, "07:05"},       {3599, "59:59"},
+        {3600, "1:00:00"},   {3723, "1:02:03"},   {36000, "10:00:00"},  {45296, "12:34:56"},
+        {360000, "100:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(FormatClock(seconds), text) << seconds;
+    }
+}
+
+}  // namespace
