@@ -1,0 +1,484 @@
+#include "artwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "glyphs.h"
+
+namespace {
+
+// ---- palette -------------------------------------------------------------
+
+const Colour kNavy = Rgb(0, 0, 128);  // the window's ground; the cursor erases with it
+const Colour kWhite = Rgb(255, 255, 255);
+const Colour kBlack = Rgb(0, 0, 0);
+const Colour kBoardGround = Rgb(16, 20, 66);
+const Colour kSlotWall = Rgb(26, 34, 96);
+const Colour kSlotFloor = Rgb(6, 8, 36);
+const Colour kSteel = Rgb(168, 178, 208);
+
+struct BallLook {
+    Colour body;
+    Colour ink;   // the letter
+    Colour halo;  // a soft edge round the letter that lifts it off the ball
+    double haloOpacity;
+};
+
+// Bands of "Letters": not scored, key column, right place, wrong place.
+const BallLook kYellow{Rgb(250, 204, 28), Rgb(38, 30, 8), Rgb(255, 244, 170), 0.55};
+const BallLook kBlue{Rgb(38, 112, 238), kWhite, Rgb(6, 24, 90), 0.55};
+const BallLook kGreen{Rgb(46, 178, 66), Rgb(6, 34, 12), Rgb(190, 255, 180), 0.45};
+const BallLook kRed{Rgb(222, 40, 40), kWhite, Rgb(90, 6, 6), 0.55};
+// The entry line's balls and the clue markers are not marks of the board.
+const BallLook kPearl{Rgb(238, 234, 222), Rgb(16, 26, 92), kWhite, 0.5};
+const BallLook kViolet{Rgb(150, 92, 226), kWhite, Rgb(44, 10, 90), 0.55};
+
+const Colour kRingColour = Rgb(200, 255, 196);    // right place: a ring round the ball
+const Colour kNotchColour = Rgb(255, 208, 196);   // wrong place: a corner notch
+
+// ---- small vector helpers -------------------------------------------------
+
+struct Vec3 {
+    double x, y, z;
+};
+
+Vec3 Normalise(Vec3 v) {
+    double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return Vec3{v.x / l, v.y / l, v.z / l};
+}
+
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+double Sq(double v) { return v * v; }
+
+// Light from the upper left and in front (y grows downwards).
+const Vec3 kLight = Normalise(Vec3{-0.45, -0.65, 0.62});
+const Vec3 kHalfway = Normalise(Vec3{kLight.x, kLight.y, kLight.z + 1});
+
+Colour Clamp(Colour c) {
+    return Rgb(std::min(255.0, std::max(0.0, c.r)), std::min(255.0, std::max(0.0, c.g)),
+               std::min(255.0, std::max(0.0, c.b)));
+}
+
+// Signed distance to a rounded square or rectangle (negative inside), with the
+// outward direction of the nearest edge.
+double RoundRectDistance(double px, double py, double cx, double cy, double halfW, double halfH,
+                         double radius, double* gx = nullptr, double* gy = nullptr) {
+    double sx = px < cx ? -1 : 1, sy = py < cy ? -1 : 1;
+    double qx = std::fabs(px - cx) - (halfW - radius);
+    double qy = std::fabs(py - cy) - (halfH - radius);
+    double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+    double outside = std::sqrt(ox * ox + oy * oy);
+    double d = outside + std::min(std::max(qx, qy), 0.0) - radius;
+    if (gx && gy) {
+        if (qx > 0 && qy > 0) {
+            *gx = sx * qx / outside;
+            *gy = sy * qy / outside;
+        } else if (qx > qy) {
+            *gx = sx;
+            *gy = 0;
+        } else {
+            *gx = 0;
+            *gy = sy;
+        }
+    }
+    return d;
+}
+
+// ---- balls ------------------------------------------------------------------
+
+// A glossy ball: diffuse light from the upper left, light bounced up from
+// below, a specular spot and a soft gloss over the top.
+Paint BallAt(double px, double py, double cx, double cy, double r, Colour body) {
+    double u = (px - cx) / r, v = (py - cy) / r, d2 = u * u + v * v;
+    if (d2 > 1) return Paint{};
+    double z = std::sqrt(1 - d2);
+    Vec3 n{u, v, z};
+    double diffuse = std::max(0.0, Dot(n, kLight));
+    Colour c = Scale(body, 0.36 + 0.74 * diffuse);
+    double bounce = std::pow(1 - z, 1.5) * Clamp01(0.25 * u + 0.9 * v);
+    c = Add(c, Scale(body, 0.55 * bounce));
+    c = Scale(c, 0.80 + 0.20 * SmoothStep(0, 0.3, z));
+    double spec = std::pow(std::max(0.0, Dot(n, kHalfway)), 50);
+    c = Mix(Clamp(c), kWhite, 0.85 * spec);
+    double e = Sq((u + 0.04) / 0.64) + Sq((v + 0.50) / 0.36);
+    double gloss = (1 - SmoothStep(0.55, 1.0, e)) * 0.34 * Clamp01((-0.18 - v) / 0.55);
+    c = Mix(c, kWhite, gloss);
+    return Paint{Clamp(c), 1.0};
+}
+
+void DrawBallShadow(Canvas& canvas, double cx, double cy, double r, double strength) {
+    PaintArea(canvas, static_cast<int>(cx - r - 4), static_cast<int>(cy - r - 4),
+              static_cast<int>(cx + r + 6), static_cast<int>(cy + r + 6),
+              [=](double px, double py) {
+                  double d = std::hypot(px - (cx + 0.9), py - (cy + 1.7));
+                  return Paint{kBlack, strength * (1 - SmoothStep(r - 2.2, r + 2.4, d))};
+              },
+              2);
+}
+
+void DrawBall(Canvas& canvas, double cx, double cy, double r, Colour body) {
+    PaintArea(canvas, static_cast<int>(cx - r - 1), static_cast<int>(cy - r - 1),
+              static_cast<int>(cx + r + 2), static_cast<int>(cy + r + 2),
+              [=](double px, double py) { return BallAt(px, py, cx, cy, r, body); });
+}
+
+// A letter, figure or other text centred on (cx, cy) by its ink.
+void DrawCentredInk(Canvas& canvas, const Ink& ink, double cx, double cy, const BallLook& look) {
+    int x = static_cast<int>(std::lround(cx - ink.width / 2.0));
+    int y = static_cast<int>(std::lround(cy - ink.height / 2.0));
+    Ink halo = Grow(ink, 1.0);
+    DrawInk(canvas, halo, x - 1, y - 1, look.halo, look.haloOpacity);
+    DrawInk(canvas, ink, x, y, look.ink);
+}
+
+// ---- board squares ----------------------------------------------------------
+
+// The recessed slot every board square has; the empty square is just the slot.
+void DrawSlot(Canvas& canvas, int x0, int y0) {
+    PaintArea(canvas, x0, y0, x0 + 34, y0 + 34, [=](double px, double py) {
+        double gx = 0, gy = 0;
+        double d = RoundRectDistance(px, py, x0 + 17, y0 + 17, 15.5, 15.5, 6.5, &gx, &gy);
+        const double wall = 2.6;
+        if (d > 0) {
+            // The rim catches a little light on its upper left edges.
+            double lip = (1 - SmoothStep(0, 1.2, d)) * Clamp01(-(0.6 * gx + 0.8 * gy));
+            return Paint{Mix(kBoardGround, Rgb(60, 72, 150), 0.45 * lip), 1.0};
+        }
+        if (d > -wall) {
+            // Walls facing the light (the lower right ones) are lit.
+            double lit = Clamp01(0.6 * gx + 0.8 * gy);
+            Colour c = Scale(kSlotWall, 0.45 + 0.85 * lit);
+            return Paint{Mix(c, kSlotFloor, SmoothStep(-0.4, -wall, d)), 1.0};
+        }
+        double centre = std::hypot(px - (x0 + 17), py - (y0 + 19)) / 15.0;
+        return Paint{Mix(Rgb(12, 16, 56), kSlotFloor, SmoothStep(0, 1, centre)), 1.0};
+    });
+}
+
+const double kBoardBallRadius = 14.0;
+
+enum class Marking { None, Ring, Notch };
+
+void DrawBoardTile(Canvas& canvas, int x0, int y0, const BallLook& look, const Ink* ink,
+                   Marking marking) {
+    DrawSlot(canvas, x0, y0);
+    const double cx = x0 + 17, cy = y0 + 17;
+    if (marking == Marking::Ring) {
+        PaintArea(canvas, x0, y0, x0 + 34, y0 + 34, [=](double px, double py) {
+            double d = std::hypot(px - cx, py - cy);
+            double inRing = (d >= 15.0 && d <= 16.7) ? 1.0 : 0.0;
+            // Brighter on the upper left, like everything else here.
+            double light = 0.8 + 0.2 * Clamp01(-((px - cx) * 0.6 + (py - cy) * 0.8) / 16);
+            return Paint{Scale(kRingColour, light), inRing};
+        });
+    } else if (marking == Marking::Notch) {
+        PaintArea(canvas, x0, y0, x0 + 14, y0 + 14, [=](double px, double py) {
+            double u = px - x0, v = py - y0;
+            bool inside = u + v <= 11.0 && u >= 1.0 && v >= 1.0;
+            return Paint{kNotchColour, inside ? 1.0 : 0.0};
+        });
+    }
+    DrawBallShadow(canvas, cx, cy, kBoardBallRadius, 0.55);
+    DrawBall(canvas, cx, cy, kBoardBallRadius, look.body);
+    if (ink) DrawCentredInk(canvas, *ink, cx, cy, look);
+}
+
+std::vector<Ink> LetterInks(int size) {
+    std::vector<Ink> inks;
+    for (char c = 'A'; c <= 'Z'; ++c) inks.push_back(RenderText(std::string(1, c), size));
+    return inks;
+}
+
+Canvas DrawLetters() {
+    Canvas canvas(952, 136, kBoardGround);
+    const std::vector<Ink> inks = LetterInks(20);
+    const BallLook* bands[4] = {&kYellow, &kBlue, &kGreen, &kRed};
+    const Marking marks[4] = {Marking::None, Marking::None, Marking::Ring, Marking::Notch};
+    for (int band = 0; band < 4; ++band) {
+        for (int column = 0; column < 27; ++column) {
+            DrawBoardTile(canvas, 34 * column, 34 * band, *bands[band],
+                          column == 0 ? nullptr : &inks[column - 1], marks[band]);
+        }
+        DrawSlot(canvas, 918, 34 * band);
+    }
+    return canvas;
+}
+
+// ---- metal frames -----------------------------------------------------------
+
+// A bevelled steel frame of thickness t round a w x h rectangle, mitred at the
+// corners: an outer bevel facing out, a flat top and an inner bevel facing in.
+Colour MetalAt(double x, double y, double w, double h, double t) {
+    double m = x, ox = -1, oy = 0;
+    if (w - x < m) { m = w - x; ox = 1; oy = 0; }
+    if (y < m) { m = y; ox = 0; oy = -1; }
+    if (h - y < m) { m = h - y; ox = 0; oy = 1; }
+    double s = m / t;  // 0 at the outer edge, 1 at the inner edge
+    double tilt = s < 0.3 ? 0.8 : (s > 0.7 ? -0.8 : 0.0);
+    Vec3 n{ox * std::sin(tilt), oy * std::sin(tilt), std::cos(tilt)};
+    double diffuse = std::max(0.0, Dot(n, kLight));
+    double spec = std::pow(std::max(0.0, Dot(n, kHalfway)), 16);
+    // A faint sheen along the bar, brighter towards the upper left of the frame.
+    double sheen = 0.06 * (1 - (x / w + y / h) / 2);
+    Colour c = Scale(kSteel, 0.30 + 0.72 * diffuse + sheen);
+    c = Mix(Clamp(c), kWhite, 0.45 * spec);
+    double edge = std::max(1 - SmoothStep(0.0, 0.09, s), SmoothStep(0.91, 1.0, s));
+    return Clamp(Mix(c, Rgb(20, 24, 60), 0.65 * edge));
+}
+
+Canvas DrawFrame(int w, int h, double t) {
+    Canvas canvas(w, h, kNavy);
+    PaintArea(canvas, 0, 0, w, h, [=](double px, double py) {
+        bool onFrame = px < t || py < t || px > w - t || py > h - t;
+        return Paint{MetalAt(px, py, w, h, t), onFrame ? 1.0 : 0.0};
+    });
+    return canvas;
+}
+
+// ---- entry line ------------------------------------------------------------
+
+const int kEntryRail = 7;  // the rails above and below the entry squares
+
+Canvas DrawLetterBar() {
+    // The rails are one long frame's top and bottom; the squares' field is navy.
+    Canvas rails = DrawFrame(14 + 27 * 34, 48, kEntryRail);
+    Canvas canvas = rails.Crop(7, 0, 918, 48);
+    for (int y = kEntryRail; y < 48 - kEntryRail; ++y)
+        for (int x = 0; x < 918; ++x) canvas.Set(x, y, kNavy);
+    const std::vector<Ink> inks = LetterInks(20);
+    for (int tile = 0; tile < 27; ++tile) {
+        const double cx = 34 * tile + 17, cy = 24;
+        DrawBallShadow(canvas, cx, cy, kBoardBallRadius, 0.45);
+        DrawBall(canvas, cx, cy, kBoardBallRadius, kPearl.body);
+        if (tile > 0) DrawCentredInk(canvas, inks[tile - 1], cx, cy, kPearl);
+    }
+    // The cursor box is drawn and erased on rows 7 and 40 and on the tile's
+    // first and last columns: those stay exactly navy so erasing restores them.
+    for (int tile = 0; tile < 27; ++tile) {
+        for (int i = 0; i < 34; ++i) {
+            canvas.Set(34 * tile + i, 7, kNavy);
+            canvas.Set(34 * tile + i, 40, kNavy);
+            canvas.Set(34 * tile, 7 + i, kNavy);
+            canvas.Set(34 * tile + 33, 7 + i, kNavy);
+        }
+    }
+    return canvas;
+}
+
+Canvas DrawLetterBarCap(bool left) {
+    Canvas rails = DrawFrame(14 + 34, 48, kEntryRail);
+    return rails.Crop(left ? 0 : 14 + 34 - 7, 0, 7, 48);
+}
+
+// ---- cursor -------------------------------------------------------------------
+
+Canvas DrawCursorStrip(bool horizontal) {
+    Canvas canvas(horizontal ? 34 : 2, horizontal ? 2 : 34, kNavy);
+    for (int i = 0; i < 34; ++i) {
+        if (horizontal) canvas.Set(i, 0, Rgb(255, 0, 0));
+        else canvas.Set(0, i, Rgb(255, 0, 0));
+    }
+    return canvas;
+}
+
+// ---- clue markers ---------------------------------------------------------------
+
+Canvas DrawPointer() {
+    Canvas canvas(32, 352, kNavy);
+    for (int frame = 0; frame < 11; ++frame) {
+        const double cx = 16, cy = 32 * frame + 16, r = 13.0;
+        DrawBallShadow(canvas, cx, cy, r, 0.45);
+        DrawBall(canvas, cx, cy, r, kViolet.body);
+        if (frame >= 1 && frame <= 9) {
+            Ink figure = RenderText(std::string(1, static_cast<char>('0' + frame - 1)), 19);
+            DrawCentredInk(canvas, figure, cx, cy, kViolet);
+        } else if (frame == 10) {
+            // A bar as wide as a figure reads better as "no neighbour" than a hyphen.
+            Ink wide;
+            wide.width = 11;
+            wide.height = 3;
+            wide.coverage.assign(33, 255);
+            DrawCentredInk(canvas, wide, cx, cy, kViolet);
+        }
+    }
+    return canvas;
+}
+
+// ---- board frame --------------------------------------------------------------
+
+struct FrameBars {
+    Canvas top, bottom, left, right;
+};
+
+FrameBars DrawBoardFrame() {
+    // The bars meet round the 510 x 272 board: one frame, cut into four.
+    Canvas frame = DrawFrame(524, 286, 7);
+    return FrameBars{frame.Crop(0, 0, 524, 7), frame.Crop(0, 279, 524, 7), frame.Crop(0, 7, 7, 272),
+                     frame.Crop(517, 7, 7, 272)};
+}
+
+// ---- clocks -----------------------------------------------------------------
+
+Canvas DrawClockFace(const std::string& caption) {
+    const int w = 64, h = 32;
+    const double t = 2;
+    Canvas canvas = DrawFrame(w, h, t);
+    // Panel, then the recessed display where the program writes the time
+    // (rows 10 to 23, centred across the face).
+    PaintArea(canvas, 2, 2, w - 2, h - 2, [=](double, double py) {
+        return Paint{Mix(Rgb(30, 38, 104), Rgb(14, 18, 62), (py - 2) / (h - 4)), 1.0};
+    });
+    PaintArea(canvas, 3, 9, w - 3, 25, [=](double px, double py) {
+        double gx = 0, gy = 0;
+        double d = RoundRectDistance(px, py, w / 2.0, 17.0, 28.5, 7.5, 2.5, &gx, &gy);
+        if (d > 0.8) return Paint{};
+        if (d > 0) {
+            // A fine lit edge along the bottom, a shadowed one along the top.
+            double lit = Clamp01(0.6 * gx + 0.8 * gy);
+            return Paint{Mix(Rgb(8, 10, 36), Rgb(96, 110, 180), lit), 1.0};
+        }
+        double depth = Clamp01((py - 9.5) / 3);
+        return Paint{Mix(Rgb(0, 0, 6), Rgb(4, 6, 22), depth), 1.0};
+    });
+    Ink text = RenderText(caption, 8, 1);
+    int x = static_cast<int>(std::lround(w / 2.0 - text.width / 2.0));
+    DrawInk(canvas, text, x, 9 - text.height, Rgb(214, 222, 246));
+    return canvas;
+}
+
+// ---- small decorations ---------------------------------------------------------
+
+Canvas DrawSpacer() {
+    Canvas canvas(22, 22, kNavy);
+    const double c = 11;
+    // A steel setting with a small blue jewel.
+    PaintArea(canvas, 0, 0, 22, 22, [=](double px, double py) {
+        double d = std::hypot(px - c, py - c);
+        if (d > 9.5) return Paint{};
+        double u = (px - c) / 9.5, v = (py - c) / 9.5;
+        double z = std::sqrt(std::max(0.0, 1 - u * u - v * v));
+        double diffuse = std::max(0.0, Dot(Vec3{u, v, z}, kLight));
+        return Paint{Clamp(Scale(kSteel, 0.35 + 0.75 * diffuse)), 1.0};
+    });
+    PaintArea(canvas, 0, 0, 22, 22, [=](double px, double py) {
+        double d = std::hypot(px - c, py - c);
+        return Paint{Rgb(10, 14, 50), (d <= 7.3) ? 0.85 : 0.0};
+    });
+    DrawBall(canvas, c, c, 6.6, kBlue.body);
+    return canvas;
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Value noise on a lattice of `cells` x `cells` that wraps at the tile's edge.
+double TileNoise(double x, double y, int cells, uint32_t seed) {
+    const double size = 128.0 / cells;
+    double fx = x / size, fy = y / size;
+    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    double tx = fx - ix, ty = fy - iy;
+    auto at = [&](int i, int j) {
+        i = ((i % cells) + cells) % cells;
+        j = ((j % cells) + cells) % cells;
+        return Hash(seed ^ Hash(static_cast<uint32_t>(i) * 7919U + static_cast<uint32_t>(j) * 104729U)) /
+                   4294967295.0 * 2 - 1;
+    };
+    double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * sx;
+    double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+Canvas DrawBackground() {
+    Canvas canvas(128, 128, kNavy);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            double cloud = 0.55 * TileNoise(x, y, 4, 11) + 0.30 * TileNoise(x, y, 8, 23) +
+                           0.15 * TileNoise(x, y, 16, 37);
+            double grain = TileNoise(x, y, 64, 51);
+            double v = 4.5 * cloud + 1.2 * grain;
+            canvas.Set(x, y, Rgb(std::max(0.0, 0.4 * v), std::max(0.0, 1.0 + 1.2 * v), 128 + v));
+        }
+    }
+    return canvas;
+}
+
+// ---- emblem ------------------------------------------------------------------
+
+// The emblem: a golden ball with a bold T, the key of every puzzle.
+const BallLook kGold{Rgb(246, 190, 40), Rgb(12, 22, 84), Rgb(255, 240, 170), 0.5};
+
+void DrawEmblemBall(Canvas& canvas, double cx, double cy, double r, int letterSize) {
+    DrawBallShadow(canvas, cx, cy, r, 0.5);
+    DrawBall(canvas, cx, cy, r, kGold.body);
+    Ink t = RenderText("T", letterSize);
+    DrawCentredInk(canvas, t, cx, cy, kGold);
+}
+
+Canvas DrawLogo() {
+    Canvas canvas = DrawFrame(32, 32, 3);
+    PaintArea(canvas, 3, 3, 29, 29, [](double px, double py) {
+        double d = std::hypot(px - 13, py - 12) / 22;
+        return Paint{Mix(Rgb(40, 84, 200), Rgb(8, 20, 110), Clamp01(d)), 1.0};
+    });
+    DrawEmblemBall(canvas, 16, 16, 10.5, 15);
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<Picture> DrawPictures() {
+    FrameBars bars = DrawBoardFrame();
+    std::vector<Picture> pictures;
+    pictures.push_back({"LetterBar", DrawLetterBar(), false});
+    pictures.push_back({"LetterBarL", DrawLetterBarCap(true), false});
+    pictures.push_back({"LetterBarR", DrawLetterBarCap(false), false});
+    pictures.push_back({"Letters", DrawLetters(), false});
+    pictures.push_back({"CRSRHZ", DrawCursorStrip(true), false});
+    pictures.push_back({"CRSRVT", DrawCursorStrip(false), false});
+    pictures.push_back({"Pointer", DrawPointer(), false});
+    pictures.push_back({"TopBar", bars.top, false});
+    pictures.push_back({"BotBar", bars.bottom, false});
+    pictures.push_back({"LftBar", bars.left, false});
+    pictures.push_back({"RgtBar", bars.right, false});
+    pictures.push_back({"ClockGame", DrawClockFace("GAME TIME"), false});
+    pictures.push_back({"ClockWord", DrawClockFace("WORD TIME"), false});
+    pictures.push_back({"Spacer", DrawSpacer(), false});
+    pictures.push_back({"BackG", DrawBackground(), false});
+    pictures.push_back({"Logo", DrawLogo(), true});
+    return pictures;
+}
+
+std::vector<Canvas> DrawIconImages() {
+    std::vector<Canvas> images;
+    for (int size : {16, 32, 48}) {
+        Canvas canvas(size, size, kNavy, 0.0);
+        const double s = size;
+        if (size >= 32) {
+            // A rounded navy tile with a steel rim behind the ball.
+            PaintArea(canvas, 0, 0, size, size, [=](double px, double py) {
+                double d = RoundRectDistance(px, py, s / 2, s / 2, s / 2 - 0.5, s / 2 - 0.5, s * 0.2);
+                if (d > 0) return Paint{};
+                double rim = s / 16;
+                if (d > -rim) return Paint{MetalAt(-d / rim * 3.5, 3.5, 7, 7, 7), 1.0};
+                double g = std::hypot(px - s * 0.4, py - s * 0.35) / s;
+                return Paint{Mix(Rgb(40, 84, 200), Rgb(8, 20, 110), Clamp01(g * 1.6)), 1.0};
+            });
+            DrawEmblemBall(canvas, s / 2, s / 2, s * 0.33, size == 48 ? 22 : 15);
+        } else {
+            DrawBall(canvas, 8, 8, 7.6, kGold.body);
+            DrawCentredInk(canvas, RenderText("T", 11), 8, 8, kGold);
+        }
+        images.push_back(canvas);
+    }
+    return images;
+}

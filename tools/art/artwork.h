@@ -1,0 +1,23 @@
+// The game's pictures: board balls, entry line, clue markers, frame, clocks,
+// background, logo and icon.
+#ifndef TARNWICK_ART_ARTWORK_H
+#define TARNWICK_ART_ARTWORK_H
+
+#include <string>
+#include <vector>
+
+#include "raster.h"
+
+struct Picture {
+    std::string name;   // resource name, also the file name without ".bmp"
+    Canvas canvas;
+    bool paletted = false;  // 256 colours instead of 24 bits
+};
+
+// The fifteen bitmaps the board is drawn from, then "Logo". Needs the font open.
+std::vector<Picture> DrawPictures();
+
+// The program icon at 16, 32 and 48 pixels, with alpha.
+std::vector<Canvas> DrawIconImages();
+
+#endif

@@ -1,0 +1,62 @@
+// make_art [output-directory]
+// Draws Tarnwick's bitmaps, logo and icon, synthesises its sound cues and
+// writes the resource script that names them. The output directory defaults
+// to the repository's resources/. Same bytes on every run.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "artwork.h"
+#include "glyphs.h"
+#include "raster.h"
+#include "sounds.h"
+
+namespace {
+
+const char* const kSoundMacros[] = {
+    "IDS_SOUND_PUZZLE_SOLVED", "IDS_SOUND_SOLVE_REQUESTED", "IDS_SOUND_KEY_WORD_COMPLETE",
+    "IDS_SOUND_START_UP",      "IDS_SOUND_OPTIONS_ACCEPTED", "IDS_SOUND_NOT_IN_DICTIONARY"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: make_art [output-directory]\n");
+        return 2;
+    }
+    const fs::path out = argc == 2 ? fs::path(argv[1]) : fs::path(TARNWICK_RESOURCES_DIR);
+    std::error_code error;
+    fs::create_directories(out / "bitmaps", error);
+    fs::create_directories(out / "sounds", error);
+    if (error) {
+        std::fprintf(stderr, "make_art: cannot create %s: %s\n", out.string().c_str(), error.message().c_str());
+        return 1;
+    }
+    if (!OpenFont(TARNWICK_ART_FONT)) return 1;
+
+    bool ok = true;
+    std::string rc =
+        "/* The artwork, sound cues and icon, written by tools/art/make_art: edit the\n"
+        "   generator, not this file. Paths are relative to resources/. */\n"
+        "#include \"resource_ids.h\"\n\n";
+
+    for (const Picture& p : DrawPictures()) {
+        const std::string file = "bitmaps/" + p.name + ".bmp";
+        ok = (p.paletted ? WriteBmp8((out / file).string(), p.canvas) : WriteBmp24((out / file).string(), p.canvas)) && ok;
+        rc += p.name + " BITMAP \"" + file + "\"\n";
+    }
+    rc += "\n";
+    for (const SoundFile& s : MakeSounds()) {
+        const std::string file = "sounds/" + s.name + ".wav";
+        ok = WriteBytes((out / file).string(), s.wave) && ok;
+        rc += std::string(kSoundMacros[s.id - 701]) + " SOUND \"" + file + "\"\n";
+    }
+    rc += "\n";
+    ok = WriteIco((out / "Tarnwick.ico").string(), DrawIconImages()) && ok;
+    rc += "IDI_TARNWICK ICON \"Tarnwick.ico\"\n";
+    ok = WriteBytes((out / "art.rc").string(), std::vector<uint8_t>(rc.begin(), rc.end())) && ok;
+
+    CloseFont();
+    return ok ? 0 : 1;
+}
