@@ -15,6 +15,7 @@ struct ShellResourcesRecord {
     HBRUSH faceBrush;
     HDC backBufferDC;
     HBITMAP backBuffer;
+    HGDIOBJ backBufferDefault;  // what backBufferDC held before backBuffer, put back on release
     HFONT clockFont;
 
     HBITMAP letterBar;

@@ -1,0 +1,452 @@
+// The board, the entry line, the cursor, the clue markers and the clocks.
+// Everything is copied from the bitmaps with BitBlt, plus the clock text. The fixed
+// picture lives in the back buffer; copying it back erases whatever changes in play.
+#include "shell/board_rendering.h"
+
+#include <string>
+
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+#include "shell/shell_resources.h"
+
+namespace {
+
+// Tiles within the bitmaps.
+constexpr int EmptySquareTileX = 918;  // "Letters" column 27
+constexpr int PointerBlankFrame = 0;
+constexpr int PointerFrameCount = 11;
+constexpr int LetterTileCount = 27;   // the blank ball and A to Z
+constexpr int CursorDrawRow = 0;      // "CRSRHZ" row / "CRSRVT" column that draws
+constexpr int CursorEraseRow = 1;     // ... and the navy one that erases
+constexpr int CursorTopY = EntryOriginY + 7;
+constexpr int CursorBottomY = EntryOriginY + 40;
+constexpr int SpacerSize = 22;
+constexpr int BackgroundTileSize = 128;
+constexpr int BackgroundTiles = 6;  // 6 x 6 tiles cover the back buffer
+constexpr COLORREF Navy = RGB(0, 0, 128);
+constexpr COLORREF ClockTextColour = RGB(255, 255, 0);
+constexpr char BlankClockText[] = "00:00";
+
+// The entry line's background strip: the extent of the longest line.
+constexpr int EntryStripX = 188;
+constexpr int EntryStripWidth = 286;
+
+// A device context of the main window for one operation.
+class WindowDC {
+public:
+    WindowDC()
+        : window_(ShellResources.mainWindow),
+          dc_(window_ != nullptr ? GetDC(window_) : nullptr) {}
+    ~WindowDC() {
+        if (dc_ != nullptr) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// Copies a piece of a bitmap to target.
+void Blit(HDC target, HBITMAP source, int x, int y, int width, int height, int sourceX,
+          int sourceY) {
+    if (target == nullptr || source == nullptr) {
+        return;
+    }
+    HDC memory = CreateCompatibleDC(target);
+    if (memory == nullptr) {
+        return;
+    }
+    HGDIOBJ previous = SelectObject(memory, source);
+    BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+}
+
+// A square's tile: '@' is the blank ball, 'A' to 'Z' the letters. Anything else
+// cannot be typed or dealt; it shows as a blank ball rather than a stray picture.
+int TileOf(char square) {
+    const int tile = static_cast<unsigned char>(square) - EmptySquare;
+    return tile >= 0 && tile < LetterTileCount ? tile : 0;
+}
+
+int PointerFrameOf(int32_t clue) {
+    return clue >= 0 && clue < PointerFrameCount ? clue : PointerBlankFrame;
+}
+
+int EntryLength() {
+    const int32_t length = GameState.entryLength;
+    return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
+}
+
+void DrawPointer(HDC dc, int x, int y, int frame) {
+    Blit(dc, ShellResources.pointer, x, y, MarkerSize, MarkerSize, 0, MarkerSize * frame);
+}
+
+void DrawEmptySquare(HDC dc, int x, int y) {
+    Blit(dc, ShellResources.letters, x, y, SquareSize, SquareSize, EmptySquareTileX, 0);
+}
+
+void DrawEntrySquareOn(HDC dc, int square) {
+    const int length = EntryLength();
+    if (square < 0 || square >= length) {
+        return;
+    }
+    Blit(dc, ShellResources.letterBar, EntrySquareX(square, length), EntryOriginY, SquareSize,
+         EntryHeight, SquareSize * TileOf(GameState.entry[square]), 0);
+}
+
+void DrawEntryLettersOn(HDC dc) {
+    for (int i = 0; i < EntryLength(); ++i) {
+        DrawEntrySquareOn(dc, i);
+    }
+}
+
+void BlankEntryLettersOn(HDC dc) {
+    const int length = EntryLength();
+    for (int i = 0; i < length; ++i) {
+        DrawEmptySquare(dc, EntrySquareX(i, length), CursorTopY);
+    }
+}
+
+void DrawLeftCap(HDC dc) {
+    Blit(dc, ShellResources.letterBarL, EntryLeftCapX(EntryLength()), EntryOriginY, CapWidth,
+         EntryHeight, 0, 0);
+}
+
+void DrawRightCap(HDC dc) {
+    Blit(dc, ShellResources.letterBarR, EntryRightCapX(EntryLength()), EntryOriginY, CapWidth,
+         EntryHeight, 0, 0);
+}
+
+// The four edges of the cursor box round the cursor's square, from the row (or
+// column) of the edge bitmaps that draws or erases.
+void CursorBoxOn(HDC dc, int edgeRow) {
+    const int length = EntryLength();
+    const int32_t column = GameState.cursorColumn;
+    if (column < 0 || column >= length) {
+        return;
+    }
+    const int x = EntrySquareX(column, length);
+    Blit(dc, ShellResources.cursorHorizontal, x, CursorTopY, SquareSize, 1, 0, edgeRow);
+    Blit(dc, ShellResources.cursorHorizontal, x, CursorBottomY, SquareSize, 1, 0, edgeRow);
+    Blit(dc, ShellResources.cursorVertical, x, CursorTopY, 1, SquareSize, edgeRow, 0);
+    Blit(dc, ShellResources.cursorVertical, x + SquareSize - 1, CursorTopY, 1, SquareSize,
+         edgeRow, 0);
+}
+
+void BlankBoardOn(HDC dc) {
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns; ++column) {
+            DrawEmptySquare(dc, BoardSquareX(column), BoardSquareY(row));
+        }
+    }
+}
+
+void DrawBoardLettersOn(HDC dc) {
+    const int rows = GameState.rowCount < 0 ? 0
+                     : GameState.rowCount > MaxRows ? MaxRows
+                                                    : GameState.rowCount;
+    for (int row = 0; row < rows; ++row) {
+        const int length = GameState.wordLength[row] > RowWidth ? RowWidth
+                                                                : GameState.wordLength[row];
+        for (int letter = 0; letter < length; ++letter) {
+            const int x = KeyColumnX + SquareSize * (letter - GameState.keyPosition[row]);
+            Blit(dc, ShellResources.letters, x, BoardSquareY(row), SquareSize, SquareSize,
+                 SquareSize * TileOf(GameState.playerGrid[row][letter]),
+                 SquareSize * SquareBand(row, letter));
+        }
+    }
+}
+
+int SelectedRow() {
+    const int32_t row = GameState.selectedRow;
+    return row >= 0 && row < MaxRows ? row : 0;
+}
+
+void DrawRowMarkersOn(HDC dc, int frame) {
+    const int y = RowMarkerY(SelectedRow());
+    DrawPointer(dc, RowMarkerLeftX(), y, frame);
+    DrawPointer(dc, RowMarkerRightX(), y, frame);
+}
+
+void DrawClueMarkersOn(HDC dc) {
+    const int row = SelectedRow();
+    const POINT above = AboveClueMarker();
+    const POINT below = BelowClueMarker();
+    DrawPointer(dc, above.x, above.y, PointerFrameOf(GameState.aboveClue[row]));
+    DrawPointer(dc, below.x, below.y, PointerFrameOf(GameState.belowClue[row]));
+}
+
+void DrawClockText(HDC dc, RECT rect, const char* text) {
+    if (dc == nullptr) {
+        return;
+    }
+    SelectObject(dc, ShellResources.clockFont);
+    SetTextColor(dc, ClockTextColour);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextA(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+}
+
+void DrawClock(HDC dc, HBITMAP face, POINT at, RECT textRect, const char* text) {
+    Blit(dc, face, at.x, at.y, ClockFaceWidth, ClockFaceHeight, 0, 0);
+    DrawClockText(dc, textRect, text);
+}
+
+void DrawGameClockOn(HDC dc) {
+    DrawClock(dc, ShellResources.clockGame, GameClockFace(), GameClockTextRect(),
+              FormatClock(GameState.gameSeconds).c_str());
+}
+
+void DrawWordClockOn(HDC dc) {
+    DrawClock(dc, ShellResources.clockWord, WordClockFace(), WordClockTextRect(),
+              FormatClock(GameState.wordSeconds[SelectedRow()]).c_str());
+}
+
+void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);  // the end point itself is not drawn
+}
+
+// A sunken border inside the picture frame; each colour's lines with their own pen.
+void DrawSunkenBorder(HDC dc) {
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    struct Stroke {
+        COLORREF colour;
+        Line lines[4];
+        int count;
+    };
+    const Stroke strokes[] = {
+        {GetSysColor(COLOR_BTNSHADOW),
+         {{2, 2, 659, 2}, {2, 3, 658, 3}, {2, 2, 2, 459}, {3, 3, 3, 458}},
+         4},
+        {GetSysColor(COLOR_BTNHIGHLIGHT), {{2, 458, 659, 458}, {659, 2, 659, 459}}, 2},
+        {GetSysColor(COLOR_3DLIGHT), {{3, 457, 659, 457}, {658, 3, 658, 458}}, 2},
+        {RGB(0, 0, 70), {{4, 4, 658, 4}, {4, 4, 4, 457}}, 2},
+        {RGB(0, 0, 30), {{5, 456, 657, 456}, {657, 5, 657, 457}}, 2},
+    };
+    for (const Stroke& stroke : strokes) {
+        HPEN pen = CreatePen(PS_SOLID, 1, stroke.colour);
+        HGDIOBJ previous = SelectObject(dc, pen);
+        for (int i = 0; i < stroke.count; ++i) {
+            const Line& line = stroke.lines[i];
+            DrawLine(dc, line.x1, line.y1, line.x2, line.y2);
+        }
+        SelectObject(dc, previous);
+        DeleteObject(pen);
+    }
+}
+
+}  // namespace
+
+// --- Positions ---------------------------------------------------------------
+
+int BoardSquareX(int column) { return BoardOriginX + SquareSize * (column + 1); }
+int BoardSquareY(int row) { return BoardOriginY + SquareSize * row; }
+int EntrySquareX(int square, int entryLength) {
+    return EntryOriginX + 17 * (2 * square - entryLength + 9);
+}
+int EntryLeftCapX(int entryLength) { return EntryOriginX - 17 * entryLength + 146; }
+int EntryRightCapX(int entryLength) { return EntryOriginX + 17 * (entryLength + 9); }
+int RowMarkerLeftX() { return BoardOriginX - MarkerGap - 10; }
+int RowMarkerRightX() { return BoardOriginX + MarkerGap + 556; }
+int RowMarkerY(int row) { return BoardOriginY + SquareSize * row + 1; }
+POINT AboveClueMarker() { return POINT{KeyColumnX + 1, BoardOriginY - 44}; }
+POINT BelowClueMarker() { return POINT{KeyColumnX + 1, BoardOriginY + 284}; }
+POINT GameClockFace() { return POINT{ClockOriginX + ClockFaceOffset, EntryOriginY + 8}; }
+POINT WordClockFace() {
+    return POINT{ClockOriginX + ClockFaceOffset + 496, EntryOriginY + 8};
+}
+RECT GameClockTextRect() {
+    const POINT face = GameClockFace();
+    return RECT{face.x + 1, face.y + 10, face.x + 65, face.y + 23};
+}
+RECT WordClockTextRect() {
+    const POINT face = WordClockFace();
+    return RECT{face.x + 1, face.y + 10, face.x + 65, face.y + 23};
+}
+
+int SquareBand(int row, int letter) {
+    if (letter == GameState.keyPosition[row]) {
+        return GameState.keyWordFound ? 2 : 1;
+    }
+    const int mark = GameState.squareMark[row][letter];
+    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
+}
+
+// --- The back buffer -----------------------------------------------------------
+
+void BuildBackground() {
+    HDC dc = ShellResources.backBufferDC;
+    if (dc == nullptr) {
+        return;
+    }
+    RECT all{0, 0, BackBufferWidth, BackBufferHeight};
+    FillRect(dc, &all, ShellResources.backgroundBrush);
+    for (int a = 0; a < BackgroundTiles; ++a) {
+        for (int b = 0; b < BackgroundTiles; ++b) {
+            Blit(dc, ShellResources.backgroundTile, BackgroundTileSize * a,
+                 BackgroundTileSize * b, BackgroundTileSize, BackgroundTileSize, 0, 0);
+        }
+    }
+}
+
+void BuildBoardFrame() {
+    HDC dc = ShellResources.backBufferDC;
+    if (dc == nullptr) {
+        return;
+    }
+    const int barLeft = BoardOriginX + 27;
+    Blit(dc, ShellResources.topBar, barLeft, BoardOriginY - 7, 524, 7, 0, 0);
+    Blit(dc, ShellResources.bottomBar, barLeft, BoardOriginY + 272, 524, 7, 0, 0);
+    Blit(dc, ShellResources.leftBar, barLeft, BoardOriginY, 7, 272, 0, 0);
+    Blit(dc, ShellResources.rightBar, BoardOriginX + 544, BoardOriginY, 7, 272, 0, 0);
+
+    BlankBoardOn(dc);
+
+    for (int row = 0; row < BoardRows; ++row) {
+        DrawPointer(dc, RowMarkerLeftX(), RowMarkerY(row), PointerBlankFrame);
+        DrawPointer(dc, RowMarkerRightX(), RowMarkerY(row), PointerBlankFrame);
+    }
+    DrawClueMarkersOn(dc);
+
+    const POINT gameFace = GameClockFace();
+    const POINT wordFace = WordClockFace();
+    Blit(dc, ShellResources.clockGame, gameFace.x, gameFace.y, ClockFaceWidth, ClockFaceHeight,
+         0, 0);
+    Blit(dc, ShellResources.clockWord, wordFace.x, wordFace.y, ClockFaceWidth, ClockFaceHeight,
+         0, 0);
+    Blit(dc, ShellResources.spacer, ClockOriginX + 140, EntryOriginY + 13, SpacerSize,
+         SpacerSize, 0, 0);
+    Blit(dc, ShellResources.spacer, ClockOriginX + 464, EntryOriginY + 13, SpacerSize,
+         SpacerSize, 0, 0);
+
+    FrameRect(dc, &PictureFrameOuter, ShellResources.faceBrush);
+    FrameRect(dc, &PictureFrameInner, ShellResources.faceBrush);
+    DrawSunkenBorder(dc);
+}
+
+void PaintMainWindow(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (dc == nullptr) {
+        return;
+    }
+    if (ShellResources.backBufferDC != nullptr) {
+        BitBlt(dc, 0, 0, BackBufferWidth, BackBufferHeight, ShellResources.backBufferDC, 0, 0,
+               SRCCOPY);
+    }
+    DrawLeftCap(dc);
+    DrawEntryLettersOn(dc);
+    if (GameState.paused) {
+        BlankEntryLettersOn(dc);
+    }
+    DrawRightCap(dc);
+    if (GameState.running) {
+        CursorBoxOn(dc, CursorDrawRow);
+    }
+    if (GameState.paused) {
+        BlankBoardOn(dc);
+    } else {
+        DrawBoardLettersOn(dc);
+    }
+    DrawClueMarkersOn(dc);
+    DrawRowMarkersOn(dc, PointerFrameOf(GameState.duplicateClue[SelectedRow()]));
+    DrawGameClockOn(dc);
+    DrawWordClockOn(dc);
+    EndPaint(window, &paint);
+}
+
+// --- The operations the game core calls ------------------------------------------
+
+void DrawEntrySquare(int32_t column) {
+    WindowDC dc;
+    DrawEntrySquareOn(dc.get(), column);
+}
+
+void DrawEntryLine() {
+    WindowDC dc;
+    if (dc.get() == nullptr) {
+        return;
+    }
+    if (ShellResources.backBufferDC != nullptr) {
+        BitBlt(dc.get(), EntryStripX, EntryOriginY, EntryStripWidth, EntryHeight,
+               ShellResources.backBufferDC, EntryStripX, EntryOriginY, SRCCOPY);
+    }
+    DrawLeftCap(dc.get());
+    DrawEntryLettersOn(dc.get());
+    DrawRightCap(dc.get());
+}
+
+void DrawEntryLetters() {
+    WindowDC dc;
+    DrawEntryLettersOn(dc.get());
+}
+
+void BlankEntryLetters() {
+    WindowDC dc;
+    BlankEntryLettersOn(dc.get());
+}
+
+void DrawCursor() {
+    WindowDC dc;
+    CursorBoxOn(dc.get(), CursorDrawRow);
+}
+
+void EraseCursor() {
+    WindowDC dc;
+    CursorBoxOn(dc.get(), CursorEraseRow);
+}
+
+void BlankBoard() {
+    WindowDC dc;
+    BlankBoardOn(dc.get());
+}
+
+void DrawBoardLetters() {
+    WindowDC dc;
+    DrawBoardLettersOn(dc.get());
+}
+
+void DrawBoard() {
+    WindowDC dc;
+    BlankBoardOn(dc.get());
+    DrawBoardLettersOn(dc.get());
+}
+
+void DrawRowClues() {
+    WindowDC dc;
+    DrawRowMarkersOn(dc.get(), PointerFrameOf(GameState.duplicateClue[SelectedRow()]));
+    DrawClueMarkersOn(dc.get());
+}
+
+void ClearRowMarkers() {
+    WindowDC dc;
+    DrawRowMarkersOn(dc.get(), PointerBlankFrame);
+}
+
+void DrawGameClock() {
+    WindowDC dc;
+    DrawGameClockOn(dc.get());
+}
+
+void DrawWordClock() {
+    WindowDC dc;
+    DrawWordClockOn(dc.get());
+}
+
+void DrawBlankClocks() {
+    WindowDC dc;
+    DrawClock(dc.get(), ShellResources.clockGame, GameClockFace(), GameClockTextRect(),
+              BlankClockText);
+    DrawClock(dc.get(), ShellResources.clockWord, WordClockFace(), WordClockTextRect(),
+              BlankClockText);
+}

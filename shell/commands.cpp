@@ -1,0 +1,118 @@
+// Command dispatch, the Puzzle menu's states, the clock timer, and the clocks
+// standing still while a modal window is open.
+#include "shell/commands.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "core/checking.h"
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+#include "files/product.h"
+#include "resources/resource_ids.h"
+#include "shell/dialogs.h"
+#include "shell/shell_resources.h"
+
+const char EmailPromptText[] =
+    "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
+const char WebPromptText[] =
+    "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
+
+namespace {
+
+constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
+
+// Asks with OK and Cancel; on OK hands the address to the e-mail client or browser.
+// Whether one opens is not ours to report.
+void OfferHandOff(const char* prompt, const char* address) {
+    if (MessageBoxA(ShellResources.mainWindow, prompt, TARNWICK_NAME, MB_OKCANCEL) != IDOK) {
+        return;
+    }
+    SHELLEXECUTEINFOA execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.hwnd = ShellResources.mainWindow;
+    execute.lpFile = address;
+    execute.nShow = SW_SHOWNORMAL;
+    ShellExecuteExA(&execute);
+}
+
+void ContactByEmail() {
+    OfferHandOff(EmailPromptText, MailtoAddress);
+}
+
+void VisitWebSite() {
+    OfferHandOff(WebPromptText, TARNWICK_WEB_ADDRESS);
+}
+
+}  // namespace
+
+LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case CMD_NEW_PUZZLE:
+        NewPuzzle();
+        return 0;
+    case CMD_PAUSE_RESUME:
+        TogglePause();
+        return 0;
+    case CMD_SOLVE_PUZZLE:
+        SolvePuzzle();
+        return 0;
+    case CMD_OPTIONS:
+        WithClocksStopped(OpenOptionsDialog);
+        return 0;
+    case CMD_EXIT:
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        return 0;
+    case CMD_HELP:
+        ShowHelpContents();  // modeless: the clocks go on
+        return 0;
+    case CMD_ABOUT:
+        WithClocksStopped(OpenAboutDialog);
+        return 0;
+    case CMD_CONTACT_EMAIL:
+        WithClocksStopped(ContactByEmail);
+        return 0;
+    case CMD_CONTACT_WEB:
+        WithClocksStopped(VisitWebSite);
+        return 0;
+    case CMD_VIEW_LOG:
+        WithClocksStopped(OpenLogDialog);
+        return 0;
+    case CMD_EXTEND_DICTIONARY:
+        WithClocksStopped(OpenDictionaryDialog);
+        return 0;
+    case CMD_QUICK_PLAY:
+        WithClocksStopped(OpenQuickPlayDialog);
+        return 0;
+    default:
+        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    }
+}
+
+void SetCommandEnabled(int32_t command, bool enabled) {
+    if (ShellResources.puzzleMenu != nullptr) {
+        EnableMenuItem(ShellResources.puzzleMenu, static_cast<UINT>(command),
+                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+void StartClockTimer() {
+    if (ShellResources.mainWindow != nullptr) {
+        SetTimer(ShellResources.mainWindow, ClockTimerId, ClockTimerPeriodMs, nullptr);
+    }
+}
+
+void StopClockTimer() {
+    if (ShellResources.mainWindow != nullptr) {
+        KillTimer(ShellResources.mainWindow, ClockTimerId);
+    }
+}
+
+void ShowNotice(const char* text) {
+    WithClocksStopped([text] {
+        MessageBoxA(ShellResources.mainWindow, text, TARNWICK_NAME, MB_OK | MB_ICONEXCLAMATION);
+    });
+}

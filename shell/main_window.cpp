@@ -1,0 +1,340 @@
+// Start-up, the main window's life (create, close, destroy), its message dispatch
+// and the message loop.
+#include "shell/main_window.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "core/entry.h"
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/shell_ops.h"
+#include "files/data_paths.h"
+#include "files/dictionary.h"
+#include "files/game_log.h"
+#include "files/platform.h"
+#include "files/product.h"
+#include "files/settings_file.h"
+#include "resources/resource_ids.h"
+#include "shell/board_rendering.h"
+#include "shell/commands.h"
+#include "shell/dialogs.h"
+#include "shell/hover_help.h"
+#include "shell/shell_resources.h"
+#include "shell/sound.h"
+#include "shell/window_position.h"
+
+ShellResourcesRecord ShellResources{};
+
+namespace {
+
+constexpr char MenuAndAccelerators[] = "TARNMENU";
+constexpr int PuzzleMenuPosition = 1;
+constexpr int MinimumScreenWidth = 800;
+constexpr COLORREF Navy = RGB(0, 0, 128);
+
+constexpr char ScreenTooSmallText[] =
+    "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.";
+constexpr char QuitQuestionText[] = "Are you sure you want to quit playing?";
+constexpr char WelcomeWord[] = "TARNWICK";
+
+// Set once the settings have been read; a window closed before that (the screen
+// check) writes nothing back.
+bool settingsRead = false;
+
+struct BitmapSlot {
+    const char* name;
+    HBITMAP* handle;
+};
+
+const BitmapSlot bitmapSlots[] = {
+    {"LetterBar", &ShellResources.letterBar},
+    {"LetterBarL", &ShellResources.letterBarL},
+    {"LetterBarR", &ShellResources.letterBarR},
+    {"Letters", &ShellResources.letters},
+    {"CRSRHZ", &ShellResources.cursorHorizontal},
+    {"CRSRVT", &ShellResources.cursorVertical},
+    {"Pointer", &ShellResources.pointer},
+    {"TopBar", &ShellResources.topBar},
+    {"BotBar", &ShellResources.bottomBar},
+    {"LftBar", &ShellResources.leftBar},
+    {"RgtBar", &ShellResources.rightBar},
+    {"ClockGame", &ShellResources.clockGame},
+    {"ClockWord", &ShellResources.clockWord},
+    {"Spacer", &ShellResources.spacer},
+    {"BackG", &ShellResources.backgroundTile},
+};
+
+void LoadBitmaps() {
+    for (const BitmapSlot& slot : bitmapSlots) {
+        *slot.handle = LoadBitmapA(ShellResources.instance, slot.name);
+    }
+}
+
+template <typename Handle>
+void DeleteAndForget(Handle* handle) {
+    if (*handle != nullptr) {
+        DeleteObject(*handle);
+        *handle = nullptr;
+    }
+}
+
+bool RegisterMainWindowClass() {
+    // A class left by an earlier start in this same process (a test's) would hold
+    // the brush that start deleted.
+    UnregisterClassA(MainWindowClass, ShellResources.instance);
+
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = ShellResources.instance;
+    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hbrBackground = ShellResources.backgroundBrush;
+    windowClass.lpszMenuName = MenuAndAccelerators;
+    windowClass.lpszClassName = MainWindowClass;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+void CreateStatusBar(HWND window) {
+    ShellResources.statusBar =
+        CreateStatusWindowA(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_BOTTOM, WelcomeText,
+                            window, STATUS_BAR_ID);
+    if (ShellResources.statusBar != nullptr) {
+        ShellResources.statusBarPreviousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+            ShellResources.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StatusBarProc)));
+    }
+}
+
+void CreateBackBuffer(HWND window) {
+    HDC windowDC = GetDC(window);
+    ShellResources.backBufferDC = CreateCompatibleDC(windowDC);
+    ShellResources.backBuffer =
+        CreateCompatibleBitmap(windowDC, BackBufferWidth, BackBufferHeight);
+    ReleaseDC(window, windowDC);
+    if (ShellResources.backBufferDC != nullptr && ShellResources.backBuffer != nullptr) {
+        ShellResources.backBufferDefault =
+            SelectObject(ShellResources.backBufferDC, ShellResources.backBuffer);
+    }
+    BuildBackground();
+}
+
+void CreateClockFont() {
+    ShellResources.clockFont =
+        CreateFontA(17, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    VARIABLE_PITCH | FF_SWISS, "ARIAL");
+}
+
+// WM_CREATE. Returns -1 to close the window at once (the screen is too small).
+LRESULT CreateMainWindow(HWND window) {
+    ShellResources.mainWindow = window;
+    PlatformSetMainWindow(window);
+
+    ShellResources.menuBar = GetMenu(window);
+    ShellResources.puzzleMenu = GetSubMenu(ShellResources.menuBar, PuzzleMenuPosition);
+
+    HDC screen = GetDC(window);
+    const int screenWidth = GetDeviceCaps(screen, HORZRES);
+    ReleaseDC(window, screen);
+    if (screenWidth < MinimumScreenWidth) {
+        MessageBoxA(window, ScreenTooSmallText, TARNWICK_NAME, MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
+
+    CreateStatusBar(window);
+
+    BuildDataPaths();
+    if (ReadSettingsVersion() == 0) {
+        WriteDefaultSettings();
+    }
+    ReadSettings();
+    settingsRead = true;
+
+    SetHoverAreas();
+    CreateBackBuffer(window);
+    RestoreWindowPosition(window);
+    if (Settings.soundOn) {
+        PlayCue(StartUp);
+    }
+
+    std::memcpy(GameState.entry, WelcomeWord, sizeof WelcomeWord);
+    GameState.entryLength = static_cast<int32_t>(sizeof WelcomeWord - 1);
+    UpdateEntryHelpArea();
+
+    CreateClockFont();
+    EnsureGameLog();
+    return 0;
+}
+
+void CloseMainWindow(HWND window) {
+    if (GameState.running) {
+        StopClockTimer();
+    }
+    if (Settings.askToQuit &&
+        MessageBoxA(window, QuitQuestionText, TARNWICK_NAME, MB_YESNO) != IDYES) {
+        if (GameState.running) {
+            StartClockTimer();
+        }
+        return;
+    }
+    CloseHelp();
+    DestroyWindow(window);
+}
+
+void DestroyMainWindow(HWND window) {
+    StopClockTimer();
+    if (settingsRead) {
+        SaveSettings();
+        SaveWindowPosition(window);
+        settingsRead = false;
+    }
+    FreeDictionary();
+
+    DeleteAndForget(&ShellResources.clockFont);
+    if (ShellResources.backBufferDC != nullptr) {
+        if (ShellResources.backBufferDefault != nullptr) {
+            SelectObject(ShellResources.backBufferDC, ShellResources.backBufferDefault);
+            ShellResources.backBufferDefault = nullptr;
+        }
+        DeleteDC(ShellResources.backBufferDC);
+        ShellResources.backBufferDC = nullptr;
+    }
+    DeleteAndForget(&ShellResources.backBuffer);
+    DeleteAndForget(&ShellResources.backgroundBrush);
+    DeleteAndForget(&ShellResources.faceBrush);
+    for (const BitmapSlot& slot : bitmapSlots) {
+        DeleteAndForget(slot.handle);
+    }
+    PostQuitMessage(0);
+
+    // Nothing may draw on, time or own anything by this window any more.
+    ShellResources.mainWindow = nullptr;
+    ShellResources.statusBar = nullptr;
+    ShellResources.menuBar = nullptr;
+    ShellResources.puzzleMenu = nullptr;
+    PlatformSetMainWindow(nullptr);
+}
+
+}  // namespace
+
+int MainWindowHeight() {
+    return BoardPictureHeight + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYMENU);
+}
+
+bool StartTarnwick(HINSTANCE instance, int showCommand) {
+    ShellResources.instance = instance;
+    ShellResources.backgroundBrush = CreateSolidBrush(Navy);
+    ShellResources.faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    LoadBitmaps();
+    LoadSounds();
+
+    if (!RegisterMainWindowClass()) {
+        return false;
+    }
+
+    HWND window = CreateWindowExA(0, MainWindowClass, TARNWICK_NAME,
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, MainWindowWidth,
+                                  MainWindowHeight(), nullptr, nullptr, instance, nullptr);
+    InitCommonControls();
+    if (window == nullptr) {
+        // Closed during its creation; its destroy steps have ended the loop already.
+        return false;
+    }
+    ShellResources.mainWindow = window;
+
+    BuildBoardFrame();
+    ShellResources.accelerators = LoadAcceleratorsA(instance, MenuAndAccelerators);
+
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+
+    if (!LoadDictionary()) {
+        // A missing file has been reported; a lack of memory has destroyed the window.
+        if (ShellResources.mainWindow != nullptr) {
+            DestroyWindow(ShellResources.mainWindow);
+        }
+        return true;
+    }
+
+    DrawGameClock();
+    DrawWordClock();
+    return true;
+}
+
+int RunMessageLoop() {
+    MSG message;
+    int result;
+    while ((result = GetMessageA(&message, nullptr, 0, 0)) != 0) {
+        if (result == -1) {
+            break;
+        }
+        if (ShellResources.mainWindow == nullptr || ShellResources.accelerators == nullptr ||
+            !TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators,
+                                   &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return result == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return CreateMainWindow(window);
+    case WM_PAINT:
+        PaintMainWindow(window);
+        return 0;
+    case WM_CLOSE:
+        CloseMainWindow(window);
+        return 0;
+    case WM_DESTROY:
+        DestroyMainWindow(window);
+        return 0;
+    case WM_KEYDOWN:
+        HandleKeyDown(static_cast<int32_t>(LOWORD(wParam)));
+        return 0;
+    case WM_CHAR: {
+        // Refused typing is consumed; everything else goes on to default processing.
+        const bool wasRunning = GameState.running != 0;
+        HandleCharacter(static_cast<int32_t>(LOWORD(wParam)));
+        if (!wasRunning) {
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    case WM_TIMER:
+        if (wParam == static_cast<WPARAM>(ClockTimerId)) {
+            ClockTick(ClockTimerId);
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_COMMAND:
+        return HandleCommand(window, wParam, lParam);
+    case WM_MOUSEMOVE:
+        ShowHoverHelp();
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK StatusBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETFOCUS && ShellResources.mainWindow != nullptr) {
+        SetFocus(ShellResources.mainWindow);
+    }
+    return CallWindowProcA(ShellResources.statusBarPreviousProc, window, message, wParam,
+                           lParam);
+}
+
+void SetTitle(const char* text) {
+    if (ShellResources.mainWindow != nullptr) {
+        SetWindowTextA(ShellResources.mainWindow, text);
+    }
+}
