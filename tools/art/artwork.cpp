@@ -29,14 +29,14 @@ struct BallLook {
 // Bands of "Letters": not scored, key column, right place, wrong place.
 const BallLook kYellow{Rgb(250, 204, 28), Rgb(38, 30, 8), Rgb(255, 244, 170), 0.55};
 const BallLook kBlue{Rgb(38, 112, 238), kWhite, Rgb(6, 24, 90), 0.55};
-const BallLook kGreen{Rgb(46, 178, 66), Rgb(6, 34, 12), Rgb(190, 255, 180), 0.45};
+const BallLook kGreen{Rgb(64, 206, 84), Rgb(4, 30, 10), Rgb(200, 255, 190), 0.40};
 const BallLook kRed{Rgb(222, 40, 40), kWhite, Rgb(90, 6, 6), 0.55};
 // The entry line's balls and the clue markers are not marks of the board.
 const BallLook kPearl{Rgb(238, 234, 222), Rgb(16, 26, 92), kWhite, 0.5};
 const BallLook kViolet{Rgb(150, 92, 226), kWhite, Rgb(44, 10, 90), 0.55};
 
 const Colour kRingColour = Rgb(200, 255, 196);    // right place: a ring round the ball
-const Colour kNotchColour = Rgb(255, 208, 196);   // wrong place: a corner notch
+const Colour kNotchColour = Rgb(255, 226, 216);   // wrong place: a corner notch
 
 // ---- small vector helpers -------------------------------------------------
 
@@ -175,9 +175,9 @@ void DrawBoardTile(Canvas& canvas, int x0, int y0, const BallLook& look, const I
             return Paint{Scale(kRingColour, light), inRing};
         });
     } else if (marking == Marking::Notch) {
-        PaintArea(canvas, x0, y0, x0 + 14, y0 + 14, [=](double px, double py) {
+        PaintArea(canvas, x0, y0, x0 + 16, y0 + 16, [=](double px, double py) {
             double u = px - x0, v = py - y0;
-            bool inside = u + v <= 11.0 && u >= 1.0 && v >= 1.0;
+            bool inside = u + v <= 12.5 && u >= 0.5 && v >= 0.5;
             return Paint{kNotchColour, inside ? 1.0 : 0.0};
         });
     }
@@ -331,19 +331,19 @@ Canvas DrawClockFace(const std::string& caption) {
     PaintArea(canvas, 2, 2, w - 2, h - 2, [=](double, double py) {
         return Paint{Mix(Rgb(30, 38, 104), Rgb(14, 18, 62), (py - 2) / (h - 4)), 1.0};
     });
-    PaintArea(canvas, 3, 9, w - 3, 25, [=](double px, double py) {
-        double gx = 0, gy = 0;
-        double d = RoundRectDistance(px, py, w / 2.0, 17.0, 28.5, 7.5, 2.5, &gx, &gy);
-        if (d > 0.8) return Paint{};
-        if (d > 0) {
-            // A fine lit edge along the bottom, a shadowed one along the top.
-            double lit = Clamp01(0.6 * gx + 0.8 * gy);
-            return Paint{Mix(Rgb(8, 10, 36), Rgb(96, 110, 180), lit), 1.0};
+    // The display: a straight recess, shadowed above and to the left, lit
+    // below and to the right.
+    const int left = 4, right = 59, top = 10, bottom = 23;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            Colour c = Mix(Rgb(0, 0, 8), Rgb(6, 8, 30), static_cast<double>(y - top) / (bottom - top));
+            if (y == top || x == left) c = Rgb(2, 2, 14);
+            if (y == bottom || x == right) c = Rgb(74, 88, 156);
+            if ((y == top && x == right) || (y == bottom && x == left)) c = Rgb(36, 44, 90);
+            canvas.Set(x, y, c);
         }
-        double depth = Clamp01((py - 9.5) / 3);
-        return Paint{Mix(Rgb(0, 0, 6), Rgb(4, 6, 22), depth), 1.0};
-    });
-    Ink text = RenderText(caption, 8, 1);
+    }
+    Ink text = RenderText(caption, 8);
     int x = static_cast<int>(std::lround(w / 2.0 - text.width / 2.0));
     DrawInk(canvas, text, x, 9 - text.height, Rgb(214, 222, 246));
     return canvas;

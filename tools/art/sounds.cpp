@@ -255,7 +255,7 @@ Track PuzzleSolved() {
     for (const Note& n : horn) AddBrass(track, n.start, n.length, n.note, 0.18);
     for (const Note& n : bass) AddBrass(track, n.start, n.length, n.note, 0.26);
     // The final chord: C major from the bass to the top C, held, then let go.
-    const double chord = 5.0, hold = 3.0, letGo = 1.5;
+    const double chord = 5.0, hold = 3.3, letGo = 1.7;
     AddBrass(track, chord, hold, 84, 0.28, letGo);
     AddBrass(track, chord, hold, 76, 0.20, letGo);
     AddBrass(track, chord, hold, 72, 0.16, letGo);
@@ -325,7 +325,7 @@ Track NotInDictionary() {
     AddSoftTone(track, 0.03, 0.30, Midi(64), 0.03, 1.0);
     AddSoftTone(track, 0.42, 0.42, Midi(59), 0.05, 1.0);
     LowPass(track, 1800);
-    Finish(track, 0.62, 0.005, 0.03);
+    Finish(track, 0.45, 0.005, 0.03);
     return track;
 }
 

@@ -1,0 +1,339 @@
+// The committed artwork, sounds and icon: the sizes, tile layouts, colour bands
+// and WAVE formats the program draws and plays them by.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Resources = std::string(TARNWICK_SOURCE_DIR) + "/resources/";
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+uint32_t U16(const Bytes& b, size_t at) { return at + 2 <= b.size() ? b[at] | (b[at + 1] << 8) : 0; }
+uint32_t U32(const Bytes& b, size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+std::string Tag(const Bytes& b, size_t at) {
+    return at + 4 <= b.size() ? std::string(b.begin() + at, b.begin() + at + 4) : std::string();
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+const Rgb Red{255, 0, 0};
+const Rgb Navy{0, 0, 128};
+
+double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+// An uncompressed BMP read into top-down rows (8-bit ones through their palette).
+struct Bitmap {
+    int width = 0, height = 0, bits = 0;
+    std::vector<Rgb> pixels;
+    Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool LoadBmp(const std::string& name, Bitmap& bmp, std::string& why) {
+    const Bytes b = ReadFile(Resources + "bitmaps/" + name + ".bmp");
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return why = "not a BMP", false;
+    const uint32_t offset = U32(b, 10);
+    if (U32(b, 14) != 40) return why = "info header is not BITMAPINFOHEADER", false;
+    bmp.width = static_cast<int>(U32(b, 18));
+    const int height = static_cast<int32_t>(U32(b, 22));
+    bmp.bits = static_cast<int>(U16(b, 28));
+    if (height <= 0) return why = "not bottom-up", false;
+    if (U32(b, 30) != 0) return why = "compressed", false;
+    if (bmp.bits != 24 && bmp.bits != 8) return why = "unexpected depth", false;
+    bmp.height = height;
+    const size_t row = ((static_cast<size_t>(bmp.width) * bmp.bits / 8) + 3) & ~size_t{3};
+    if (offset + row * bmp.height > b.size()) return why = "pixel data cut short", false;
+    for (int y = 0; y < bmp.height; ++y) {
+        const size_t start = offset + row * (bmp.height - 1 - y);
+        for (int x = 0; x < bmp.width; ++x) {
+            if (bmp.bits == 24) {
+                const size_t p = start + 3 * x;
+                bmp.pixels.push_back(Rgb{b[p + 2], b[p + 1], b[p]});
+            } else {
+                const size_t p = 54 + 4 * b[start + x];
+                bmp.pixels.push_back(Rgb{b[p + 2], b[p + 1], b[p]});
+            }
+        }
+    }
+    return true;
+}
+
+Bitmap Load(const std::string& name) {
+    Bitmap bmp;
+    std::string why;
+    EXPECT_TRUE(LoadBmp(name, bmp, why)) << name << ": " << why;
+    return bmp;
+}
+
+// Pixels of a tile, for telling tiles apart.
+std::vector<int> Tile(const Bitmap& bmp, int x0, int y0, int w, int h) {
+    std::vector<int> out;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            Rgb c = bmp.At(x, y);
+            out.push_back((c.r << 16) | (c.g << 8) | c.b);
+        }
+    return out;
+}
+
+enum Hue { Yellow, Blue, Green, RedHue, None };
+
+// The hue family of a clearly coloured pixel; greys, darks and pastels are None.
+Hue HueOf(Rgb c) {
+    const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    if (hi < 90 || hi - lo < 0.5 * hi) return None;
+    double h;
+    if (hi == c.r) h = 60.0 * (c.g - c.b) / (hi - lo);
+    else if (hi == c.g) h = 120 + 60.0 * (c.b - c.r) / (hi - lo);
+    else h = 240 + 60.0 * (c.r - c.g) / (hi - lo);
+    if (h < 0) h += 360;
+    if (h < 20 || h >= 340) return RedHue;
+    if (h >= 38 && h < 75) return Yellow;
+    if (h >= 85 && h < 170) return Green;
+    if (h >= 195 && h < 265) return Blue;
+    return None;
+}
+
+struct BitmapCase {
+    const char* name;
+    int width, height, bits;
+};
+
+TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
+    const BitmapCase cases[] = {
+        {"LetterBar", 918, 48, 24}, {"LetterBarL", 7, 48, 24},  {"LetterBarR", 7, 48, 24},
+        {"Letters", 952, 136, 24},  {"CRSRHZ", 34, 2, 24},      {"CRSRVT", 2, 34, 24},
+        {"Pointer", 32, 352, 24},   {"TopBar", 524, 7, 24},     {"BotBar", 524, 7, 24},
+        {"LftBar", 7, 272, 24},     {"RgtBar", 7, 272, 24},     {"ClockGame", 64, 32, 24},
+        {"ClockWord", 64, 32, 24},  {"Spacer", 22, 22, 24},     {"BackG", 128, 128, 24},
+        {"Logo", 32, 32, 8}};
+    const std::string rc = [] {
+        Bytes b = ReadFile(Resources + "art.rc");
+        return std::string(b.begin(), b.end());
+    }();
+    for (const BitmapCase& c : cases) {
+        Bitmap bmp;
+        std::string why;
+        ASSERT_TRUE(LoadBmp(c.name, bmp, why)) << c.name << ": " << why;
+        EXPECT_EQ(bmp.width, c.width) << c.name;
+        EXPECT_EQ(bmp.height, c.height) << c.name;
+        EXPECT_EQ(bmp.bits, c.bits) << c.name;
+        const std::string line = std::string(c.name) + " BITMAP \"bitmaps/" + c.name + ".bmp\"";
+        EXPECT_NE(rc.find(line), std::string::npos) << "art.rc lacks: " << line;
+    }
+}
+
+TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
+    const Bitmap letters = Load("Letters");
+    ASSERT_EQ(letters.width, 952);
+    for (int band = 0; band < 4; ++band) {
+        std::set<std::vector<int>> distinct;
+        for (int column = 0; column < 27; ++column) {
+            int counts[5] = {0, 0, 0, 0, 0};
+            for (int y = 0; y < 34; ++y)
+                for (int x = 0; x < 34; ++x) ++counts[HueOf(letters.At(34 * column + x, 34 * band + y))];
+            const int coloured = counts[0] + counts[1] + counts[2] + counts[3];
+            EXPECT_GT(counts[band], 300) << "band " << band << " column " << column;
+            EXPECT_GT(counts[band], coloured * 9 / 10) << "band " << band << " column " << column;
+            distinct.insert(Tile(letters, 34 * column, 34 * band, 34, 34));
+        }
+        EXPECT_EQ(distinct.size(), 27u) << "band " << band << ": the blank ball and 26 letters differ";
+
+        // Dark, with at most a glint of colour on the slot's lit walls.
+        double sum = 0;
+        int coloured = 0;
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 34; ++x) {
+                const Rgb c = letters.At(918 + x, 34 * band + y);
+                coloured += HueOf(c) != None;
+                sum += Luma(c);
+            }
+        EXPECT_LT(coloured, 34 * 34 / 10) << "empty square of band " << band;
+        EXPECT_LT(sum / (34 * 34), 40) << "empty square of band " << band << " is not dark";
+    }
+}
+
+// Right-place balls wear a bright ring, wrong-place balls a bright corner notch,
+// so that the marks differ by shape as well as by colour.
+TEST(Letters, RightAndWrongPlaceBandsAlsoDifferByShape) {
+    const Bitmap letters = Load("Letters");
+    ASSERT_EQ(letters.height, 136);
+    struct Probe {
+        int x, y;
+        int band;  // the only band in which this point is bright
+    } probes[] = {{1, 17, 2}, {17, 1, 2}, {2, 2, 3}, {5, 3, 3}};
+    for (int column = 0; column < 27; ++column) {
+        for (const Probe& p : probes) {
+            for (int band = 0; band < 4; ++band) {
+                const double luma = Luma(letters.At(34 * column + p.x, 34 * band + p.y));
+                if (band == p.band)
+                    EXPECT_GT(luma, 170) << "mark missing: band " << band << " column " << column;
+                else
+                    EXPECT_LT(luma, 90) << "stray mark: band " << band << " column " << column;
+            }
+        }
+    }
+}
+
+TEST(Cursor, DrawsRedAndErasesNavy) {
+    const Bitmap horizontal = Load("CRSRHZ"), vertical = Load("CRSRVT");
+    ASSERT_EQ(horizontal.width, 34);
+    ASSERT_EQ(vertical.height, 34);
+    for (int i = 0; i < 34; ++i) {
+        EXPECT_EQ(horizontal.At(i, 0), Red) << i;
+        EXPECT_EQ(horizontal.At(i, 1), Navy) << i;
+        EXPECT_EQ(vertical.At(0, i), Red) << i;
+        EXPECT_EQ(vertical.At(1, i), Navy) << i;
+    }
+}
+
+// Erasing the cursor paints navy over the cursor box's lines; the entry squares
+// must be navy there already or erasing would leave marks.
+TEST(LetterBar, CursorLinesAreNavyInEveryTileAndTilesDiffer) {
+    const Bitmap bar = Load("LetterBar");
+    ASSERT_EQ(bar.width, 918);
+    std::set<std::vector<int>> distinct;
+    for (int tile = 0; tile < 27; ++tile) {
+        const int x0 = 34 * tile;
+        for (int i = 0; i < 34; ++i) {
+            EXPECT_EQ(bar.At(x0 + i, 7), Navy) << "tile " << tile << " top line, x " << i;
+            EXPECT_EQ(bar.At(x0 + i, 40), Navy) << "tile " << tile << " bottom line, x " << i;
+            EXPECT_EQ(bar.At(x0, 7 + i), Navy) << "tile " << tile << " left line, y " << 7 + i;
+            EXPECT_EQ(bar.At(x0 + 33, 7 + i), Navy) << "tile " << tile << " right line, y " << 7 + i;
+        }
+        distinct.insert(Tile(bar, x0, 0, 34, 48));
+    }
+    EXPECT_EQ(distinct.size(), 27u);
+}
+
+TEST(Pointer, ElevenDistinctFrames) {
+    const Bitmap pointer = Load("Pointer");
+    ASSERT_EQ(pointer.height, 352);
+    std::set<std::vector<int>> frames;
+    for (int k = 0; k < 11; ++k) frames.insert(Tile(pointer, 0, 32 * k, 32, 32));
+    EXPECT_EQ(frames.size(), 11u);
+}
+
+// The window is filled with this tile side by side: it must be navy on the
+// whole and show no seam where copies meet.
+TEST(Background, IsNavyAndTilesWithoutSeams) {
+    const Bitmap tile = Load("BackG");
+    ASSERT_EQ(tile.width, 128);
+    double r = 0, g = 0, b = 0, inner = 0, seamX = 0, seamY = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const Rgb c = tile.At(x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            if (x > 0) inner += std::abs(c.b - tile.At(x - 1, y).b);
+        }
+    for (int i = 0; i < 128; ++i) {
+        seamX += std::abs(tile.At(0, i).b - tile.At(127, i).b);
+        seamY += std::abs(tile.At(i, 0).b - tile.At(i, 127).b);
+    }
+    const double n = 128.0 * 128.0;
+    EXPECT_LT(r / n, 8);
+    EXPECT_LT(g / n, 10);
+    EXPECT_NEAR(b / n, 128, 8);
+    const double neighbours = inner / (127 * 128);
+    EXPECT_LE(seamX / 128, 2 * neighbours + 0.5);
+    EXPECT_LE(seamY / 128, 2 * neighbours + 0.5);
+}
+
+struct SoundCase {
+    int id;
+    const char* file;
+    uint32_t rate, bits, dataBytes;
+};
+
+TEST(Sounds, AreRiffWavesOfTheirExactFormats) {
+    const SoundCase cases[] = {{701, "PuzzleSolved", 22050, 16, 456064},
+                               {702, "SolveRequested", 11025, 8, 16344},
+                               {703, "KeyWordComplete", 11025, 16, 4046},
+                               {704, "StartUp", 11025, 8, 12608},
+                               {705, "OptionsAccepted", 22050, 8, 220},
+                               {706, "NotInDictionary", 8000, 8, 7203}};
+    const Bytes rcBytes = ReadFile(Resources + "art.rc");
+    const std::string rc(rcBytes.begin(), rcBytes.end());
+    for (const SoundCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Bytes w = ReadFile(Resources + "sounds/" + c.file + ".wav");
+        ASSERT_GE(w.size(), 44u);
+        EXPECT_EQ(Tag(w, 0), "RIFF");
+        EXPECT_EQ(U32(w, 4), w.size() - 8);
+        EXPECT_EQ(Tag(w, 8), "WAVE");
+        EXPECT_EQ(Tag(w, 12), "fmt ");
+        EXPECT_EQ(U32(w, 16), 16u);
+        EXPECT_EQ(U16(w, 20), 1u) << "PCM";
+        EXPECT_EQ(U16(w, 22), 1u) << "mono";
+        EXPECT_EQ(U32(w, 24), c.rate);
+        EXPECT_EQ(U32(w, 28), c.rate * c.bits / 8) << "byte rate";
+        EXPECT_EQ(U16(w, 32), c.bits / 8) << "block align";
+        EXPECT_EQ(U16(w, 34), c.bits);
+        EXPECT_EQ(Tag(w, 36), "data");
+        ASSERT_EQ(U32(w, 40), c.dataBytes);
+        const size_t list = 44 + c.dataBytes + c.dataBytes % 2;
+        ASSERT_LE(list + 8, w.size());
+        EXPECT_EQ(Tag(w, list), "LIST");
+        EXPECT_EQ(list + 8 + U32(w, list + 4), w.size()) << "the LIST chunk ends the file";
+
+        // Starts and ends at silence, is not silent, and never clips.
+        const size_t count = c.dataBytes / (c.bits / 8);
+        auto sample = [&](size_t i) {
+            return c.bits == 8 ? (static_cast<int>(w[44 + i]) - 128) * 256
+                               : static_cast<int16_t>(U16(w, 44 + 2 * i));
+        };
+        int peak = 0;
+        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(sample(i)));
+        EXPECT_LE(std::abs(sample(0)), 256);
+        EXPECT_LE(std::abs(sample(count - 1)), 256);
+        EXPECT_GT(peak, 8000);
+        EXPECT_LT(peak, 32500);
+
+        EXPECT_NE(rc.find(std::string(" SOUND \"sounds/") + c.file + ".wav\""), std::string::npos);
+    }
+}
+
+TEST(Icon, Holds16And32And48PixelImages) {
+    const Bytes ico = ReadFile(Resources + "Tarnwick.ico");
+    ASSERT_GE(ico.size(), 6u);
+    EXPECT_EQ(U16(ico, 0), 0u);
+    EXPECT_EQ(U16(ico, 2), 1u);
+    const uint32_t count = U16(ico, 4);
+    std::set<uint32_t> sizes;
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t entry = 6 + 16 * i;
+        ASSERT_LE(entry + 16, ico.size());
+        const uint32_t size = ico[entry] == 0 ? 256 : ico[entry];
+        EXPECT_EQ(ico[entry + 1], ico[entry]);
+        const uint32_t bytes = U32(ico, entry + 8), offset = U32(ico, entry + 12);
+        ASSERT_LE(static_cast<size_t>(offset) + bytes, ico.size());
+        EXPECT_EQ(U32(ico, offset), 40u) << "BITMAPINFOHEADER";
+        EXPECT_EQ(U32(ico, offset + 4), size);
+        EXPECT_EQ(U32(ico, offset + 8), 2 * size) << "image and mask";
+        sizes.insert(size);
+    }
+    EXPECT_EQ(sizes, (std::set<uint32_t>{16, 32, 48}));
+    const Bytes rc = ReadFile(Resources + "art.rc");
+    EXPECT_NE(std::string(rc.begin(), rc.end()).find("IDI_TARNWICK ICON \"Tarnwick.ico\""), std::string::npos);
+}
+
+}  // namespace
