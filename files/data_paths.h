@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr uint32_t DataPathSize = 256;  // 255 characters and a terminator
 
@@ -21,3 +22,7 @@ extern int32_t fatalError;
 // paths that would not fit, are reported and leave an empty directory text.
 void BuildDataPaths();
 void ReportMissingFiles();
+
+// Where a rewrite of path is written before it replaces path: the same name with
+// the extension .tmp, in the same directory (so the final move stays on one volume).
+std::string TemporaryPathFor(const char* path);

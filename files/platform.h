@@ -32,6 +32,8 @@ LocalDate PlatformLocalDate();
 
 // Moves from over to, replacing to if it exists. Both on the same volume.
 bool PlatformReplaceFile(const char* from, const char* to);
+// Cuts the file back to size bytes (undoing an append that did not complete).
+bool PlatformTruncateFile(const char* path, uint64_t size);
 
 // --- messages_*.cpp ---
 

@@ -1,0 +1,112 @@
+// Full paths of the data files, and the fatal report of a missing dictionary file.
+
+#include "files/data_paths.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/platform.h"
+#include "files/product.h"
+
+DataPathsRecord DataPaths;
+int32_t fatalError = 0;
+
+namespace {
+
+// The longest path must fit its buffer with its terminator; nothing is ever cut.
+constexpr size_t LongestPath = DataPathSize - 1;
+
+std::string DataName(const char* name) {
+    return std::string("data") + PlatformPathSeparator + name;
+}
+
+std::string DictionaryName(int32_t length) {
+    return DataName(("dic" + std::to_string(length) + ".dat").c_str());
+}
+
+void Store(char* field, const std::string& path) {
+    std::memcpy(field, path.c_str(), path.size() + 1);
+}
+
+std::string BaseFor(const std::string& directory) {
+    if (!directory.empty() && directory.back() == PlatformPathSeparator) {
+        return directory;
+    }
+    return directory + PlatformPathSeparator;
+}
+
+// True when every data path built on directory fits its buffer.
+bool PathsFit(const std::string& directory) {
+    const std::string base = BaseFor(directory);
+    const std::string names[] = {DataName("Tarnwick.hlp"), DataName("Tarnwick.ini"),
+                                 DataName("twgamelog.txt"), DataName("qpi.txt"),
+                                 DictionaryName(3)};
+    for (const std::string& name : names) {
+        if (base.size() + name.size() > LongestPath) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReportTooLong(const std::string& directory) {
+    const std::string text = "Error - The Tarnwick directory path is too long:\n" + directory +
+                             "\nPlease move Tarnwick to a folder with a shorter path.";
+    PlatformMessageBox(text.c_str(), TARNWICK_NAME, MsgOk | MsgIconExclamation);
+}
+
+// The working directory as the platform gives it, or empty after its message.
+std::string WorkingDirectory() {
+    char buffer[DataPathSize] = {};
+    const uint32_t length = PlatformGetCurrentDirectory(buffer, LongestPath);
+    if (length == 0) {
+        PlatformMessageBox("Error - Cannot locate Tarnwick directory.", TARNWICK_NAME,
+                           MsgOk | MsgIconExclamation);
+        return std::string();
+    }
+    if (length >= LongestPath) {
+        // Fetched whole only to name it in the message.
+        std::string whole(length, '\0');
+        const uint32_t got = PlatformGetCurrentDirectory(&whole[0], length);
+        whole.resize(got > 0 && got < length ? got : 0);
+        ReportTooLong(whole);
+        return std::string();
+    }
+    const std::string directory(buffer, length);
+    if (!PathsFit(directory)) {
+        ReportTooLong(directory);
+        return std::string();
+    }
+    return directory;
+}
+
+}  // namespace
+
+void BuildDataPaths() {
+    const std::string base = BaseFor(WorkingDirectory());
+    Store(DataPaths.baseDirectory, base);
+    Store(DataPaths.helpFile, base + DataName("Tarnwick.hlp"));
+    Store(DataPaths.settingsFile, base + DataName("Tarnwick.ini"));
+    Store(DataPaths.gameLogFile, base + DataName("twgamelog.txt"));
+    Store(DataPaths.quickPlayFile, base + DataName("qpi.txt"));
+    for (int32_t length = 3; length <= 8; ++length) {
+        Store(DataPaths.dictionaryFile[length], base + DictionaryName(length));
+    }
+}
+
+void ReportMissingFiles() {
+    PlatformMessageBox("PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
+                       "Please download a new copy of Tarnwick\nfrom: " TARNWICK_WEB_ADDRESS,
+                       TARNWICK_NAME, MsgOk | MsgIconStop);
+    fatalError = 1;
+}
+
+std::string TemporaryPathFor(const char* path) {
+    std::string temporary(path);
+    const size_t dot = temporary.rfind('.');
+    const size_t slash = temporary.find_last_of("/\\");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        temporary.erase(dot);
+    }
+    return temporary + ".tmp";
+}

@@ -1,0 +1,148 @@
+// Adding the player's words to the dictionary files. A file only ever gains a
+// word's N lower-case letters, or nothing.
+
+#include "files/dictionary_append.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/data_paths.h"
+#include "files/dictionary.h"
+#include "files/platform.h"
+#include "files/product.h"
+
+char addedWords[AddedWordSlots][9];
+int32_t addedWordCount = 0;
+
+namespace {
+
+constexpr size_t EditTextLimit = 14;
+
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsLetter(char c) {
+    return IsCapital(c) || (c >= 'a' && c <= 'z');
+}
+
+size_t LengthUpTo(const char* text, size_t limit) {
+    size_t length = 0;
+    while (length < limit && text[length] != '\0') ++length;
+    return length;
+}
+
+// The refusal for a word that cannot go into a dictionary file, or nullptr.
+const char* WordProblem(const char* word, size_t length, bool (*isAllowed)(char)) {
+    if (length < static_cast<size_t>(ShortestDictionaryWord)) return "Word is too short.";
+    if (length > static_cast<size_t>(LongestDictionaryWord)) return "Word is too long.";
+    for (size_t i = 0; i < length; ++i) {
+        if (!isAllowed(word[i])) return "Only the letters A to Z can be used in a word.";
+    }
+    return nullptr;
+}
+
+void ReportAppendFailure(const char* word, size_t length) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Error! Cannot access %d letter word dictionary file.\n%s has not been added "
+                  "to Tarnwick's dictionary.",
+                  static_cast<int>(length), word);
+    PlatformMessageBox(text, TARNWICK_NAME, MsgOk | MsgIconExclamation);
+}
+
+}  // namespace
+
+bool AppendWordToDictionary(const char* word) {
+    if (word == nullptr) {
+        return false;
+    }
+    const size_t length = LengthUpTo(word, LongestDictionaryWord + 1);
+    if (const char* problem = WordProblem(word, length, IsLetter)) {
+        PlatformMessageBox(problem, TARNWICK_NAME, MsgOk | MsgIconExclamation);
+        return false;
+    }
+    const char* path = DataPaths.dictionaryFile[length];
+
+    // A missing dictionary file is reported, never created.
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        ReportAppendFailure(word, length);
+        return false;
+    }
+    std::fclose(file);
+
+    file = std::fopen(path, "ab");
+    if (file == nullptr) {
+        ReportAppendFailure(word, length);
+        return false;
+    }
+    long oldSize = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        oldSize = std::ftell(file);
+    }
+    char letters[LongestDictionaryWord];
+    for (size_t i = 0; i < length; ++i) {
+        const char c = word[i];
+        letters[i] = IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    bool ok = oldSize >= 0 && std::fwrite(letters, 1, length, file) == length;
+    if (std::fflush(file) != 0) ok = false;
+    if (std::fclose(file) != 0) ok = false;
+    if (!ok) {
+        // Part of a word would shift every word after it: take it back out.
+        if (oldSize >= 0) {
+            PlatformTruncateFile(path, static_cast<uint64_t>(oldSize));
+        }
+        ReportAppendFailure(word, length);
+        return false;
+    }
+
+    char* slot = addedWords[addedWordCount];
+    std::memset(slot, 0, sizeof addedWords[0]);
+    std::memcpy(slot, word, length);
+    if (addedWordCount < AddedWordLimit) {
+        ++addedWordCount;
+    }
+    return true;
+}
+
+std::string AddWordFromDialog(const char* text) {
+    char word[EditTextLimit + 1] = {};
+    const size_t length = text != nullptr ? LengthUpTo(text, EditTextLimit) : 0;
+    for (size_t i = 0; i < length; ++i) {
+        // The edit box gives capitals already; a lower-case letter means the same word.
+        const char c = text[i];
+        word[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+
+    if (length == 0) {
+        return "Please enter a word or click \"Close\"";
+    }
+    if (const char* problem = WordProblem(word, length, IsCapital)) {
+        return problem;
+    }
+    if (IsInDictionary(word)) {
+        return "That word is already in tarnwick's dictionary.";
+    }
+    for (int32_t i = 0; i < addedWordCount; ++i) {
+        if (std::strcmp(addedWords[i], word) == 0) {
+            return "You already added that word.";
+        }
+    }
+    if (!AppendWordToDictionary(word)) {
+        return std::string();
+    }
+    char message[120];
+    std::snprintf(message, sizeof message,
+                  "%s has been added to tarnwick's %d letter word dictionary.", word,
+                  static_cast<int>(length));
+    return message;
+}
+
+bool CloseDictionaryExtension() {
+    const bool reload = addedWordCount > 0;
+    addedWordCount = 0;
+    std::memset(addedWords, 0, sizeof addedWords);
+    return reload ? ReloadDictionary() : true;
+}

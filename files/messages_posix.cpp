@@ -1,0 +1,31 @@
+// The file layer's messages for native programs (tools, benchmarks): there is no
+// window, so they go to stderr, and a question gets its cautious answer.
+
+#include "files/platform.h"
+
+#include <cstdio>
+
+namespace {
+void* mainWindow = nullptr;
+}
+
+void PlatformSetMainWindow(void* window) {
+    mainWindow = window;
+}
+
+int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void*) {
+    std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
+    switch (flags & 0xFu) {
+        case MsgYesNo:
+            return AnswerNo;
+        case MsgOkCancel:
+            return AnswerCancel;
+        default:
+            return AnswerOk;
+    }
+}
+
+void PlatformDestroyMainWindow() {
+    std::fprintf(stderr, "Tarnwick: ending\n");
+    mainWindow = nullptr;
+}

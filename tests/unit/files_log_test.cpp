@@ -1,0 +1,187 @@
+// The game log: the line of a solved puzzle, and the file kept at 250 lines.
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "files/data_paths.h"
+#include "files/game_log.h"
+#include "tests/support/files_test.h"
+
+namespace {
+
+const char* const LogName = "data/twgamelog.txt";
+
+// A solved puzzle in GameState: rows as the solution holds them, NUL then '@'.
+void SetPuzzle(const char* keyWord, std::initializer_list<const char*> rows, int32_t seconds) {
+    std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
+    int32_t row = 0;
+    for (const char* word : rows) {
+        std::memcpy(GameState.solution[row], word, std::strlen(word) + 1);
+        ++row;
+    }
+    for (int32_t empty = row; empty < MaxRows; ++empty) {
+        GameState.solution[empty][0] = '\0';
+    }
+    std::memset(GameState.keyWord, 0, sizeof GameState.keyWord);
+    std::memcpy(GameState.keyWord, keyWord, std::strlen(keyWord));
+    Settings.puzzleSize = row;
+    GameState.rowCount = row;
+    GameState.gameSeconds = seconds;
+}
+
+std::string Lines(int from, int count) {
+    std::string text;
+    for (int i = from; i < from + count; ++i) {
+        text += "01/02/03 0:00:" + std::to_string(10 + i % 50) + " OLD" + std::to_string(i) +
+                " old\r\n";
+    }
+    return text;
+}
+
+size_t CountLines(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += c == '\n';
+    return count;
+}
+
+// The line AppendGameLog puts first, with its date field (which is today's) cut off.
+std::string AfterDate(const std::string& text) {
+    return text.substr(9, text.find('\n') - 8);
+}
+
+using GameLogTest = FilesTest;
+
+TEST_F(GameLogTest, LineHoldsDateTimeKeyWordAndRowWords) {
+    struct Case {
+        int32_t seconds;
+        LocalDate date;
+        std::string line;
+    };
+    const Case cases[] = {
+        {221, {2026, 12, 5}, "12/05/26 0:03:41 RIM ore spin map\r\n"},
+        {3723, {2004, 3, 7}, "03/07/04 1:02:03 RIM ore spin map\r\n"},
+        {59, {2010, 10, 31}, "10/31/10 0:00:59 RIM ore spin map\r\n"},
+        {43200, {2000, 1, 1}, "01/01/00 12:00:00 RIM ore spin map\r\n"},
+        {0, {2099, 9, 9}, "09/09/99 0:00:00 RIM ore spin map\r\n"},
+    };
+    SetPuzzle("RIM", {"ORE", "SPIN", "MAP"}, 0);
+    for (const Case& c : cases) {
+        GameState.gameSeconds = c.seconds;
+        EXPECT_EQ(ComposeGameLogLine(c.date), c.line);
+    }
+}
+
+TEST_F(GameLogTest, LineOfTheLargestPuzzleCopiesEveryRowInFull) {
+    SetPuzzle("ABCDEFGH",
+              {"ABSOLUTE", "BRACKETS", "CHAPTERS", "DOORBELL", "ELEPHANT", "FLAMINGO",
+               "GRATEFUL", "HOSPITAL"},
+              35999);
+    const std::string line = ComposeGameLogLine(LocalDate{2026, 1, 2});
+    EXPECT_EQ(line,
+              "01/02/26 9:59:59 ABCDEFGH absolute brackets chapters doorbell elephant "
+              "flamingo grateful hospital\r\n");
+    EXPECT_LE(line.size(), 99u);
+}
+
+TEST_F(GameLogTest, FirstSolvedPuzzleCreatesTheLog) {
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    ASSERT_TRUE(AppendGameLog());
+    const std::string log = ReadBytes(LogName);
+    EXPECT_EQ(CountLines(log), 1u);
+    EXPECT_EQ(AfterDate(log), "0:03:41 DEW dune fare towel\r\n");
+    EXPECT_EQ(log.size(), 9 + AfterDate(log).size());
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+TEST_F(GameLogTest, NewLineGoesFirstAndTheLogKeepsAtMost250) {
+    struct Case {
+        int oldLines;
+        int keptLines;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{249, 249}, Case{250, 249},
+                         Case{400, 249}}) {
+        SCOPED_TRACE(c.oldLines);
+        WriteBytes(LogName, Lines(0, c.oldLines));
+        SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+        ASSERT_TRUE(AppendGameLog());
+        const std::string log = ReadBytes(LogName);
+        EXPECT_EQ(AfterDate(log), "0:03:41 DEW dune fare towel\r\n");
+        EXPECT_EQ(log.substr(log.find('\n') + 1), Lines(0, c.keptLines));
+        EXPECT_EQ(CountLines(log), static_cast<size_t>(c.keptLines + 1));
+    }
+    EXPECT_FALSE(Exists("data/twgamelog.tmp"));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+TEST_F(GameLogTest, UnfinishedLastLineCountsOnlyWhenItIsPastTheLimit) {
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    // 249 whole lines and a part line: only 249 line feeds, nothing is cut.
+    WriteBytes(LogName, Lines(0, 249) + "partial");
+    ASSERT_TRUE(AppendGameLog());
+    const std::string log = ReadBytes(LogName);
+    EXPECT_EQ(log.substr(log.find('\n') + 1), Lines(0, 249) + "partial");
+}
+
+TEST_F(GameLogTest, FailedWriteLeavesTheOldLogAsItWas) {
+    const std::string old = Lines(0, 3);
+    WriteBytes(LogName, old);
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directories("data/twgamelog.tmp/keep");
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    EXPECT_FALSE(AppendGameLog());
+    EXPECT_EQ(ReadBytes(LogName), old);
+    ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
+    EXPECT_EQ(RecordedMessages.boxes[0].text, "Sorry! I couldn't access the log file.");
+    EXPECT_EQ(RecordedMessages.boxes[0].caption, "Tarnwick");
+    EXPECT_EQ(RecordedMessages.boxes[0].flags, MsgOk | MsgIconExclamation);
+}
+
+#ifndef _WIN32
+TEST_F(GameLogTest, WriteThatFailsPartWayLeavesTheOldLogAndNoTemporaryFile) {
+    const std::string old = Lines(0, 3);
+    WriteBytes(LogName, old);
+    // Every write to the temporary file fails once it is flushed: the disk is full.
+    std::filesystem::create_symlink("/dev/full", "data/twgamelog.tmp");
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    EXPECT_FALSE(AppendGameLog());
+    EXPECT_EQ(ReadBytes(LogName), old);
+    EXPECT_FALSE(std::filesystem::is_symlink("data/twgamelog.tmp"));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sorry! I couldn't access the log file."});
+}
+#endif
+
+TEST_F(GameLogTest, LogThatCannotBeCreatedIsReportedTwiceAndNothingIsWritten) {
+    std::filesystem::remove_all("data");
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    EXPECT_FALSE(AppendGameLog());
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error! Cannot access game log file.",
+                                                        "Sorry! I couldn't access the log file."}));
+    EXPECT_FALSE(Exists("data"));
+}
+
+TEST_F(GameLogTest, EnsureCreatesAnEmptyLogAndKeepsAnExistingOne) {
+    ASSERT_TRUE(EnsureGameLog());
+    ASSERT_TRUE(Exists(LogName));
+    EXPECT_EQ(ReadBytes(LogName), "");
+
+    WriteBytes(LogName, Lines(0, 2));
+    ASSERT_TRUE(EnsureGameLog());
+    EXPECT_EQ(ReadBytes(LogName), Lines(0, 2));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+TEST_F(GameLogTest, ClearEmptiesTheLog) {
+    WriteBytes(LogName, Lines(0, 5));
+    ASSERT_TRUE(ClearGameLog());
+    EXPECT_EQ(ReadBytes(LogName), "");
+
+    std::filesystem::remove_all("data");
+    EXPECT_FALSE(ClearGameLog());
+    EXPECT_FALSE(EnsureGameLog());
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error! Cannot access game log file.",
+                                                        "Error! Cannot access game log file."}));
+}
+
+}  // namespace
