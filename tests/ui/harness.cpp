@@ -1,0 +1,753 @@
+#include "tests/ui/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace ui {
+
+namespace {
+
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c < 32 || c > 126) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        } else out += char(c);
+    }
+    return out;
+}
+
+bool CopyFolder(const std::string& from, const std::string& to) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        ok &= CopyFileA((from + "\\" + found.cFileName).c_str(), (to + "\\" + found.cFileName).c_str(),
+                        FALSE) != 0;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return ok;
+}
+
+void RemoveFolder(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string full = path + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveFolder(full);
+            else {
+                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(full.c_str());
+            }
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return "";
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+LPARAM KeyParam(int virtualKey, bool up) {
+    UINT scan = MapVirtualKeyA(UINT(virtualKey), 0 /* MAPVK_VK_TO_VSC */);
+    LPARAM param = 1 | (LPARAM(scan & 0xff) << 16);
+    if (up) param |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    return param;
+}
+
+struct Hue {
+    double hue;  // degrees
+    double saturation;
+    double value;
+};
+
+Hue HueOf(COLORREF colour) {
+    double r = GetRValue(colour) / 255.0, g = GetGValue(colour) / 255.0, b = GetBValue(colour) / 255.0;
+    double high = std::max({r, g, b}), low = std::min({r, g, b});
+    double delta = high - low;
+    Hue result{0, high > 0 ? delta / high : 0, high};
+    if (delta > 0) {
+        if (high == r) result.hue = 60 * std::fmod((g - b) / delta + 6, 6.0);
+        else if (high == g) result.hue = 60 * ((b - r) / delta + 2);
+        else result.hue = 60 * ((r - g) / delta + 4);
+    }
+    return result;
+}
+
+bool LoadBitmapPixels(HMODULE module, const char* name, int width, int height,
+                      std::vector<COLORREF>& pixels) {
+    HBITMAP bitmap = HBITMAP(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap) return false;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> raw(size_t(width) * height);
+    HDC screen = GetDC(nullptr);
+    int rows = GetDIBits(screen, bitmap, 0, UINT(height), raw.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(bitmap);
+    if (rows != height) return false;
+    pixels.resize(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+        pixels[i] = RGB((raw[i] >> 16) & 0xff, (raw[i] >> 8) & 0xff, raw[i] & 0xff);
+    return true;
+}
+
+int ChannelDistance(COLORREF a, COLORREF b) {
+    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) + std::abs(int(GetGValue(a)) - int(GetGValue(b))) +
+           std::abs(int(GetBValue(a)) - int(GetBValue(b)));
+}
+
+struct FindWindowQuery {
+    DWORD processId;
+    const char* className;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+    auto* query = reinterpret_cast<FindWindowQuery*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != query->processId) return TRUE;
+    if (query->visibleOnly && !IsWindowVisible(window)) return TRUE;
+    if (ClassName(window) == query->className) query->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows(DWORD processId, const char* className, bool visibleOnly) {
+    FindWindowQuery query{processId, className, visibleOnly, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+// Clock text as the program draws it, one mask of fully lit pixels per count.
+struct ClockMask {
+    std::vector<bool> lit;
+    int count = 0;
+};
+
+std::string ClockText(int seconds) {
+    char text[32];
+    int h = seconds / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
+    if (h == 0) std::snprintf(text, sizeof text, "%d%d:%d%d", m / 10, m % 10, s / 10, s % 10);
+    else std::snprintf(text, sizeof text, "%d:%d%d:%d%d", h, m / 10, m % 10, s / 10, s % 10);
+    return text;
+}
+
+bool FullyLit(COLORREF c) { return GetRValue(c) >= 250 && GetGValue(c) >= 250 && GetBValue(c) <= 10; }
+
+const int ClockWidth = 64, ClockHeight = 13;
+
+const std::vector<ClockMask>& ClockMasks(int maxSeconds) {
+    static std::vector<ClockMask> masks;
+    if (int(masks.size()) > maxSeconds) return masks;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = ClockWidth;
+    info.bmiHeader.biHeight = -ClockHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    HFONT font = CreateFontA(17, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL");
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SetTextColor(memory, RGB(255, 255, 0));
+    SetBkMode(memory, TRANSPARENT);
+    for (int seconds = int(masks.size()); seconds <= maxSeconds; ++seconds) {
+        RECT all{0, 0, ClockWidth, ClockHeight};
+        FillRect(memory, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+        std::string text = ClockText(seconds);
+        DrawTextA(memory, text.c_str(), -1, &all, DT_CENTER | DT_VCENTER);
+        GdiFlush();
+        ClockMask mask;
+        mask.lit.resize(size_t(ClockWidth) * ClockHeight);
+        auto* pixel = static_cast<const DWORD*>(bits);
+        for (size_t i = 0; i < mask.lit.size(); ++i) {
+            DWORD p = pixel[i];
+            mask.lit[i] = FullyLit(RGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff));
+            mask.count += mask.lit[i];
+        }
+        masks.push_back(mask);
+    }
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(font);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return masks;
+}
+
+}  // namespace
+
+bool WaitUntil(const std::string& what, const std::function<bool()>& cond,
+               const std::function<std::string()>& seen, int timeoutMs) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (cond()) return true;
+        if (int(GetTickCount() - start) > timeoutMs) break;
+        Sleep(50);
+    }
+    if (cond()) return true;
+    ADD_FAILURE() << "Timed out after " << timeoutMs << " ms waiting for: " << what
+                  << (seen ? "\n  last seen: " + Printable(seen()) : std::string());
+    return false;
+}
+
+std::string DistDirectory() {
+    const char* value = std::getenv("TARNWICK_DIST");
+    std::string path = value ? value : "";
+    if (!path.empty() && path[0] == '/') {
+        path = "Z:" + path;
+        std::replace(path.begin(), path.end(), '/', '\\');
+    }
+    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+// --- Sandbox ---------------------------------------------------------------
+
+Sandbox::Sandbox() {
+    static int counter = 0;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string base = temp;
+    if (!base.empty() && base.back() == '\\') base.pop_back();
+    char name[96];
+    std::snprintf(name, sizeof name, "\\tarnwick-ui-%lu-%d-%lu", GetCurrentProcessId(), ++counter,
+                  GetTickCount());
+    directory_ = base + name;
+    std::string dist = DistDirectory();
+    if (dist.empty()) {
+        ADD_FAILURE() << "TARNWICK_DIST is not set";
+        return;
+    }
+    CreateDirectoryA(directory_.c_str(), nullptr);
+    CreateDirectoryA((directory_ + "\\data").c_str(), nullptr);
+    if (!CopyFileA((dist + "\\Tarnwick.exe").c_str(), ExePath().c_str(), FALSE))
+        ADD_FAILURE() << "Cannot copy " << dist << "\\Tarnwick.exe";
+    if (!CopyFolder(dist + "\\data", directory_ + "\\data"))
+        ADD_FAILURE() << "Cannot copy " << dist << "\\data";
+    // The program's own files start absent: each test seeds what it needs.
+    Remove("Tarnwick.ini");
+    Remove("twgamelog.txt");
+}
+
+Sandbox::~Sandbox() {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        RemoveFolder(directory_);
+        if (GetFileAttributesA(directory_.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+        Sleep(50);
+    }
+}
+
+bool Sandbox::Exists(const std::string& name) const {
+    return GetFileAttributesA(DataPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Sandbox::Read(const std::string& name) const {
+    std::string bytes;
+    FILE* file = std::fopen(DataPath(name).c_str(), "rb");
+    if (!file) return bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
+}
+
+void Sandbox::Write(const std::string& name, const std::string& bytes) const {
+    FILE* file = std::fopen(DataPath(name).c_str(), "wb");
+    ASSERT_NE(file, nullptr) << DataPath(name);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+void Sandbox::Remove(const std::string& name) const { DeleteFileA(DataPath(name).c_str()); }
+
+void Sandbox::WriteSettings(int sound, int dictionary, int quit, int size, int shortest, int longest,
+                            const std::string& position) const {
+    std::ostringstream text;
+    text << "[Tarnwick]\r\nVersion=1.1 Tarnwick\r\n"
+         << "[Options]\r\nSound=" << sound << "\r\nDictionary=" << dictionary << "\r\nQuit=" << quit << "\r\n"
+         << "[Puzzle]\r\nSize=" << size << "\r\nShortest Word=" << shortest << "\r\nLongest Word=" << longest
+         << "\r\n";
+    if (!position.empty()) text << "[Window]\r\nPosition=" << position << "\r\n";
+    Write("Tarnwick.ini", text.str());
+}
+
+std::string Sandbox::Setting(const char* section, const char* key) const {
+    // Read the file ourselves: the profile calls of this process would cache it.
+    std::string current;
+    for (const std::string& line : Lines(Read("Tarnwick.ini"))) {
+        std::string trimmed = Trim(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            current = Lower(Trim(trimmed.substr(1, trimmed.size() - 2)));
+            continue;
+        }
+        size_t equals = trimmed.find('=');
+        if (equals == std::string::npos || current != Lower(section)) continue;
+        if (Lower(Trim(trimmed.substr(0, equals))) == Lower(key)) return Trim(trimmed.substr(equals + 1));
+    }
+    return "";
+}
+
+// --- Pictures --------------------------------------------------------------
+
+const char* BandName(Band band) {
+    switch (band) {
+    case Band::Yellow: return "yellow";
+    case Band::Blue: return "blue";
+    case Band::Green: return "green";
+    case Band::Red: return "red";
+    case Band::Empty: return "empty";
+    case Band::Unclear: return "unclear";
+    }
+    return "?";
+}
+
+Band BandOfSquare(const Picture& picture, int x, int y) {
+    int counts[4] = {0, 0, 0, 0};  // yellow, blue, green, red
+    int total = 0, coloured = 0;
+    for (int dy = 3; dy < 31; ++dy)
+        for (int dx = 3; dx < 31; ++dx) {
+            if (x + dx >= picture.width || y + dy >= picture.height) continue;
+            Hue h = HueOf(picture.At(x + dx, y + dy));
+            ++total;
+            if (h.saturation < 0.4 || h.value < 0.4) continue;
+            ++coloured;
+            if (h.hue < 20 || h.hue >= 335) ++counts[3];
+            else if (h.hue >= 35 && h.hue < 75) ++counts[0];
+            else if (h.hue >= 75 && h.hue < 170) ++counts[2];
+            else if (h.hue >= 185 && h.hue < 265) ++counts[1];
+        }
+    if (total == 0) return Band::Unclear;
+    if (coloured * 5 < total) return Band::Empty;
+    int best = int(std::max_element(counts, counts + 4) - counts);
+    if (counts[best] * 2 < coloured) return Band::Unclear;
+    static const Band bands[4] = {Band::Yellow, Band::Blue, Band::Green, Band::Red};
+    return bands[best];
+}
+
+// --- Game ------------------------------------------------------------------
+
+Game::~Game() {
+    if (processInfo_.hProcess) {
+        if (Running()) Kill();
+        CloseHandle(processInfo_.hProcess);
+        CloseHandle(processInfo_.hThread);
+    }
+}
+
+bool Game::Launch() {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    std::string exe = sandbox_.ExePath();
+    std::string commandLine = "\"" + exe + "\"";
+    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        sandbox_.Directory().c_str(), &startup, &processInfo_)) {
+        ADD_FAILURE() << "CreateProcess " << exe << " failed: " << GetLastError();
+        return false;
+    }
+    return true;
+}
+
+bool Game::Start() {
+    if (!Launch()) return false;
+    bool shown = WaitUntil(
+        "the main window (class ProgName) with its status bar",
+        [&] {
+            if (!Running()) return true;
+            auto windows = TopLevelWindows(ProcessId(), "ProgName", true);
+            if (windows.empty()) return false;
+            window_ = windows[0];
+            return FindWindowExA(window_, nullptr, "msctls_statusbar32", nullptr) != nullptr;
+        },
+        [&] { return Running() ? "process running, window " + std::to_string(window_ != nullptr) : "exited"; });
+    if (!shown) return false;
+    if (!Running()) {
+        ADD_FAILURE() << "Tarnwick.exe ended at start-up with code " << ExitCode();
+        return false;
+    }
+    return true;
+}
+
+bool Game::Running() const {
+    return processInfo_.hProcess && WaitForSingleObject(processInfo_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Game::WaitForExit(int timeoutMs) {
+    return WaitUntil("Tarnwick.exe to end", [&] { return !Running(); }, nullptr, timeoutMs);
+}
+
+DWORD Game::ExitCode() const {
+    DWORD code = 0;
+    GetExitCodeProcess(processInfo_.hProcess, &code);
+    return code;
+}
+
+void Game::Kill() {
+    TerminateProcess(processInfo_.hProcess, 99);
+    WaitForSingleObject(processInfo_.hProcess, 10000);
+}
+
+std::string Game::Title() const { return WindowText(window_); }
+
+std::string Game::StatusText() const {
+    HWND status = FindWindowExA(window_, nullptr, "msctls_statusbar32", nullptr);
+    if (!status) return "<no status bar>";
+    return WindowText(status);
+}
+
+RECT Game::WindowRect() const {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    return rect;
+}
+
+void Game::Type(const std::string& text) const {
+    for (char c : text) Char(c);
+}
+
+void Game::Char(char c) const {
+    DWORD_PTR result;
+    SendMessageTimeoutA(window_, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1, SMTO_NORMAL, 10000, &result);
+}
+
+void Game::Key(int virtualKey) const {
+    DWORD_PTR result;
+    SendMessageTimeoutA(window_, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false), SMTO_NORMAL, 10000,
+                        &result);
+    SendMessageTimeoutA(window_, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true), SMTO_NORMAL, 10000,
+                        &result);
+}
+
+void Game::PostKey(int virtualKey) const {
+    PostMessageA(window_, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
+    PostMessageA(window_, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
+}
+
+void Game::Command(int id) const { PostMessageA(window_, WM_COMMAND, WPARAM(id), 0); }
+
+void Game::Close() const { PostMessageA(window_, WM_CLOSE, 0, 0); }
+
+void Game::HoverAt(int x, int y) const {
+    POINT point{x, y};
+    ClientToScreen(window_, &point);
+    SetCursorPos(point.x, point.y);
+    DWORD_PTR result;
+    SendMessageTimeoutA(window_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y), SMTO_NORMAL, 10000, &result);
+}
+
+Picture Game::Capture() const {
+    Picture picture;
+    RECT client{};
+    GetClientRect(window_, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window_, &origin);
+    picture.width = client.right;
+    picture.height = client.bottom;
+    if (picture.width <= 0 || picture.height <= 0) return picture;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    auto* pixel = static_cast<const DWORD*>(bits);
+    picture.pixels.resize(size_t(picture.width) * picture.height);
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = RGB((pixel[i] >> 16) & 0xff, (pixel[i] >> 8) & 0xff, pixel[i] & 0xff);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+bool Game::WaitForPicture(const std::string& what, const std::function<bool(const Picture&)>& cond,
+                          const std::function<std::string(const Picture&)>& seen, int timeoutMs) const {
+    Picture last;
+    return WaitUntil(
+        what,
+        [&] {
+            last = Capture();
+            return last.width >= 662 && last.height >= 461 && cond(last);
+        },
+        [&] {
+            if (last.width < 662 || last.height < 461)
+                return "a client area of " + std::to_string(last.width) + " x " + std::to_string(last.height);
+            return seen ? seen(last) : BoardText(last);
+        },
+        timeoutMs);
+}
+
+bool Game::WaitForTitle(const std::string& title, int timeoutMs) const {
+    return WaitUntil("the title \"" + title + "\"", [&] { return Title() == title; },
+                     [&] { return "\"" + Title() + "\""; }, timeoutMs);
+}
+
+bool Game::WaitForStatus(const std::string& text, int timeoutMs) const {
+    return WaitUntil("the status text \"" + text + "\"", [&] { return StatusText() == text; },
+                     [&] { return "\"" + StatusText() + "\""; }, timeoutMs);
+}
+
+bool Game::LoadArtwork() const {
+    if (artworkLoaded_) return true;
+    HMODULE module = LoadLibraryExA(sandbox_.ExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module) {
+        ADD_FAILURE() << "Cannot read the resources of " << sandbox_.ExePath();
+        return false;
+    }
+    bool ok = LoadBitmapPixels(module, "Letters", 952, 136, letters_) &&
+              LoadBitmapPixels(module, "LetterBar", 918, 48, letterBar_);
+    FreeLibrary(module);
+    if (!ok) ADD_FAILURE() << "Cannot load the bitmaps Letters and LetterBar from the program";
+    artworkLoaded_ = ok;
+    return ok;
+}
+
+char Game::BoardLetter(const Picture& picture, int column, int row) const {
+    if (!LoadArtwork() || picture.width < 662) return '?';
+    POINT at = BoardSquare(column, row);
+    long best = -1;
+    int bestColumn = -1;
+    for (int band = 0; band < 4; ++band)
+        for (int tile = 0; tile < 28; ++tile) {
+            long distance = 0;
+            for (int dy = 1; dy < 33; ++dy)
+                for (int dx = 1; dx < 33; ++dx)
+                    distance += ChannelDistance(picture.At(at.x + dx, at.y + dy),
+                                                letters_[size_t(band * 34 + dy) * 952 + tile * 34 + dx]);
+            if (best < 0 || distance < best) {
+                best = distance;
+                bestColumn = tile;
+            }
+        }
+    if (best > 32L * 32 * 3 * 40) return '?';
+    if (bestColumn == 0) return '@';
+    if (bestColumn == 27) return '.';
+    return char('A' + bestColumn - 1);
+}
+
+char Game::EntryLetter(const Picture& picture, int i, int length) const {
+    if (!LoadArtwork() || picture.width < 662) return '?';
+    int x = EntrySquareX(i, length);
+    long best = -1;
+    char bestLetter = '?';
+    // The cursor box covers the square's outer rows and columns; compare inside it.
+    for (int tile = 0; tile < 27; ++tile) {
+        long distance = 0;
+        for (int dy = 8; dy < 40; ++dy)
+            for (int dx = 1; dx < 33; ++dx)
+                distance += ChannelDistance(picture.At(x + dx, 20 + dy), letterBar_[size_t(dy) * 918 + tile * 34 + dx]);
+        if (best < 0 || distance < best) {
+            best = distance;
+            bestLetter = tile == 0 ? '@' : char('A' + tile - 1);
+        }
+    }
+    // While paused the square shows the board's dark empty square at y 27.
+    long empty = 0;
+    for (int dy = 1; dy < 33; ++dy)
+        for (int dx = 1; dx < 33; ++dx)
+            empty += ChannelDistance(picture.At(x + dx, 27 + dy), letters_[size_t(dy) * 952 + 918 + dx]);
+    long emptyScaled = empty;  // 32 x 32 pixels against 32 x 32 above
+    if (emptyScaled < best) {
+        best = emptyScaled;
+        bestLetter = '.';
+    }
+    if (best > 32L * 32 * 3 * 40) return '?';
+    return bestLetter;
+}
+
+std::string Game::EntryText(const Picture& picture, int length) const {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += EntryLetter(picture, i, length);
+    return text;
+}
+
+bool Game::CursorAt(const Picture& picture, int i, int length) const {
+    if (picture.width < 662) return false;
+    int x = EntrySquareX(i, length);
+    auto red = [&](int px, int py) {
+        COLORREF c = picture.At(px, py);
+        return GetRValue(c) >= 200 && GetGValue(c) <= 70 && GetBValue(c) <= 70;
+    };
+    int hits = 0, total = 0;
+    for (int d = 0; d < 34; ++d) {
+        hits += red(x + d, 27) + red(x + d, 60) + red(x, 27 + d) + red(x + 33, 27 + d);
+        total += 4;
+    }
+    return hits * 10 >= total * 9;
+}
+
+int Game::ReadClock(const Picture& picture, bool wordClock, int maxSeconds) const {
+    if (picture.width < 662) return -1;
+    const auto& masks = ClockMasks(maxSeconds);
+    int left = wordClock ? 548 : 52, top = 38;
+    std::vector<bool> lit(size_t(ClockWidth) * ClockHeight);
+    for (int y = 0; y < ClockHeight; ++y)
+        for (int x = 0; x < ClockWidth; ++x) lit[size_t(y) * ClockWidth + x] = FullyLit(picture.At(left + x, top + y));
+    for (int seconds = 0; seconds <= maxSeconds; ++seconds)
+        if (masks[size_t(seconds)].count > 0 && masks[size_t(seconds)].lit == lit) return seconds;
+    return -1;
+}
+
+std::string Game::BoardText(const Picture& picture) const {
+    std::string text;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 15; ++column) text += BoardLetter(picture, column, row);
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<HWND> Game::Dialogs() const { return TopLevelWindows(ProcessId(), "#32770", true); }
+
+HWND Game::WaitForDialog(const std::string& caption, int timeoutMs) const {
+    HWND found = nullptr;
+    WaitUntil(
+        "a dialog titled \"" + caption + "\"",
+        [&] {
+            for (HWND dialog : Dialogs())
+                if (WindowText(dialog) == caption) {
+                    found = dialog;
+                    return true;
+                }
+            return false;
+        },
+        [&] {
+            std::string seen = "dialogs:";
+            for (HWND dialog : Dialogs()) seen += " \"" + WindowText(dialog) + "\"";
+            return seen + "; title \"" + Title() + "\"";
+        },
+        timeoutMs);
+    return found;
+}
+
+bool Game::WaitForNoDialog(int timeoutMs) const {
+    return WaitUntil("every dialog to close", [&] { return Dialogs().empty(); },
+                     [&] {
+                         std::string seen;
+                         for (HWND dialog : Dialogs()) seen += " \"" + WindowText(dialog) + "\"";
+                         return seen;
+                     },
+                     timeoutMs);
+}
+
+// --- Dialog helpers --------------------------------------------------------
+
+std::string WindowText(HWND window) {
+    if (!window) return "";
+    char text[4096] = "";
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 10000,
+                             &length))
+        return "<no answer>";
+    return std::string(text, std::min<size_t>(length, sizeof text - 1));
+}
+
+std::string ClassName(HWND window) {
+    char name[128] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string ControlText(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
+
+std::string MessageBoxText(HWND box) {
+    HWND text = GetDlgItem(box, 0xFFFF);
+    if (text) return WindowText(text);
+    std::string all;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassName(child) == "Static") all += WindowText(child);
+    return all;
+}
+
+void ClickButton(HWND dialog, int id) { PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+void PostDialogKey(HWND dialog, int virtualKey) {
+    // A key goes to the control that has the focus, as a real key press would.
+    HWND target = dialog;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
+        (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus)))
+        target = info.hwndFocus;
+    PostMessageA(target, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
+    PostMessageA(target, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
+}
+
+void CloseBox(HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool IsChecked(HWND dialog, int id) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_NORMAL, 10000, &result);
+    return result == BST_CHECKED;
+}
+
+bool IsEnabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+
+void TypeInto(HWND control, const std::string& text) {
+    for (char c : text) PostMessageA(control, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace ui
