@@ -203,19 +203,23 @@ TEST_F(EntryTest, RowWithoutSquaresTakesNothing) {
 
 TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
     const GameStateRecord before = GameState;
-    for (int32_t column : {25, -3}) {
-        GameState.cursorColumn = column;
-        HandleCharacter('z');
-        EXPECT_GE(GameState.cursorColumn, 0);
-        EXPECT_LT(GameState.cursorColumn, GameState.entryLength);
-        GameState.cursorColumn = column;
-        Key(VkBackspace);
-        EXPECT_GE(GameState.cursorColumn, 0);
-        EXPECT_LT(GameState.cursorColumn, GameState.entryLength);
-    }
-    // Only the entry's own squares changed.
-    EXPECT_EQ(std::memcmp(GameState.playerGrid, before.playerGrid, sizeof before.playerGrid), 0);
-    EXPECT_EQ(GameState.entry[GameState.entryLength], before.entry[GameState.entryLength]);
+    GameState.cursorColumn = 25;
+    HandleCharacter('z');
+    EXPECT_EQ(GameState.cursorColumn, 3);
+    GameState.cursorColumn = -3;
+    HandleCharacter('y');
+    EXPECT_EQ(GameState.cursorColumn, 1);
+    EXPECT_EQ(std::string(GameState.entry, 4), "Y@@Z");
+    GameState.cursorColumn = 25;
+    Key(VkBackspace);
+    EXPECT_EQ(GameState.cursorColumn, 2);
+    EXPECT_EQ(std::string(GameState.entry, 4), "Y@@@");
+
+    // Nothing but the entry's own squares and the cursor changed.
+    GameStateRecord expected = before;
+    std::memcpy(expected.entry, GameState.entry, 4);
+    expected.cursorColumn = GameState.cursorColumn;
+    EXPECT_EQ(std::memcmp(&expected, &GameState, sizeof GameState), 0);
 }
 
 }  // namespace
