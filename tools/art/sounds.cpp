@@ -152,8 +152,13 @@ void Finish(Track& track, double peak, double fadeIn, double fadeOut) {
     double loudest = 0;
     for (double s : track.samples) loudest = std::max(loudest, std::fabs(s));
     if (loudest <= 0) return;
-    const double drive = 1.6;
-    for (double& s : track.samples) s = std::tanh(drive * s / loudest) / std::tanh(drive) * peak;
+    // Below the knee the sound is untouched; above it peaks are rounded off.
+    const double knee = 0.7, top = knee + (1 - knee) * std::tanh(1.0);
+    for (double& s : track.samples) {
+        double x = std::fabs(s) / loudest;
+        if (x > knee) x = knee + (1 - knee) * std::tanh((x - knee) / (1 - knee));
+        s = (s < 0 ? -x : x) / top * peak;
+    }
     const size_t count = track.samples.size();
     for (size_t n = 0; n < count; ++n) {
         double t = static_cast<double>(n) / track.rate;
