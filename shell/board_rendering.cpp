@@ -183,6 +183,8 @@ void DrawClueMarkersOn(HDC dc) {
     DrawPointer(dc, below.x, below.y, PointerFrameOf(GameState.belowClue[row]));
 }
 
+// DT_VCENTER acts only on a single line; without DT_SINGLELINE the text would sit
+// at the top of its short rectangle and lose its lowest rows to the clipping.
 void DrawClockText(HDC dc, RECT rect, const char* text) {
     if (dc == nullptr) {
         return;
