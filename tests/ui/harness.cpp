@@ -151,10 +151,15 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const char* className, bool v
     return query.found;
 }
 
-// Clock text as the program draws it, one mask of fully lit pixels per count.
-struct ClockMask {
+// Clock text as the program draws it: the fully lit pixels of the text, cropped
+// to their bounding box, so that the match does not hang on the exact placement.
+struct LitMask {
+    int width = 0;
+    int height = 0;
     std::vector<bool> lit;
-    int count = 0;
+    bool operator==(const LitMask& other) const {
+        return width == other.width && height == other.height && lit == other.lit;
+    }
 };
 
 std::string ClockText(int seconds) {
@@ -167,43 +172,61 @@ std::string ClockText(int seconds) {
 
 bool FullyLit(COLORREF c) { return GetRValue(c) >= 250 && GetGValue(c) >= 250 && GetBValue(c) <= 10; }
 
-const int ClockWidth = 64, ClockHeight = 13;
+LitMask CropLit(const std::function<bool(int, int)>& lit, int width, int height) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (lit(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    LitMask mask;
+    if (right < 0) return mask;
+    mask.width = right - left + 1;
+    mask.height = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) mask.lit.push_back(lit(x, y));
+    return mask;
+}
 
-const std::vector<ClockMask>& ClockMasks(int maxSeconds) {
-    static std::vector<ClockMask> masks;
+const std::vector<LitMask>& ClockMasks(int maxSeconds) {
+    static std::vector<LitMask> masks;
     if (int(masks.size()) > maxSeconds) return masks;
+    const int width = 120, height = 40;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = ClockWidth;
-    info.bmiHeader.biHeight = -ClockHeight;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    // The clock's font: "ARIAL", cell height 17, bold.
     HFONT font = CreateFontA(17, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "ARIAL");
     HGDIOBJ oldFont = SelectObject(memory, font);
     SetTextColor(memory, RGB(255, 255, 0));
     SetBkMode(memory, TRANSPARENT);
     for (int seconds = int(masks.size()); seconds <= maxSeconds; ++seconds) {
-        RECT all{0, 0, ClockWidth, ClockHeight};
+        RECT all{0, 0, width, height};
         FillRect(memory, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+        RECT place{10, 10, width, height};
         std::string text = ClockText(seconds);
-        DrawTextA(memory, text.c_str(), -1, &all, DT_CENTER | DT_VCENTER);
+        DrawTextA(memory, text.c_str(), -1, &place, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
         GdiFlush();
-        ClockMask mask;
-        mask.lit.resize(size_t(ClockWidth) * ClockHeight);
         auto* pixel = static_cast<const DWORD*>(bits);
-        for (size_t i = 0; i < mask.lit.size(); ++i) {
-            DWORD p = pixel[i];
-            mask.lit[i] = FullyLit(RGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff));
-            mask.count += mask.lit[i];
-        }
-        masks.push_back(mask);
+        masks.push_back(CropLit(
+            [&](int x, int y) {
+                DWORD p = pixel[size_t(y) * width + x];
+                return FullyLit(RGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff));
+            },
+            width, height));
     }
     SelectObject(memory, oldFont);
     SelectObject(memory, oldBitmap);
@@ -472,8 +495,14 @@ void Game::HoverAt(int x, int y) const {
     POINT point{x, y};
     ClientToScreen(window_, &point);
     SetCursorPos(point.x, point.y);
+    // The move goes to whichever of the program's windows is under the pointer,
+    // as a real one would: over the status bar, the status bar gets it.
+    HWND under = WindowFromPoint(point);
+    if (under != window_ && !IsChild(window_, under)) return;
+    POINT local = point;
+    ScreenToClient(under, &local);
     DWORD_PTR result;
-    SendMessageTimeoutA(window_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y), SMTO_NORMAL, 10000, &result);
+    SendMessageTimeoutA(under, WM_MOUSEMOVE, 0, MAKELPARAM(local.x, local.y), SMTO_NORMAL, 10000, &result);
 }
 
 Picture Game::Capture() const {
@@ -544,7 +573,8 @@ bool Game::LoadArtwork() const {
         return false;
     }
     bool ok = LoadBitmapPixels(module, "Letters", 952, 136, letters_) &&
-              LoadBitmapPixels(module, "LetterBar", 918, 48, letterBar_);
+              LoadBitmapPixels(module, "LetterBar", 918, 48, letterBar_) &&
+              LoadBitmapPixels(module, "Pointer", 32, 352, pointer_);
     FreeLibrary(module);
     if (!ok) ADD_FAILURE() << "Cannot load the bitmaps Letters and LetterBar from the program";
     artworkLoaded_ = ok;
@@ -610,6 +640,23 @@ std::string Game::EntryText(const Picture& picture, int length) const {
     return text;
 }
 
+int Game::MarkerFrame(const Picture& picture, int x, int y) const {
+    if (!LoadArtwork() || picture.width < 662) return -1;
+    long best = -1;
+    int bestFrame = -1;
+    for (int frame = 0; frame < 11; ++frame) {
+        long distance = 0;
+        for (int dy = 0; dy < 32; ++dy)
+            for (int dx = 0; dx < 32; ++dx)
+                distance += ChannelDistance(picture.At(x + dx, y + dy), pointer_[size_t(frame * 32 + dy) * 32 + dx]);
+        if (best < 0 || distance < best) {
+            best = distance;
+            bestFrame = frame;
+        }
+    }
+    return best > 32L * 32 * 3 * 40 ? -1 : bestFrame;
+}
+
 bool Game::CursorAt(const Picture& picture, int i, int length) const {
     if (picture.width < 662) return false;
     int x = EntrySquareX(i, length);
@@ -628,12 +675,12 @@ bool Game::CursorAt(const Picture& picture, int i, int length) const {
 int Game::ReadClock(const Picture& picture, bool wordClock, int maxSeconds) const {
     if (picture.width < 662) return -1;
     const auto& masks = ClockMasks(maxSeconds);
-    int left = wordClock ? 548 : 52, top = 38;
-    std::vector<bool> lit(size_t(ClockWidth) * ClockHeight);
-    for (int y = 0; y < ClockHeight; ++y)
-        for (int x = 0; x < ClockWidth; ++x) lit[size_t(y) * ClockWidth + x] = FullyLit(picture.At(left + x, top + y));
+    // The lower half of the clock face, below its caption.
+    int left = wordClock ? 547 : 51, top = 36;
+    LitMask shown = CropLit([&](int x, int y) { return FullyLit(picture.At(left + x, top + y)); }, 64, 24);
+    if (shown.lit.empty()) return -1;
     for (int seconds = 0; seconds <= maxSeconds; ++seconds)
-        if (masks[size_t(seconds)].count > 0 && masks[size_t(seconds)].lit == lit) return seconds;
+        if (masks[size_t(seconds)] == shown) return seconds;
     return -1;
 }
 

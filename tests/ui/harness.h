@@ -124,6 +124,9 @@ public:
     std::string EntryText(const Picture& picture, int length) const;
     // Whether the red cursor box stands round entry square i.
     bool CursorAt(const Picture& picture, int i, int length) const;
+    // The frame of the "Pointer" strip shown by a 32 x 32 clue marker at (x, y):
+    // 0 a plain ball, 1..9 the figures 0..8, 10 the dash; -1 when none matches.
+    int MarkerFrame(const Picture& picture, int x, int y) const;
     // The clock's count in seconds, read by drawing candidate texts in the
     // clock's font; -1 when none of 0..maxSeconds matches.
     int ReadClock(const Picture& picture, bool wordClock, int maxSeconds = 900) const;
@@ -144,6 +147,7 @@ private:
     // The program's own bitmaps, as 32-bit pixels.
     mutable std::vector<COLORREF> letters_;    // "Letters" 952 x 136
     mutable std::vector<COLORREF> letterBar_;  // "LetterBar" 918 x 48
+    mutable std::vector<COLORREF> pointer_;    // "Pointer" 32 x 352
     mutable bool artworkLoaded_ = false;
 };
 
