@@ -16,8 +16,8 @@ DictionaryRecord Dictionary;
 
 namespace {
 
-// The files are read through a stream buffer of this size, one byte at a time
-// from it; a large buffer keeps the start-up load close to a plain read.
+// The files are read through a stream buffer of this size, which we fill ourselves
+// in whole blocks; the bytes are then taken from it in order.
 constexpr size_t StreamBufferSize = 64 * 1024;
 unsigned char streamBuffer[StreamBufferSize];
 
@@ -40,6 +40,8 @@ bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
             ReportMissingFiles();
             return false;
         }
+        // Only the size is wanted: no stream buffer to fill.
+        std::setvbuf(file, nullptr, _IONBF, 0);
         long size = -1;
         if (std::fseek(file, 0, SEEK_END) == 0) {
             size = std::ftell(file);
@@ -56,29 +58,109 @@ bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
     return true;
 }
 
-// Reads at most limit words of the given length into slots; returns how many.
+// Upper-cases the letters a to z of a block; every other byte stays as it is.
+// Written so that compilers turn it into a few vector operations per 16 bytes: the
+// shift maps a..z onto the 26 lowest signed byte values, one compare finds them.
+void UpperCase(unsigned char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char byte = bytes[i];
+        const signed char shifted = static_cast<signed char>(byte + (128 - 'a'));
+        const unsigned char flip = shifted < -128 + 26 ? 0x20 : 0;
+        bytes[i] = static_cast<unsigned char>(byte ^ flip);
+    }
+}
+
+// A mask that keeps the first Length bytes of an 8-byte block, in memory order.
+template <int32_t Length>
+uint64_t FirstBytesMask() {
+    unsigned char bytes[8] = {};
+    std::memset(bytes, 0xFF, Length);
+    uint64_t mask;
+    std::memcpy(&mask, bytes, sizeof mask);
+    return mask;
+}
+
+// Fills count slots, each with one packed word of Length bytes and zeros after it.
+// available is how many bytes may be read from bytes.
+template <int32_t Length>
+void CopyWords(const unsigned char* bytes, size_t available, int32_t count,
+               char (*slots)[WordSlotSize]) {
+    const uint64_t mask = FirstBytesMask<Length>();
+    // Whole 8-byte reads for the words whose 8 bytes stay inside the block.
+    int32_t safe = available >= 8 ? static_cast<int32_t>((available - 8) / Length) + 1 : 0;
+    if (safe > count) safe = count;
+    const auto fill = [&](int32_t word) {
+        uint64_t block;
+        std::memcpy(&block, bytes + static_cast<size_t>(word) * Length, sizeof block);
+        block &= mask;
+        std::memcpy(slots[word], &block, sizeof block);
+        slots[word][8] = '\0';
+    };
+    int32_t word = 0;
+    for (; word + 4 <= safe; word += 4) {
+        fill(word);
+        fill(word + 1);
+        fill(word + 2);
+        fill(word + 3);
+    }
+    for (; word < safe; ++word) {
+        fill(word);
+    }
+    for (; word < count; ++word) {
+        std::memset(slots[word], 0, WordSlotSize);
+        std::memcpy(slots[word], bytes + static_cast<size_t>(word) * Length, Length);
+    }
+}
+
+void CopyWords(int32_t length, const unsigned char* bytes, size_t available, int32_t count,
+               char (*slots)[WordSlotSize]) {
+    switch (length) {
+        case 3: CopyWords<3>(bytes, available, count, slots); break;
+        case 4: CopyWords<4>(bytes, available, count, slots); break;
+        case 5: CopyWords<5>(bytes, available, count, slots); break;
+        case 6: CopyWords<6>(bytes, available, count, slots); break;
+        case 7: CopyWords<7>(bytes, available, count, slots); break;
+        case 8: CopyWords<8>(bytes, available, count, slots); break;
+        default: break;
+    }
+}
+
+// Reads the file's bytes in order into consecutive slots, length bytes to a slot,
+// and at most limit words; returns how many whole words were read. The stream is
+// read in large blocks, and a word split between two blocks is carried over.
 int32_t ReadWords(FILE* file, int32_t length, int32_t limit, char (*slots)[WordSlotSize],
                   unsigned char* buffer) {
     int32_t words = 0;
-    int32_t filled = 0;
-    size_t have = 0;
-    size_t at = 0;
+    int32_t filled = 0;  // bytes of a word begun in the block before
     while (words < limit) {
-        if (at == have) {
-            have = std::fread(buffer, 1, StreamBufferSize, file);
-            at = 0;
-            if (have == 0) {
-                break;
+        const size_t have = std::fread(buffer, 1, StreamBufferSize, file);
+        if (have == 0) {
+            break;
+        }
+        UpperCase(buffer, have);
+        size_t at = 0;
+        while (filled > 0 && at < have) {
+            slots[words][filled++] = static_cast<char>(buffer[at++]);
+            if (filled == length) {
+                filled = 0;
+                ++words;
             }
         }
-        unsigned char byte = buffer[at++];
-        if (byte >= 'a' && byte <= 'z') {
-            byte = static_cast<unsigned char>(byte - 'a' + 'A');
+        if (words == limit) {
+            break;
         }
-        slots[words][filled++] = static_cast<char>(byte);
-        if (filled == length) {
-            filled = 0;
-            ++words;
+        size_t whole = (have - at) / static_cast<size_t>(length);
+        if (whole > static_cast<size_t>(limit - words)) {
+            whole = static_cast<size_t>(limit - words);
+        }
+        CopyWords(length, buffer + at, have - at, static_cast<int32_t>(whole), slots + words);
+        words += static_cast<int32_t>(whole);
+        at += whole * static_cast<size_t>(length);
+        if (words < limit && at < have) {
+            std::memset(slots[words], 0, WordSlotSize);
+            while (at < have) {
+                slots[words][filled++] = static_cast<char>(buffer[at++]);
+            }
         }
     }
     // A last, incomplete word is dropped: its slot goes back to zeros.
@@ -118,7 +200,6 @@ bool LoadDictionary() {
         if (slots == nullptr) {
             return false;
         }
-        std::memset(slots, 0, bytes);
     }
     Dictionary.wordSlots = slots;
     int32_t next = 0;
@@ -137,6 +218,11 @@ bool LoadDictionary() {
                                 : 0;
         next += Dictionary.wordCount[length];
         std::fclose(file);
+    }
+    // Every slot is zero but for its word: the slots filled above were written
+    // whole; those left over (a file that shrank since it was sized) are cleared.
+    if (next < total) {
+        std::memset(slots + next, 0, static_cast<size_t>(total - next) * WordSlotSize);
     }
     Dictionary.firstWord[LongestDictionaryWord + 1] = next;
     Dictionary.totalWords = next;

@@ -77,6 +77,41 @@ TEST_F(DictionaryTest, PackedBytesBecomeUpperCaseWordsInFileOrder) {
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 }
 
+// Files far larger than any read block, so that words are split between blocks.
+TEST_F(DictionaryTest, LargeFilesKeepEveryWordInOrder) {
+    const auto word = [](int32_t length, int32_t index) {
+        std::string text;
+        for (int32_t at = 0; at < length; ++at) {
+            const int32_t letter = (index * 7 + at * 3 + index / 26) % 26;
+            text.push_back(static_cast<char>(((index + at) % 3 == 0 ? 'A' : 'a') + letter));
+        }
+        if (index % 1000 == 999) text[0] = '#';  // a non-letter now and then
+        return text;
+    };
+    const int32_t counts[] = {30001, 22222, 20000, 15000, 12345, 11111};
+    std::map<int32_t, std::string> files;
+    for (int32_t length = 3; length <= 8; ++length) {
+        std::string& bytes = files[length];
+        for (int32_t i = 0; i < counts[length - 3]; ++i) bytes += word(length, i);
+        bytes += std::string(static_cast<size_t>(length - 1), 'z');  // a part-word at the end
+    }
+    WriteDictionaries(files);
+    ASSERT_TRUE(LoadDictionary());
+    ExpectConsistentLists();
+    for (int32_t length = 3; length <= 8; ++length) {
+        ASSERT_EQ(Dictionary.wordCount[length], counts[length - 3]);
+        for (int32_t i = 0; i < counts[length - 3]; ++i) {
+            std::string expected = word(length, i);
+            for (char& c : expected) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            ASSERT_EQ(std::string(Dictionary.wordSlots[Dictionary.firstWord[length] + i]),
+                      expected)
+                << "length " << length << " word " << i;
+        }
+    }
+}
+
 TEST_F(DictionaryTest, ListsFollowEachOtherByLength) {
     WriteDictionaries({{3, "catdog"},
                        {4, "lake"},
