@@ -730,12 +730,15 @@ bool Game::WaitForNoDialog(int timeoutMs) const {
 
 std::string WindowText(HWND window) {
     if (!window) return "";
-    char text[4096] = "";
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 10000,
-                             &length))
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length)) return "<no answer>";
+    std::string text(size_t(length) + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(&text[0]),
+                             SMTO_NORMAL, 10000, &copied))
         return "<no answer>";
-    return std::string(text, std::min<size_t>(length, sizeof text - 1));
+    text.resize(std::min<size_t>(copied, length));
+    return text;
 }
 
 std::string ClassName(HWND window) {

@@ -1,0 +1,518 @@
+// Every dialog of the program, opened as a player opens it: by its menu command
+// and by its function key, with its texts, its buttons, Escape and the close box,
+// and the clocks held while it is open.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/ui/harness.h"
+
+using namespace ui;
+
+namespace {
+
+const int KeyColumn = 7;
+
+// Waits for the message box titled "Tarnwick", checks its text, answers it and
+// waits until it is gone. Returns the box's owner.
+HWND Answer(const Game& game, const std::string& text, int button) {
+    HWND box = game.WaitForDialog("Tarnwick");
+    if (!box) return nullptr;
+    EXPECT_EQ(MessageBoxText(box), text);
+    HWND owner = GetWindow(box, GW_OWNER);
+    ClickButton(box, button);
+    WaitUntil("the message box to close", [&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    return owner;
+}
+
+bool Gone(HWND dialog) {
+    return WaitUntil("the dialog \"" + WindowText(dialog) + "\" to close",
+                     [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+int Clock(const Game& game) { return game.ReadClock(game.Capture(), false); }
+
+class Dialogs : public testing::Test {
+protected:
+    // Starts the program; with a puzzle, waits until its clock runs.
+    void Begin(bool puzzle = true, int dictionary = 1, int size = 3, int shortest = 4, int longest = 5) {
+        sandbox.WriteSettings(0, dictionary, 0, size, shortest, longest);
+        ASSERT_TRUE(game.Start());
+        if (!puzzle) return;
+        game.PostKey(VK_F1);
+        ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) {
+            return game.ReadClock(p, false) >= 1;
+        }));
+    }
+    // Opens a dialog (by key or command), holds it open for a while and checks that
+    // the clock neither ran meanwhile nor jumps when it closes; `inside` runs while
+    // it is open and closes it.
+    void ExpectClockHeld(const std::function<void()>& open, const std::string& caption,
+                         const std::function<void(HWND)>& inside) {
+        int before = Clock(game);
+        ASSERT_GE(before, 1);
+        open();
+        HWND dialog = game.WaitForDialog(caption);
+        ASSERT_TRUE(dialog);
+        int early = Clock(game);  // -1 when the dialog covers the clock
+        Sleep(3000);
+        int late = Clock(game);
+        if (early >= 0 && late >= 0) {
+            EXPECT_EQ(late, early) << "the clock ran while \"" << caption << "\" was open";
+        }
+        inside(dialog);
+        ASSERT_TRUE(Gone(dialog));
+        int after = Clock(game);
+        EXPECT_GE(after, before);
+        EXPECT_LE(after, before + 2) << "the clock counted while \"" << caption << "\" was open";
+        ASSERT_TRUE(game.WaitForPicture("the clock to run again", [&](const Picture& p) {
+            return game.ReadClock(p, false) > after;
+        }, [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }, 5000));
+    }
+    bool WaitForFirstRow(const std::string& letters) {
+        return game.WaitForPicture("row 0 to read " + letters, [&](const Picture& p) {
+            for (size_t j = 0; j < letters.size(); ++j)
+                if (game.BoardLetter(p, KeyColumn + int(j), 0) != letters[j]) return false;
+            return true;
+        });
+    }
+    Sandbox sandbox;
+    Game game{sandbox};
+};
+
+const char* const OptionsCaption = "Tarnwick Game Options";
+const char* const DictionaryCaption = "Extend Tarnwick's Dictionary";
+const char* const QuickCaption = "Tarnwick Quick Play Instructions.";
+
+}  // namespace
+
+// --- Options ---------------------------------------------------------------
+
+TEST_F(Dialogs, OptionsShowsTheSettingsAndOffersOnlyTheTableCombinations) {
+    Begin();
+    ExpectClockHeld([&] { game.PostKey(VK_F3); }, OptionsCaption, [&](HWND dialog) {
+        EXPECT_TRUE(IsChecked(dialog, 102));   // Dictionary
+        EXPECT_FALSE(IsChecked(dialog, 103));  // Sound
+        EXPECT_FALSE(IsChecked(dialog, 104));  // Ask to Quit
+        for (int id = 106; id <= 111; ++id) EXPECT_EQ(IsChecked(dialog, id), id == 106) << id;
+        for (int id = 113; id <= 122; ++id) EXPECT_EQ(IsChecked(dialog, id), id == 114) << id;
+        for (int id : {110, 111, 116, 117, 122}) EXPECT_FALSE(IsEnabled(dialog, id)) << id;
+        for (int id : {106, 107, 108, 109, 113, 114, 115, 118, 119, 120, 121}) EXPECT_TRUE(IsEnabled(dialog, id)) << id;
+        EXPECT_EQ(ControlText(dialog, 1), "Enter");
+        EXPECT_EQ(ControlText(dialog, 105), "Puzzle Size");
+        EXPECT_EQ(ControlText(dialog, 129), "General Settings");
+        EXPECT_EQ(ControlText(dialog, 112), "Word Size Range");
+        EXPECT_EQ(ControlText(dialog, 121), "6 to 8 letters");
+        // Only a switch changes: the puzzle and its clocks go on.
+        ClickButton(dialog, 104);
+        ClickButton(dialog, 1);
+    });
+    EXPECT_TRUE(WaitForFirstRow("@@@@"));
+    game.Close();  // Ask to Quit is on now
+    Answer(game, "Are you sure you want to quit playing?", IDYES);
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(sandbox.Setting("Options", "Quit"), "1");
+    EXPECT_EQ(sandbox.Setting("Puzzle", "Size"), "3");
+}
+
+TEST_F(Dialogs, OptionsChangingOnlyASwitchKeepsTheGuessesOfThePuzzle) {
+    Begin();
+    game.Type("dune");
+    game.Char('\r');
+    ASSERT_TRUE(WaitForFirstRow("DUNE"));
+    game.Command(203);
+    HWND dialog = game.WaitForDialog(OptionsCaption);
+    ASSERT_TRUE(dialog);
+    ClickButton(dialog, 102);  // Dictionary off
+    PostDialogKey(dialog, VK_RETURN);
+    ASSERT_TRUE(Gone(dialog));
+    Sleep(500);
+    EXPECT_TRUE(WaitForFirstRow("DUNE"));
+    // The dictionary check is off now: a non-word is accepted.
+    game.Key(VK_DOWN);
+    game.Type("qqqq");
+    game.Char('\r');
+    ASSERT_TRUE(game.WaitForPicture("row 1 to take QQQQ",
+                                    [&](const Picture& p) { return game.BoardLetter(p, 4, 1) == 'Q'; }));
+    EXPECT_EQ(game.Title(), "Tarnwick");
+}
+
+TEST_F(Dialogs, OptionsChangingTheSizeOrRangeStartsANewPuzzleAtOnce) {
+    Begin();
+    game.Type("dune");
+    game.Char('\r');
+    ASSERT_TRUE(WaitForFirstRow("DUNE"));
+    ASSERT_TRUE(game.WaitForPicture("the clock past 2", [&](const Picture& p) { return game.ReadClock(p, false) >= 3; }));
+    game.Command(203);
+    HWND dialog = game.WaitForDialog(OptionsCaption);
+    ASSERT_TRUE(dialog);
+    ClickButton(dialog, 109);  // 6 words
+    ClickButton(dialog, 121);  // 6 to 8 letters
+    ClickButton(dialog, 1);
+    ASSERT_TRUE(Gone(dialog));
+    // WALNUT, key position 5: row 0 spans columns 2 to 7; row 5 exists now.
+    ASSERT_TRUE(game.WaitForPicture("the 6-word puzzle", [&](const Picture& p) {
+        return game.BoardLetter(p, 2, 0) == '@' && game.BoardLetter(p, 8, 0) == '.' &&
+               game.BoardLetter(p, 2, 5) == '@' && game.EntryText(p, 6) == "@@@@@@";
+    }));
+    int clock = Clock(game);
+    EXPECT_GE(clock, 0);
+    EXPECT_LE(clock, 1) << "the new puzzle's clock starts from 00:00";
+    EXPECT_EQ(sandbox.Read("twgamelog.txt"), "") << "an abandoned puzzle is not logged";
+}
+
+TEST_F(Dialogs, OptionsFromPausedStartsTheNewPuzzleUnpaused) {
+    Begin();
+    game.PostKey(VK_F2);
+    ASSERT_TRUE(game.WaitForTitle("Tarnwick" + std::string(57, ' ') + "Game Paused"));
+    game.PostKey(VK_F3);
+    HWND dialog = game.WaitForDialog(OptionsCaption);
+    ASSERT_TRUE(dialog);
+    ClickButton(dialog, 115);  // 5 to 6 letters: ABBEY, OCCUPY, RELAX
+    ClickButton(dialog, 1);
+    ASSERT_TRUE(Gone(dialog));
+    ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
+    // ABBEY, key position 1: columns 6 to 10.
+    ASSERT_TRUE(game.WaitForPicture("the new puzzle, shown", [&](const Picture& p) {
+        return game.BoardLetter(p, 6, 0) == '@' && game.BoardLetter(p, 10, 0) == '@' && game.CursorAt(p, 0, 5);
+    }));
+    int clock = Clock(game);
+    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) {
+        return game.ReadClock(p, false) > clock;
+    }));
+    game.Type("abbey");
+    game.Char('\r');
+    EXPECT_TRUE(game.WaitForPicture("the guess taken", [&](const Picture& p) { return game.BoardLetter(p, 6, 0) == 'A'; }));
+}
+
+TEST_F(Dialogs, OptionsAcceptedBeforeAnyPuzzleStartsOne) {
+    Begin(false);
+    game.Command(203);
+    HWND dialog = game.WaitForDialog(OptionsCaption);
+    ASSERT_TRUE(dialog);
+    ClickButton(dialog, 1);
+    ASSERT_TRUE(Gone(dialog));
+    ASSERT_TRUE(game.WaitForPicture("a puzzle of DUNE, FARE, TOWEL", [&](const Picture& p) {
+        return game.BoardLetter(p, 7, 0) == '@' && game.BoardLetter(p, 4, 1) == '@' && game.CursorAt(p, 0, 4);
+    }));
+    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) { return game.ReadClock(p, false) >= 1; }));
+}
+
+TEST_F(Dialogs, OptionsEscapeAndTheCloseBoxDiscardEveryChange) {
+    Begin();
+    game.Type("dune");
+    game.Char('\r');
+    ASSERT_TRUE(WaitForFirstRow("DUNE"));
+    for (int way = 0; way < 2; ++way) {
+        game.PostKey(VK_F3);
+        HWND dialog = game.WaitForDialog(OptionsCaption);
+        ASSERT_TRUE(dialog);
+        ClickButton(dialog, 102);
+        ClickButton(dialog, 104);
+        ClickButton(dialog, 109);
+        ClickButton(dialog, 120);
+        ASSERT_TRUE(WaitUntil("the clicks to take", [&] { return IsChecked(dialog, 120); }));
+        if (way == 0) PostDialogKey(dialog, VK_ESCAPE);
+        else CloseBox(dialog);
+        ASSERT_TRUE(Gone(dialog));
+        EXPECT_TRUE(WaitForFirstRow("DUNE"));
+    }
+    game.PostKey(VK_F3);
+    HWND dialog = game.WaitForDialog(OptionsCaption);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(IsChecked(dialog, 102));
+    EXPECT_FALSE(IsChecked(dialog, 104));
+    EXPECT_TRUE(IsChecked(dialog, 106));
+    EXPECT_TRUE(IsChecked(dialog, 114));
+    PostDialogKey(dialog, VK_ESCAPE);
+    ASSERT_TRUE(Gone(dialog));
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(sandbox.Setting("Options", "Dictionary"), "1");
+    EXPECT_EQ(sandbox.Setting("Puzzle", "Size"), "3");
+    EXPECT_EQ(sandbox.Setting("Puzzle", "Shortest Word"), "4");
+}
+
+// --- Extend dictionary -----------------------------------------------------
+
+TEST_F(Dialogs, ExtendDictionaryEndToEnd) {
+    Begin();
+    // QZXV is no word yet.
+    game.Type("qzxv");
+    game.Char('\r');
+    ASSERT_TRUE(game.WaitForTitle("Tarnwick" + std::string(38, ' ') + "Sorry, QZXV is not in my dictionary."));
+    std::string before4 = sandbox.Read("dic4.dat");
+    std::string before5 = sandbox.Read("dic5.dat");
+
+    HWND dialog = nullptr;
+    ExpectClockHeld([&] { game.PostKey(VK_F8); }, DictionaryCaption, [&](HWND opened) {
+        dialog = opened;
+        EXPECT_EQ(ControlText(dialog, 102), "Enter your word below");
+        EXPECT_EQ(ControlText(dialog, 104), "Only words 3 to 8 letters in length will be accepted");
+        EXPECT_EQ(ControlText(dialog, 1), "Add");
+        EXPECT_EQ(ControlText(dialog, 2), "Close");
+        HWND edit = GetDlgItem(dialog, 101);
+        const struct {
+            const char* typed;
+            std::string message;
+        } cases[] = {
+            {"", "Please enter a word or click \"Close\""},
+            {"ab", "Word is too short."},
+            {"abcdefghi", "Word is too long."},
+            {"abcdefghijklmnop", "Word is too long."},
+            {"dune", "That word is already in tarnwick's dictionary."},
+            {"qzxv", "QZXV has been added to tarnwick's 4 letter word dictionary."},
+            {"qzxv", "You already added that word."},
+        };
+        for (const auto& c : cases) {
+            TypeInto(edit, c.typed);
+            std::string upper = c.typed;
+            for (char& ch : upper) ch = char(toupper(ch));
+            ASSERT_TRUE(WaitUntil("the edit box to read " + upper, [&] {
+                std::string text = WindowText(edit);
+                return text == upper || (upper.size() > 8 && text.size() >= 9);
+            }, [&] { return WindowText(edit); }));
+            ClickButton(dialog, 1);
+            HWND owner = Answer(game, c.message, IDOK);
+            EXPECT_EQ(owner, dialog) << "the message box belongs to the dialog";
+            EXPECT_TRUE(WaitUntil("the edit box emptied", [&] { return WindowText(edit).empty(); }));
+        }
+        // A word with a character other than a letter is refused; nothing is written.
+        TypeInto(edit, "ab-cd");
+        ASSERT_TRUE(WaitUntil("the edit box to read AB-CD", [&] { return WindowText(edit) == "AB-CD"; }));
+        PostDialogKey(dialog, VK_RETURN);
+        HWND box = game.WaitForDialog("Tarnwick");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(MessageBoxText(box).find("has been added"), std::string::npos) << MessageBoxText(box);
+        ClickButton(box, IDOK);
+        ASSERT_TRUE(Gone(box));
+        EXPECT_EQ(sandbox.Read("dic5.dat"), before5);
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        ClickButton(dialog, 2);
+    });
+    // The file holds exactly the new lower-case letters at its end.
+    EXPECT_EQ(sandbox.Read("dic4.dat"), before4 + "qzxv");
+    // Known now: the same guess is accepted.
+    game.Char('\r');
+    ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
+    EXPECT_TRUE(WaitForFirstRow("QZXV"));
+
+    // Opened again by its menu command, it knows the word from the dictionary.
+    game.Command(212);
+    dialog = game.WaitForDialog(DictionaryCaption);
+    ASSERT_TRUE(dialog);
+    TypeInto(GetDlgItem(dialog, 101), "qzxv");
+    ASSERT_TRUE(WaitUntil("the edit box", [&] { return ControlText(dialog, 101) == "QZXV"; }));
+    ClickButton(dialog, 1);
+    Answer(game, "That word is already in tarnwick's dictionary.", IDOK);
+    // Escape closes it like Close; the close box too.
+    PostDialogKey(dialog, VK_ESCAPE);
+    ASSERT_TRUE(Gone(dialog));
+    game.PostKey(VK_F8);
+    dialog = game.WaitForDialog(DictionaryCaption);
+    ASSERT_TRUE(dialog);
+    CloseBox(dialog);
+    ASSERT_TRUE(Gone(dialog));
+    EXPECT_EQ(sandbox.Read("dic4.dat"), before4 + "qzxv");
+}
+
+// --- Log viewer ------------------------------------------------------------
+
+namespace {
+
+std::string LogOf(int lines) {
+    std::ostringstream text;
+    for (int i = 0; i < lines; ++i) text << "12/05/26 0:03:" << (10 + i % 50) << " RIM ore spin map" << i << "\r\n";
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(Dialogs, LogViewerShowsTheLogWithItsCountInTheCaption) {
+    const struct {
+        int lines;
+        std::string caption;
+    } cases[] = {
+        {0, "Tarnwick Game Log"},
+        {1, "Tarnwick Game Log"},
+        {2, "Tarnwick Game Log  (last 2 games)"},
+        {300, "Tarnwick Game Log  (last 250 games)"},
+    };
+    Begin();
+    bool byKey = true;
+    for (const auto& c : cases) {
+        std::string log = LogOf(c.lines);
+        sandbox.Write("twgamelog.txt", log);
+        std::string shown = log;
+        if (c.lines > 250) {
+            size_t cut = 0;
+            for (int i = 0; i < c.lines - 250; ++i) cut = shown.find('\n', cut) + 1;
+            shown = shown.substr(cut);
+        }
+        auto inside = [&](HWND dialog) {
+            EXPECT_EQ(ControlText(dialog, 101), shown) << c.lines << " lines";
+            EXPECT_EQ(ControlText(dialog, 36), "Clear Log");
+            EXPECT_EQ(ControlText(dialog, 1), "OK");
+            if (byKey) ClickButton(dialog, 1);
+            else PostDialogKey(dialog, VK_ESCAPE);
+        };
+        auto open = [&] {
+            if (byKey) game.PostKey(VK_F5);
+            else game.Command(209);
+        };
+        if (c.lines == 2) {
+            ExpectClockHeld(open, c.caption, inside);
+        } else {
+            open();
+            HWND dialog = game.WaitForDialog(c.caption);
+            ASSERT_TRUE(dialog);
+            inside(dialog);
+            ASSERT_TRUE(Gone(dialog));
+        }
+        byKey = !byKey;
+    }
+    // The close box closes it too; nothing was written.
+    game.Command(209);
+    HWND dialog = game.WaitForDialog("Tarnwick Game Log  (last 250 games)");
+    ASSERT_TRUE(dialog);
+    CloseBox(dialog);
+    ASSERT_TRUE(Gone(dialog));
+    EXPECT_EQ(sandbox.Read("twgamelog.txt"), LogOf(300));
+}
+
+TEST_F(Dialogs, ClearLogAnsweredNoKeepsTheLogAndYesEmptiesIt) {
+    Begin(false);
+    sandbox.Write("twgamelog.txt", LogOf(2));
+    for (int answer : {IDNO, IDYES}) {
+        game.PostKey(VK_F5);
+        HWND dialog = game.WaitForDialog("Tarnwick Game Log  (last 2 games)");
+        ASSERT_TRUE(dialog);
+        ClickButton(dialog, 36);
+        HWND owner = Answer(game, "Are you sure you want to clear the log?", answer);
+        EXPECT_EQ(owner, dialog);
+        ASSERT_TRUE(Gone(dialog)) << "the dialog ends on either answer";
+        EXPECT_EQ(sandbox.Read("twgamelog.txt"), answer == IDNO ? LogOf(2) : "");
+        EXPECT_TRUE(sandbox.Exists("twgamelog.txt"));
+    }
+    game.PostKey(VK_F5);
+    HWND dialog = game.WaitForDialog("Tarnwick Game Log");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ControlText(dialog, 101), "");
+    ClickButton(dialog, 1);
+    ASSERT_TRUE(Gone(dialog));
+}
+
+// --- Instructions viewer ---------------------------------------------------
+
+TEST_F(Dialogs, InstructionsViewerShowsTheFileAsItStands) {
+    Begin();
+    std::string instructions = sandbox.Read("qpi.txt");
+    ASSERT_FALSE(instructions.empty());
+    ExpectClockHeld([&] { game.Command(213); }, QuickCaption, [&](HWND dialog) {
+        EXPECT_EQ(ControlText(dialog, 101), instructions);
+        EXPECT_EQ(ControlText(dialog, 1), "OK");
+        PostDialogKey(dialog, VK_ESCAPE);
+    });
+    game.Command(213);
+    HWND dialog = game.WaitForDialog(QuickCaption);
+    ASSERT_TRUE(dialog);
+    CloseBox(dialog);
+    ASSERT_TRUE(Gone(dialog));
+}
+
+TEST_F(Dialogs, InstructionsViewerWithoutTheFileSaysSoAndOpensEmpty) {
+    Begin(false);
+    sandbox.Remove("qpi.txt");
+    game.Command(213);
+    Answer(game, "Sorry! I couldn't access the \"Quck Play Instructions\" file.", IDOK);
+    HWND dialog = game.WaitForDialog(QuickCaption);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ControlText(dialog, 101), "");
+    ClickButton(dialog, 1);
+    ASSERT_TRUE(Gone(dialog));
+    EXPECT_TRUE(game.Running());
+}
+
+// --- About, contact prompts, help ------------------------------------------
+
+TEST_F(Dialogs, AboutShowsNameVersionCopyrightAndWebAddress) {
+    Begin();
+    ExpectClockHeld([&] { game.Command(206); }, "About Tarnwick", [&](HWND dialog) {
+        std::string name = ControlText(dialog, 128);
+        EXPECT_EQ(name.find("Tarnwick"), 0u) << name;
+        EXPECT_NE(name.find("1.1"), std::string::npos) << name;
+        EXPECT_FALSE(ControlText(dialog, 104).empty());
+        EXPECT_EQ(ControlText(dialog, 102).find("http://"), 0u) << ControlText(dialog, 102);
+        EXPECT_EQ(ControlText(dialog, 1), "OK");
+        PostDialogKey(dialog, VK_ESCAPE);
+    });
+    for (int way = 0; way < 2; ++way) {
+        game.Command(206);
+        HWND dialog = game.WaitForDialog("About Tarnwick");
+        ASSERT_TRUE(dialog);
+        if (way == 0) ClickButton(dialog, 1);
+        else CloseBox(dialog);
+        ASSERT_TRUE(Gone(dialog));
+    }
+}
+
+TEST_F(Dialogs, ContactPromptsNameTheAddressesAndCancelLetsTheClocksRunOn) {
+    Begin();
+    const struct {
+        int command;
+        const char* start;
+    } prompts[] = {
+        {207, "Click \"OK\" to launch your email client and\nsend an email to: "},
+        {208, "Click \"OK\" to launch your web browser\nand visit us at: "},
+    };
+    for (const auto& prompt : prompts) {
+        ExpectClockHeld([&] { game.Command(prompt.command); }, "Tarnwick", [&](HWND box) {
+            std::string text = MessageBoxText(box);
+            EXPECT_EQ(text.substr(0, std::string(prompt.start).size()), prompt.start) << text;
+            EXPECT_GT(text.size(), std::string(prompt.start).size());
+            EXPECT_TRUE(GetDlgItem(box, IDOK));
+            ClickButton(box, IDCANCEL);
+        });
+    }
+}
+
+TEST_F(Dialogs, HelpOpensAtItsContentsStaysOpenDuringPlayAndClosesWithTheProgram) {
+    Begin(true, 1, 3, 4, 5);
+    game.Command(205);
+    HWND help = nullptr;
+    ASSERT_TRUE(WaitUntil("the help viewer", [&] {
+        for (HWND candidate = GetTopWindow(nullptr); candidate; candidate = GetWindow(candidate, GW_HWNDNEXT)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (process == game.ProcessId() && candidate != game.Window() && IsWindowVisible(candidate) &&
+                ClassName(candidate) != "#32770") {
+                help = candidate;
+                return true;
+            }
+        }
+        return false;
+    }));
+    EXPECT_NE(WindowText(help).find("Tarnwick"), std::string::npos) << WindowText(help);
+    // Moved aside, as a player would, to see the board.
+    RECT main = game.WindowRect();
+    SetWindowPos(help, nullptr, main.right + 4, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Its text begins with the contents.
+    HWND text = GetWindow(help, GW_CHILD);
+    ASSERT_TRUE(text);
+    DWORD_PTR firstLine = 99;
+    SendMessageTimeoutA(text, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_NORMAL, 10000, &firstLine);
+    EXPECT_EQ(firstLine, 0u);
+    EXPECT_EQ(WindowText(text).find("Tarnwick Help"), 0u) << WindowText(text).substr(0, 80);
+
+    // Play goes on meanwhile, and the clocks keep running.
+    int clock = Clock(game);
+    game.Type("dune");
+    game.Char('\r');
+    EXPECT_TRUE(WaitForFirstRow("DUNE"));
+    EXPECT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) { return game.ReadClock(p, false) > clock; }));
+    EXPECT_TRUE(IsWindowVisible(help));
+
+    game.Close();
+    EXPECT_TRUE(WaitUntil("the help viewer to close", [&] { return !IsWindow(help); }));
+    EXPECT_TRUE(game.WaitForExit());
+}
