@@ -34,6 +34,7 @@ LocalDate PlatformLocalDate();
 bool PlatformReplaceFile(const char* from, const char* to);
 // Cuts the file back to size bytes (undoing an append that did not complete).
 bool PlatformTruncateFile(const char* path, uint64_t size);
+bool PlatformDirectoryExists(const char* path);
 
 // --- messages_*.cpp ---
 

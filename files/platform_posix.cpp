@@ -4,6 +4,7 @@
 
 #include "files/platform.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -296,4 +297,9 @@ bool PlatformReplaceFile(const char* from, const char* to) {
 
 bool PlatformTruncateFile(const char* path, uint64_t size) {
     return truncate(path, static_cast<off_t>(size)) == 0;
+}
+
+bool PlatformDirectoryExists(const char* path) {
+    struct stat status;
+    return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }

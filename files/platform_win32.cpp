@@ -54,3 +54,8 @@ bool PlatformTruncateFile(const char* path, uint64_t size) {
     CloseHandle(file);
     return ok;
 }
+
+bool PlatformDirectoryExists(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}

@@ -61,6 +61,12 @@ bool FileExists(const char* path) {
     return true;
 }
 
+std::string DataDirectoryOf(const char* file) {
+    const std::string path(file);
+    const size_t separator = path.find_last_of(PlatformPathSeparator);
+    return separator == std::string::npos ? std::string(".") : path.substr(0, separator);
+}
+
 // Applies the writes, in order, to a copy of the settings file and then moves the
 // copy over it: the file ends up with all of them or none.
 bool RewriteSettings(const ProfileWrite* writes, size_t count) {
@@ -81,8 +87,12 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
     }
     if (!ok) {
         std::remove(temporary.c_str());
-        PlatformMessageBox("Sorry! I couldn't save the settings file.", TARNWICK_NAME,
-                           MsgOk | MsgIconExclamation);
+        // Without a data folder there is no file to lose, and the missing dictionary
+        // files end the program with their own message.
+        if (PlatformDirectoryExists(DataDirectoryOf(file).c_str())) {
+            PlatformMessageBox("Sorry! I couldn't save the settings file.", TARNWICK_NAME,
+                               MsgOk | MsgIconExclamation);
+        }
     }
     return ok;
 }

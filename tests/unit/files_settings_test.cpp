@@ -173,6 +173,16 @@ TEST_F(SettingsFileTest, FreshFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{1, 1, 1, 5, 5, 6}));
 }
 
+TEST_F(SettingsFileTest, NoDataFolderWritesNothingAndLeavesTheComplaintToTheDictionary) {
+    std::filesystem::remove_all("data");
+    StartUp();
+    SaveSettings();
+    WritePositionText("1,2,3,4");
+    EXPECT_FALSE(Exists("data"));
+    EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{1, 1, 1, 5, 5, 6}));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
 TEST_F(SettingsFileTest, PositionParsesUpToTheFirstMismatch) {
     struct Case {
         const char* text;
