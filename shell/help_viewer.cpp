@@ -279,8 +279,6 @@ HWND CreateTextControl(HWND parent) {
     }
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
-    SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                 MAKELONG(HelpTextMargin, HelpTextMargin));
     if (IsWindowUnicode(control)) {
         helpTextPreviousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HelpTextProc)));
@@ -299,6 +297,11 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SIZE:
         if (helpText != nullptr) {
             MoveWindow(helpText, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            // A little white space around the text reads better than text on the edge.
+            RECT textRect;
+            GetClientRect(helpText, &textRect);
+            InflateRect(&textRect, -HelpTextMargin, -HelpTextMargin / 2);
+            SendMessageA(helpText, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&textRect));
         }
         return 0;
     case WM_SETFOCUS:
@@ -341,6 +344,31 @@ bool RegisterHelpClass() {
     return registered;
 }
 
+// Beside the game when the screen has room, so the board stays in view;
+// otherwise against the right edge of the screen, covering as little as it can.
+POINT HelpWindowPlace() {
+    RECT workArea;
+    RECT game;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) ||
+        !GetWindowRect(ShellResources.mainWindow, &game)) {
+        return {CW_USEDEFAULT, CW_USEDEFAULT};
+    }
+    POINT place = {game.right, game.top};
+    if (place.x + HelpWidth > workArea.right) {
+        place.x = workArea.right - HelpWidth;
+    }
+    if (place.x < workArea.left) {
+        place.x = workArea.left;
+    }
+    if (place.y + HelpHeight > workArea.bottom) {
+        place.y = workArea.bottom - HelpHeight;
+    }
+    if (place.y < workArea.top) {
+        place.y = workArea.top;
+    }
+    return place;
+}
+
 }  // namespace
 
 void ShowHelpContents() {
@@ -348,10 +376,10 @@ void ShowHelpContents() {
         if (!RegisterHelpClass()) {
             return;
         }
-        helpWindow = CreateWindowExA(0, HelpClassName, HelpCaption, WS_OVERLAPPEDWINDOW,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, HelpWidth, HelpHeight,
-                                     ShellResources.mainWindow, nullptr,
-                                     ShellResources.instance, nullptr);
+        const POINT place = HelpWindowPlace();
+        helpWindow = CreateWindowExA(0, HelpClassName, HelpCaption, WS_OVERLAPPEDWINDOW, place.x,
+                                     place.y, HelpWidth, HelpHeight, ShellResources.mainWindow,
+                                     nullptr, ShellResources.instance, nullptr);
         if (helpWindow == nullptr) {
             return;
         }
