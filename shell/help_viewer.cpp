@@ -295,7 +295,7 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         helpText = CreateTextControl(window);
         return helpText != nullptr ? 0 : -1;
     case WM_SIZE:
-        if (helpText != nullptr) {
+        if (helpText != nullptr && wParam != SIZE_MINIMIZED) {
             MoveWindow(helpText, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             // A little white space around the text reads better than text on the edge.
             RECT textRect;
@@ -304,6 +304,15 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             SendMessageA(helpText, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&textRect));
         }
         return 0;
+    case WM_CTLCOLORSTATIC:
+        // The plain edit box would grey itself as read-only; a page reads better white.
+        if (reinterpret_cast<HWND>(lParam) == helpText) {
+            HDC context = reinterpret_cast<HDC>(wParam);
+            SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(context, GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
     case WM_SETFOCUS:
         if (helpText != nullptr) {
             SetFocus(helpText);
