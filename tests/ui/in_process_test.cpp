@@ -1,0 +1,303 @@
+// The real main window, started inside this test process, for what another
+// process cannot read under Wine: the states of the menu items and the exact
+// counts of the clocks. Messages go to the window as the program's own loop would
+// deliver them; the modal boxes it opens are answered from a second thread.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/game_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_resources.h"
+#include "tests/ui/harness.h"
+
+using namespace ui;
+
+namespace {
+
+// Runs the program's message loop for a while: accelerators, timer ticks, paints.
+void Pump(int milliseconds) {
+    DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return;
+            if (ShellResources.mainWindow && ShellResources.accelerators &&
+                TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    } while (int(GetTickCount() - start) < milliseconds);
+}
+
+// A visible dialog of this process with the caption, or null.
+HWND FindDialog(const std::string& caption) {
+    struct Query {
+        std::string caption;
+        HWND found;
+    } query{caption, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* q = reinterpret_cast<Query*>(param);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char name[64] = "", text[256] = "";
+            GetClassNameA(window, name, sizeof name);
+            GetWindowTextA(window, text, sizeof text);
+            if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::string(name) == "#32770" &&
+                q->caption == text) {
+                q->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+// Answers one modal window from another thread: waits for it, holds it open,
+// then clicks the buttons in turn (the last one closes it). Create it before the
+// command that opens the window: that command returns only when it has closed.
+class Answerer {
+public:
+    Answerer(std::string caption, std::vector<int> buttons, int holdMs)
+        : thread_([=] {
+              DWORD start = GetTickCount();
+              HWND dialog = nullptr;
+              while (!(dialog = FindDialog(caption)) && GetTickCount() - start < 15000) Sleep(20);
+              if (dialog) {
+                  seen_ = true;
+                  secondsAtOpen_ = GameState.gameSeconds;
+                  Sleep(DWORD(holdMs));
+                  secondsAtClose_ = GameState.gameSeconds;
+                  for (int button : buttons) {
+                      // A dialog without a Cancel button cancels as Escape does.
+                      if (HWND control = GetDlgItem(dialog, button)) PostMessageA(control, BM_CLICK, 0, 0);
+                      else PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
+                      Sleep(100);
+                  }
+                  // Never leave the test hanging in a modal loop.
+                  DWORD clicked = GetTickCount();
+                  while (IsWindow(dialog) && IsWindowVisible(dialog) && GetTickCount() - clicked < 10000) Sleep(20);
+                  if (IsWindow(dialog) && IsWindowVisible(dialog)) {
+                      stuck_ = true;
+                      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                      PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+                  }
+              }
+              done_ = true;
+          }) {}
+    ~Answerer() { Finish(); }
+    // Pumps messages until the answer has been given.
+    void Finish() {
+        DWORD start = GetTickCount();
+        while (!done_ && GetTickCount() - start < 20000) Pump(20);
+        if (thread_.joinable()) thread_.join();
+    }
+    bool Seen() const { return seen_ && !stuck_; }
+    int SecondsAtOpen() const { return secondsAtOpen_; }
+    int SecondsAtClose() const { return secondsAtClose_; }
+
+private:
+    std::atomic<bool> seen_{false};
+    std::atomic<bool> done_{false};
+    std::atomic<bool> stuck_{false};
+    std::atomic<int> secondsAtOpen_{-1};
+    std::atomic<int> secondsAtClose_{-1};
+    std::thread thread_;
+};
+
+class InProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        GetCurrentDirectoryA(MAX_PATH, previousDirectory_);
+        SetCurrentDirectoryA(sandbox_.Directory().c_str());
+    }
+    void TearDown() override {
+        if (ShellResources.mainWindow && IsWindow(ShellResources.mainWindow)) {
+            Settings.askToQuit = 0;
+            SendMessageA(ShellResources.mainWindow, WM_CLOSE, 0, 0);
+        }
+        MSG message;
+        DWORD start = GetTickCount();
+        while (GetTickCount() - start < 5000) {
+            if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == WM_QUIT) break;
+                DispatchMessageA(&message);
+            } else {
+                Sleep(10);
+            }
+        }
+        SetCurrentDirectoryA(previousDirectory_);
+    }
+    void Start(int dictionary, int quit, int size, int shortest, int longest) {
+        sandbox_.WriteSettings(0, dictionary, quit, size, shortest, longest);
+        GameState = GameStateRecord{};
+        Settings = SettingsRecord{};
+        ASSERT_TRUE(StartTarnwick(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+        ASSERT_TRUE(ShellResources.mainWindow);
+        Pump(100);
+    }
+    void Send(int command) {
+        PostMessageA(ShellResources.mainWindow, WM_COMMAND, WPARAM(command), 0);
+        Pump(50);
+    }
+    void Key(int virtualKey) {
+        PostMessageA(ShellResources.mainWindow, WM_KEYDOWN, WPARAM(virtualKey), 1);
+        Pump(50);
+    }
+    void Type(const std::string& text) {
+        for (char c : text) SendMessageA(ShellResources.mainWindow, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+        Pump(20);
+    }
+    // "e" enabled, "g" grayed, for New puzzle, Pause/Resume and Solve puzzle.
+    std::string PuzzleItems() const {
+        std::string states;
+        for (int command : {200, 201, 202}) {
+            UINT state = GetMenuState(ShellResources.puzzleMenu, UINT(command), MF_BYCOMMAND);
+            states += state == UINT(-1) ? '?' : (state & (MF_GRAYED | MF_DISABLED)) ? 'g' : 'e';
+        }
+        return states;
+    }
+    Sandbox sandbox_;
+    char previousDirectory_[MAX_PATH] = "";
+};
+
+std::string MenuText(HMENU menu, UINT position) {
+    char text[128] = "";
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
+    Start(1, 0, 3, 4, 5);
+    HMENU bar = GetMenu(ShellResources.mainWindow);
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(MenuText(bar, 0), "&File");
+    EXPECT_EQ(MenuText(bar, 1), "&Puzzle");
+    EXPECT_EQ(MenuText(bar, 2), "&Help");
+    EXPECT_EQ(GetSubMenu(bar, 1), ShellResources.puzzleMenu);
+    const struct {
+        int popup;
+        UINT position;
+        int command;  // 0: a separator or a pop-up
+        const char* text;
+    } items[] = {
+        {0, 0, 209, "View log\tF5"},      {0, 2, 212, "Extend dictionary\tF8"}, {0, 4, 204, "E&xit"},
+        {1, 0, 200, "New puzzle\tF1"},    {1, 1, 201, "Pause/Resume\tF2"},      {1, 3, 203, "Options...\tF3"},
+        {1, 5, 202, "Solve puzzle\tF4"},  {2, 0, 213, "&Quick Play Instructions..."},
+        {2, 1, 205, "&Tarnwick Help"},    {2, 3, 0, "&Contact Info"},           {2, 4, 206, "&About..."},
+    };
+    for (const auto& item : items) {
+        HMENU popup = GetSubMenu(bar, item.popup);
+        EXPECT_EQ(MenuText(popup, item.position), item.text);
+        if (item.command) {
+            EXPECT_EQ(GetMenuItemID(popup, int(item.position)), UINT(item.command)) << item.text;
+        }
+    }
+    for (UINT separator : {1u, 3u}) EXPECT_TRUE(GetMenuState(GetSubMenu(bar, 0), separator, MF_BYPOSITION) & MF_SEPARATOR);
+    HMENU contact = GetSubMenu(GetSubMenu(bar, 2), 3);
+    ASSERT_TRUE(contact);
+    EXPECT_EQ(MenuText(contact, 0).substr(0, 8), "&Email:\t");
+    EXPECT_EQ(GetMenuItemID(contact, 0), 207u);
+    EXPECT_EQ(MenuText(contact, 1).substr(0, 6), "&Web:\t");
+    EXPECT_EQ(GetMenuItemID(contact, 1), 208u);
+}
+
+TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
+    Start(1, 0, 3, 4, 5);
+    EXPECT_EQ(PuzzleItems(), "egg") << "at start-up";
+    Key(VK_F2);
+    Key(VK_F4);
+    EXPECT_EQ(PuzzleItems(), "egg") << "Pause and Solve do nothing before a puzzle";
+    Key(VK_F1);
+    EXPECT_EQ(PuzzleItems(), "eee") << "a new puzzle";
+    Key(VK_F2);
+    EXPECT_EQ(PuzzleItems(), "geg") << "paused";
+    Key(VK_F1);
+    EXPECT_EQ(PuzzleItems(), "geg") << "New puzzle while paused";
+    Key(VK_F2);
+    EXPECT_EQ(PuzzleItems(), "eee") << "resumed";
+    Key(VK_F4);
+    EXPECT_EQ(PuzzleItems(), "egg") << "solved on request";
+    Key(VK_F2);
+    EXPECT_EQ(PuzzleItems(), "egg") << "Pause after the end";
+    Send(200);
+    EXPECT_EQ(PuzzleItems(), "eee") << "New puzzle after the end";
+    Type("dune\r");
+    Key(VK_DOWN);
+    Type("fare\r");
+    Key(VK_DOWN);
+    Type("towel\r");
+    EXPECT_EQ(PuzzleItems(), "egg") << "finished by the player";
+    EXPECT_FALSE(GameState.running);
+
+    // Options from the paused state starts a new puzzle: everything enabled again.
+    Key(VK_F1);
+    Key(VK_F2);
+    ASSERT_EQ(PuzzleItems(), "geg");
+    Answerer options("Tarnwick Game Options", {115, 1}, 200);  // a new range, accepted
+    Key(VK_F3);
+    options.Finish();
+    ASSERT_TRUE(options.Seen());
+    EXPECT_EQ(PuzzleItems(), "eee");
+    EXPECT_TRUE(GameState.running);
+    EXPECT_FALSE(GameState.paused);
+    EXPECT_EQ(Settings.shortestWord, 5);
+    char title[256] = "";
+    GetWindowTextA(ShellResources.mainWindow, title, sizeof title);
+    EXPECT_STREQ(title, "Tarnwick");
+}
+
+TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
+    Start(1, 1, 3, 4, 5);
+    Key(VK_F1);
+    const struct {
+        int command;  // 0: the quit question, through WM_CLOSE
+        const char* caption;
+        int button;
+    } windows[] = {
+        {203, "Tarnwick Game Options", IDCANCEL}, {206, "About Tarnwick", IDOK},
+        {209, "Tarnwick Game Log", IDOK},         {212, "Extend Tarnwick's Dictionary", IDCANCEL},
+        {213, "Tarnwick Quick Play Instructions.", IDOK},
+        {207, "Tarnwick", IDCANCEL},             {208, "Tarnwick", IDCANCEL},
+        {0, "Tarnwick", IDNO},
+    };
+    for (const auto& window : windows) {
+        Pump(300);
+        ASSERT_TRUE(GameState.running);
+        Answerer answer(window.caption, {window.button}, 2100);
+        if (window.command) PostMessageA(ShellResources.mainWindow, WM_COMMAND, WPARAM(window.command), 0);
+        else PostMessageA(ShellResources.mainWindow, WM_CLOSE, 0, 0);
+        answer.Finish();
+        ASSERT_TRUE(answer.Seen()) << window.caption;
+        EXPECT_EQ(answer.SecondsAtClose(), answer.SecondsAtOpen()) << "the clock ran under \"" << window.caption << "\"";
+        int afterClose = GameState.gameSeconds;
+        EXPECT_EQ(afterClose, answer.SecondsAtClose()) << "the clock jumped after \"" << window.caption << "\"";
+        DWORD closed = GetTickCount();
+        while (GameState.gameSeconds == afterClose && GetTickCount() - closed < 5000) Pump(20);
+        EXPECT_EQ(GameState.gameSeconds, afterClose + 1) << "the clock did not go on after \"" << window.caption << "\"";
+    }
+    ASSERT_TRUE(IsWindow(ShellResources.mainWindow));
+    // The word clocks of all rows add up to the game clock.
+    Key(VK_DOWN);
+    Pump(1100);
+    Key(VK_DOWN);
+    Pump(1100);
+    Key(VK_UP);
+    int sum = 0;
+    for (int row = 0; row < 8; ++row) sum += GameState.wordSeconds[row];
+    EXPECT_EQ(sum, GameState.gameSeconds);
+    EXPECT_GT(GameState.wordSeconds[1], 0);
+    EXPECT_GT(GameState.wordSeconds[2], 0);
+}
