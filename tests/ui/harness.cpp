@@ -398,6 +398,9 @@ Game::~Game() {
 }
 
 bool Game::Launch() {
+    // The pointer waits in a corner: a window that opens under it would take the
+    // move as a player's and change its status text.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
