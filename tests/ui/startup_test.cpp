@@ -108,11 +108,11 @@ TEST(StartUp, MissingDictionaryFileIsReportedOnceAndEndsWritingTheSettingsBack) 
     HWND box = game.WaitForDialog("Tarnwick");
     ASSERT_TRUE(box);
     std::string text = MessageBoxText(box);
-    EXPECT_EQ(text.substr(0, 111),
-              "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\nPlease download a new copy of "
-              "Tarnwick\nfrom: ")
-        << text;
-    EXPECT_GT(text.size(), 111u) << "the download address is missing";
+    const std::string start =
+        "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\nPlease download a new copy of "
+        "Tarnwick\nfrom: ";
+    EXPECT_EQ(text.substr(0, start.size()), start) << text;
+    EXPECT_GT(text.size(), start.size()) << "the download address is missing";
     ClickButton(box, IDOK);
     // A second report would keep the program from ending.
     ASSERT_TRUE(game.WaitForExit());
