@@ -55,7 +55,7 @@ protected:
         HWND dialog = game.WaitForDialog(caption);
         ASSERT_TRUE(dialog);
         int early = Clock(game);  // -1 when the dialog covers the clock
-        Sleep(3000);
+        Sleep(4000);
         int late = Clock(game);
         if (early >= 0 && late >= 0) {
             EXPECT_EQ(late, early) << "the clock ran while \"" << caption << "\" was open";
@@ -64,7 +64,8 @@ protected:
         ASSERT_TRUE(Gone(dialog));
         int after = Clock(game);
         EXPECT_GE(after, before);
-        EXPECT_LE(after, before + 2) << "the clock counted while \"" << caption << "\" was open";
+        // A tick may fall on either side of the dialog; four would mean it counted.
+        EXPECT_LE(after, before + 3) << "the clock counted while \"" << caption << "\" was open";
         ASSERT_TRUE(game.WaitForPicture("the clock to run again", [&](const Picture& p) {
             return game.ReadClock(p, false) > after;
         }, [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }, 5000));

@@ -264,11 +264,11 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
 
     game.PostKey(VK_F2);
     ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
+    int resumed = game.ReadClock(game.Capture(), false);
+    EXPECT_TRUE(resumed == stopped || resumed == stopped + 1) << stopped << " then " << resumed;
     ASSERT_TRUE(game.WaitForPicture("the board and entry back", [&](const Picture& p) {
         return RowLetters(game, p, Dew[0], 0) == "NUDE" && game.EntryText(p, 4) == "DUDE" && game.CursorAt(p, 2, 4);
     }, [&](const Picture& p) { return RowLetters(game, p, Dew[0], 0) + " entry " + game.EntryText(p, 4); }));
-    int resumed = game.ReadClock(game.Capture(), false);
-    EXPECT_TRUE(resumed == stopped || resumed == stopped + 1) << stopped << " then " << resumed;
     ASSERT_TRUE(game.WaitForPicture("the clock to go on", [&](const Picture& p) {
         return game.ReadClock(p, false) == stopped + 2;
     }, [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }, 5000));
