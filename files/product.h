@@ -8,6 +8,6 @@
 #define TARNWICK_VERSION_TEXT "1.1"
 #define TARNWICK_COPYRIGHT "Copyright (c) 2026 The Tarnwick developers"
 #define TARNWICK_SUPPORT_EMAIL "support@tarnwick.example"
-#define TARNWICK_WEB_ADDRESS "http://www.tarnwick.example/"
+#define TARNWICK_WEB_ADDRESS "http://tarnwick.example/"
 
 #endif

@@ -15,6 +15,19 @@ wine_prefix() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  # The program names Arial, Times New Roman and Courier New; draw them with their
+  # metric twins from fonts-liberation so text fits as it was laid out.
+  if [ ! -f "$WINEPREFIX/.tarnwick-fonts" ]; then
+    local face twin
+    for face in "Arial:Liberation Sans" "Times New Roman:Liberation Serif" \
+                "Courier New:Liberation Mono"; do
+      twin=${face#*:}; face=${face%%:*}
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$twin" /f \
+        >/dev/null 2>&1 || true
+    done
+    wineserver -w
+    touch "$WINEPREFIX/.tarnwick-fonts"
+  fi
 }
 
 # xvfb_start WIDTHxHEIGHTxDEPTH: starts Xvfb on a free display, exports DISPLAY,

@@ -21,7 +21,7 @@ namespace {
 
 const char* const MissingFilesMessage =
     "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
-    "Please download a new copy of Tarnwick\nfrom: http://www.tarnwick.example/";
+    "Please download a new copy of Tarnwick\nfrom: http://tarnwick.example/";
 
 // The words of one length as the slots hold them.
 std::vector<std::string> Words(int32_t length) {
