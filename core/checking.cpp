@@ -14,24 +14,8 @@ namespace {
 // Spaces between the program's name and a complaint in the title bar.
 constexpr size_t ComplaintIndent = 38;
 
-int32_t RowsInPlay() {
-    const int32_t size = Settings.puzzleSize;
-    if (size < 0) {
-        return 0;
-    }
-    return size > MaxRows ? MaxRows : size;
-}
-
-int32_t LengthOfRow(int32_t row) {
-    const int32_t length = GameState.wordLength[row];
-    if (length < 0) {
-        return 0;
-    }
-    return length > RowWidth ? RowWidth : length;
-}
-
 bool RowSolved(int32_t row) {
-    for (int32_t column = 0; column < LengthOfRow(row); ++column) {
+    for (int32_t column = 0; column < LettersInRow(row); ++column) {
         if (GameState.squareMark[row][column] != MarkRightPlace) {
             return false;
         }
@@ -70,7 +54,7 @@ void SubmitEntry() {
     if (row < 0 || row >= MaxRows) {
         return;
     }
-    const int32_t length = LengthOfRow(row);
+    const int32_t length = LettersInRow(row);
     // A row without a word has nothing to check.
     if (length == 0) {
         return;
@@ -104,7 +88,7 @@ void ScoreRow(int32_t row) {
     if (row < 0 || row >= MaxRows) {
         return;
     }
-    const int32_t length = LengthOfRow(row);
+    const int32_t length = LettersInRow(row);
     const char* guess = GameState.playerGrid[row];
     const char* word = GameState.solution[row];
     int8_t* marks = GameState.squareMark[row];

@@ -62,3 +62,16 @@ struct SettingsRecord {
 
 extern GameStateRecord GameState;
 extern SettingsRecord Settings;
+
+// Rows that the per-row loops visit: the size setting, held inside the arrays
+// whatever a hand-edited settings file says.
+inline int32_t RowsInPlay() {
+    const int32_t size = Settings.puzzleSize;
+    return size < 0 ? 0 : (size > MaxRows ? MaxRows : size);
+}
+
+// Letters of a row's word, held inside a grid row.
+inline int32_t LettersInRow(int32_t row) {
+    const int32_t length = GameState.wordLength[row];
+    return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
+}

@@ -8,23 +8,6 @@
 
 namespace {
 
-// The clue loops follow the size setting; keep them inside the arrays whatever it says.
-int32_t RowsToClue() {
-    const int32_t size = Settings.puzzleSize;
-    if (size < 0) {
-        return 0;
-    }
-    return size > MaxRows ? MaxRows : size;
-}
-
-int32_t ClampedLength(int32_t row) {
-    const int32_t length = GameState.wordLength[row];
-    if (length < 0) {
-        return 0;
-    }
-    return length > RowWidth ? RowWidth : length;
-}
-
 }  // namespace
 
 void SetUpPuzzle() {
@@ -51,15 +34,15 @@ void SetUpPuzzle() {
         GameState.wordLength[row] = column;
     }
 
-    for (int32_t row = 0; row < RowsToClue(); ++row) {
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
         ComputeDuplicateClue(row);
     }
-    for (int32_t row = 1; row < RowsToClue(); ++row) {
+    for (int32_t row = 1; row < RowsInPlay(); ++row) {
         ComputeCommonClue(row);
     }
     GameState.aboveClue[0] = NoNeighbourClue;
-    if (RowsToClue() > 0) {
-        GameState.belowClue[RowsToClue() - 1] = NoNeighbourClue;
+    if (RowsInPlay() > 0) {
+        GameState.belowClue[RowsInPlay() - 1] = NoNeighbourClue;
     }
 }
 
@@ -67,7 +50,7 @@ void ComputeDuplicateClue(int32_t row) {
     if (row < 0 || row >= MaxRows) {
         return;
     }
-    const int32_t length = ClampedLength(row);
+    const int32_t length = LettersInRow(row);
     const char* word = GameState.solution[row];
 
     // Sum over every position of how many positions hold the same byte: the sum of the
@@ -100,8 +83,8 @@ void ComputeCommonClue(int32_t row) {
     if (row < 1 || row >= MaxRows) {
         return;
     }
-    const int32_t lengthBelow = ClampedLength(row);
-    const int32_t lengthAbove = ClampedLength(row - 1);
+    const int32_t lengthBelow = LettersInRow(row);
+    const int32_t lengthAbove = LettersInRow(row - 1);
 
     // Letters shared, counted with repetition: per byte value, the smaller of the counts.
     int32_t countBelow[256] = {};

@@ -67,10 +67,7 @@ std::string ComposeGameLogLine(const LocalDate& date) {
     line += field;
 
     AppendWord(&line, GameState.keyWord, sizeof GameState.keyWord, true);
-    int32_t rows = Settings.puzzleSize;
-    if (rows < 0) rows = 0;
-    if (rows > MaxRows) rows = MaxRows;
-    for (int32_t row = 0; row < rows; ++row) {
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
         AppendWord(&line, GameState.solution[row], RowWidth, false);
     }
     line.back() = '\r';

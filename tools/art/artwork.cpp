@@ -101,8 +101,8 @@ Paint BallAt(double px, double py, double cx, double cy, double r, Colour body) 
     double bounce = std::pow(1 - z, 1.5) * Clamp01(0.25 * u + 0.9 * v);
     c = Add(c, Scale(body, 0.55 * bounce));
     c = Scale(c, 0.80 + 0.20 * SmoothStep(0, 0.3, z));
-    double spec = std::pow(std::max(0.0, Dot(n, kHalfway)), 50);
-    c = Mix(Clamp(c), kWhite, 0.85 * spec);
+    double specular = std::pow(std::max(0.0, Dot(n, kHalfway)), 50);
+    c = Mix(Clamp(c), kWhite, 0.85 * specular);
     double e = Sq((u + 0.04) / 0.64) + Sq((v + 0.50) / 0.36);
     double gloss = (1 - SmoothStep(0.55, 1.0, e)) * 0.34 * Clamp01((-0.18 - v) / 0.55);
     c = Mix(c, kWhite, gloss);
@@ -220,11 +220,11 @@ Colour MetalAt(double x, double y, double w, double h, double t) {
     double tilt = s < 0.3 ? 0.8 : (s > 0.7 ? -0.8 : 0.0);
     Vec3 n{ox * std::sin(tilt), oy * std::sin(tilt), std::cos(tilt)};
     double diffuse = std::max(0.0, Dot(n, kLight));
-    double spec = std::pow(std::max(0.0, Dot(n, kHalfway)), 16);
+    double specular = std::pow(std::max(0.0, Dot(n, kHalfway)), 16);
     // A faint sheen along the bar, brighter towards the upper left of the frame.
     double sheen = 0.06 * (1 - (x / w + y / h) / 2);
     Colour c = Scale(kSteel, 0.30 + 0.72 * diffuse + sheen);
-    c = Mix(Clamp(c), kWhite, 0.45 * spec);
+    c = Mix(Clamp(c), kWhite, 0.45 * specular);
     double edge = std::max(1 - SmoothStep(0.0, 0.09, s), SmoothStep(0.91, 1.0, s));
     return Clamp(Mix(c, Rgb(20, 24, 60), 0.65 * edge));
 }
