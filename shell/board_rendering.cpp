@@ -52,20 +52,45 @@ private:
     HDC dc_;
 };
 
+// Selecting a loaded bitmap into a device context costs Wine a query of the
+// display (a quarter of a millisecond or more), and the picture is copied from a
+// few bitmaps in long runs: one memory DC keeps the last source selected, so
+// that a run selects its bitmap once. ReleaseBitmapSource gives the bitmap back.
+HDC sourceDC = nullptr;
+HGDIOBJ sourceDCDefault = nullptr;
+HBITMAP sourceSelected = nullptr;
+
+HDC SourceDCWith(HDC target, HBITMAP source) {
+    if (sourceDC == nullptr) {
+        sourceDC = CreateCompatibleDC(target);
+        if (sourceDC == nullptr) {
+            return nullptr;
+        }
+    }
+    if (source != sourceSelected) {
+        HGDIOBJ previous = SelectObject(sourceDC, source);
+        if (previous == nullptr) {
+            return nullptr;
+        }
+        if (sourceDCDefault == nullptr) {
+            sourceDCDefault = previous;
+        }
+        sourceSelected = source;
+    }
+    return sourceDC;
+}
+
 // Copies a piece of a bitmap to target.
 void Blit(HDC target, HBITMAP source, int x, int y, int width, int height, int sourceX,
           int sourceY) {
     if (target == nullptr || source == nullptr) {
         return;
     }
-    HDC memory = CreateCompatibleDC(target);
+    HDC memory = SourceDCWith(target, source);
     if (memory == nullptr) {
         return;
     }
-    HGDIOBJ previous = SelectObject(memory, source);
     BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
 }
 
 // A square's tile: '@' is the blank ball, 'A' to 'Z' the letters. Anything else
@@ -285,6 +310,19 @@ int SquareBand(int row, int letter) {
 }
 
 // --- The back buffer -----------------------------------------------------------
+
+void ReleaseBitmapSource() {
+    if (sourceDC == nullptr) {
+        return;
+    }
+    if (sourceDCDefault != nullptr) {
+        SelectObject(sourceDC, sourceDCDefault);
+    }
+    DeleteDC(sourceDC);
+    sourceDC = nullptr;
+    sourceDCDefault = nullptr;
+    sourceSelected = nullptr;
+}
 
 void BuildBackground() {
     HDC dc = ShellResources.backBufferDC;

@@ -53,5 +53,7 @@ int SquareBand(int row, int letter);
 void BuildBackground();
 // Draws the fixed picture into the back buffer.
 void BuildBoardFrame();
+// Frees the memory DC the bitmaps are copied from; due before they are deleted.
+void ReleaseBitmapSource();
 // WM_PAINT: the whole picture from the back buffer and GameState.
 void PaintMainWindow(HWND window);

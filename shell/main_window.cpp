@@ -208,6 +208,7 @@ void DestroyMainWindow(HWND window) {
     DeleteAndForget(&ShellResources.backBuffer);
     DeleteAndForget(&ShellResources.backgroundBrush);
     DeleteAndForget(&ShellResources.faceBrush);
+    ReleaseBitmapSource();
     for (const BitmapSlot& slot : bitmapSlots) {
         DeleteAndForget(slot.handle);
     }
