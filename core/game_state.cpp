@@ -4,12 +4,6 @@
 // Everything zero until the window puts its welcome word in and New deals a puzzle.
 GameStateRecord GameState{};
 
-// The defaults; the settings file replaces them at start-up.
-SettingsRecord Settings{
-    1,  // soundOn
-    1,  // dictionaryCheck
-    1,  // askToQuit
-    5,  // puzzleSize
-    5,  // shortestWord
-    6,  // longestWord
-};
+// Nothing is known before the settings file has been read at window creation, so a
+// window closed before then (the screen check) has no values to save.
+SettingsRecord Settings{};

@@ -141,8 +141,8 @@ std::string AddWordFromDialog(const char* text) {
 }
 
 bool CloseDictionaryExtension() {
-    const bool reload = addedWordCount > 0;
+    const bool reloaded = addedWordCount > 0 ? ReloadDictionary() : true;
     addedWordCount = 0;
     std::memset(addedWords, 0, sizeof addedWords);
-    return reload ? ReloadDictionary() : true;
+    return reloaded;
 }
