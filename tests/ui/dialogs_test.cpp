@@ -30,7 +30,7 @@ bool Gone(HWND dialog) {
                      [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
 }
 
-int Clock(const Game& game) { return game.ReadClock(game.Capture(), false); }
+int Clock(const Game& game) { return game.ReadClock(game.SettledCapture(), false); }
 
 class Dialogs : public testing::Test {
 protected:

@@ -541,6 +541,17 @@ Picture Game::Capture() const {
     return picture;
 }
 
+Picture Game::SettledCapture() const {
+    Picture last = Capture();
+    for (int waited = 0; waited < 3000; waited += 100) {
+        Sleep(100);
+        Picture next = Capture();
+        if (next.width == last.width && next.height == last.height && next.pixels == last.pixels) return next;
+        last = std::move(next);
+    }
+    return last;
+}
+
 bool Game::WaitForPicture(const std::string& what, const std::function<bool(const Picture&)>& cond,
                           const std::function<std::string(const Picture&)>& seen, int timeoutMs) const {
     Picture last;

@@ -107,6 +107,10 @@ public:
     void HoverAt(int x, int y) const;
 
     Picture Capture() const;
+    // A capture taken once the window has stopped changing: Wine hands what the
+    // program drew to the display a moment after the program goes idle, so a change
+    // seen elsewhere (the title) can come before the pixels.
+    Picture SettledCapture() const;
     // Waits until a capture satisfies cond.
     bool WaitForPicture(const std::string& what, const std::function<bool(const Picture&)>& cond,
                         const std::function<std::string(const Picture&)>& seen = nullptr,

@@ -84,7 +84,7 @@ TEST_F(Play, NewPuzzleDrawsEachWordOnItsSpanWithTheKeyColumnBlue) {
     length0 = 6;
     Begin(1, 6, 6, 8);
     EXPECT_EQ(game.Title(), "Tarnwick");
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     for (int r = 0; r < 8; ++r)
         for (int column = 0; column < 15; ++column) {
             POINT at = BoardSquare(column, r);
@@ -113,7 +113,7 @@ TEST_F(Play, NewPuzzleDrawsEachWordOnItsSpanWithTheKeyColumnBlue) {
         return std::to_string(game.MarkerFrame(p, 20, 233)) + " " + std::to_string(game.MarkerFrame(p, 315, 86)) +
                " " + std::to_string(game.MarkerFrame(p, 315, 414)) + " " + std::to_string(game.MarkerFrame(p, 20, 131));
     }));
-    EXPECT_EQ(game.EntryText(game.Capture(), 7), "@@@@@@@");
+    EXPECT_EQ(game.EntryText(game.SettledCapture(), 7), "@@@@@@@");
 }
 
 TEST_F(Play, TypingBackspaceAndTheCursorKeys) {
@@ -164,7 +164,7 @@ TEST_F(Play, RefusedAndAcceptedGuesses) {
     // A guess with a blank: refused in the title, the blank shown as a space.
     Guess("pa t");
     ASSERT_TRUE(game.WaitForTitle(Refused("PA T")));
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     EXPECT_EQ(game.EntryText(picture, 4), "PA@T");
     EXPECT_TRUE(game.CursorAt(picture, 0, 4));
     EXPECT_EQ(RowLetters(game, picture, Dew[0], 0), "@@@@");
@@ -178,7 +178,7 @@ TEST_F(Play, RefusedAndAcceptedGuesses) {
     Guess("nude");
     ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
     ASSERT_TRUE(WaitForRow(Dew[0], 0, "NUDE", "bgrg"));
-    picture = game.Capture();
+    picture = game.SettledCapture();
     EXPECT_EQ(game.EntryText(picture, 4), "NUDE");
     EXPECT_TRUE(game.CursorAt(picture, 0, 4));
     // The other rows are untouched.
@@ -206,7 +206,7 @@ TEST_F(Play, KeyColumnTurnsGreenWhenItSpellsTheKeyWordAndBlueAgainWhenItDoesNot)
     Guess("xxwxx");
     // D, E, W: the whole key column turns green, and nothing else changes.
     ASSERT_TRUE(WaitForRow(Dew[2], 2, "XXWXX", "yygyy"));
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     EXPECT_EQ(RowBands(picture, Dew[0], 0), "gyyy");
     EXPECT_EQ(RowBands(picture, Dew[1], 1), "yyyg");
     EXPECT_EQ(game.Title(), "Tarnwick");
@@ -215,7 +215,7 @@ TEST_F(Play, KeyColumnTurnsGreenWhenItSpellsTheKeyWordAndBlueAgainWhenItDoesNot)
     game.Key(VK_UP);
     Guess("xxxa");
     ASSERT_TRUE(WaitForRow(Dew[1], 1, "XXXA", "yyyb"));  // the A, elsewhere, is in the key column
-    picture = game.Capture();
+    picture = game.SettledCapture();
     EXPECT_EQ(RowBands(picture, Dew[0], 0), "byyy");
     EXPECT_EQ(RowBands(picture, Dew[2], 2), "yybyy");
     Guess("xxxe");
@@ -239,7 +239,7 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
                 if (game.BoardLetter(p, c, r) != '.') return false;
         return game.EntryText(p, 4) == "....";
     }, [&](const Picture& p) { return game.BoardText(p) + "entry " + game.EntryText(p, 4); }));
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(game.CursorAt(picture, i, 4));
     int stopped = game.ReadClock(picture, false);
     EXPECT_GE(stopped, 1);
@@ -252,7 +252,7 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
     game.PostKey(VK_F1);
     game.PostKey(VK_F4);
     Sleep(2000);
-    picture = game.Capture();
+    picture = game.SettledCapture();
     EXPECT_EQ(game.Title(), Paused);
     EXPECT_EQ(game.ReadClock(picture, false), stopped);
     EXPECT_EQ(game.BoardLetter(picture, KeyColumn, 0), '.');
@@ -260,11 +260,11 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
     // A repaint keeps everything hidden.
     RedrawWindow(game.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Sleep(300);
-    EXPECT_EQ(game.BoardLetter(game.Capture(), KeyColumn, 0), '.');
+    EXPECT_EQ(game.BoardLetter(game.SettledCapture(), KeyColumn, 0), '.');
 
     game.PostKey(VK_F2);
     ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
-    int resumed = game.ReadClock(game.Capture(), false);
+    int resumed = game.ReadClock(game.SettledCapture(), false);
     EXPECT_TRUE(resumed == stopped || resumed == stopped + 1) << stopped << " then " << resumed;
     ASSERT_TRUE(game.WaitForPicture("the board and entry back", [&](const Picture& p) {
         return RowLetters(game, p, Dew[0], 0) == "NUDE" && game.EntryText(p, 4) == "DUDE" && game.CursorAt(p, 2, 4);
@@ -283,10 +283,10 @@ TEST_F(Play, SolvePuzzleRevealsTheWordsStopsTheClocksAndLogsNothing) {
     ASSERT_TRUE(WaitForRow(Dew[0], 0, "DUNE", "bgyg"));
     ASSERT_TRUE(WaitForRow(Dew[1], 1, "FARE", "yyyb"));
     ASSERT_TRUE(WaitForRow(Dew[2], 2, "TOWEL", "yybyy"));
-    EXPECT_EQ(game.EntryText(game.Capture(), 4), "DUNE");
-    int stopped = game.ReadClock(game.Capture(), false);
+    EXPECT_EQ(game.EntryText(game.SettledCapture(), 4), "DUNE");
+    int stopped = game.ReadClock(game.SettledCapture(), false);
     Sleep(2000);
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     EXPECT_EQ(game.ReadClock(picture, false), stopped);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(game.CursorAt(picture, i, 4));
     EXPECT_EQ(game.Title(), "Tarnwick");
@@ -322,7 +322,7 @@ TEST_F(Play, FinishingAPuzzleWritesOneLogLineAndTurnsTheBoardGreen) {
     ASSERT_TRUE(WaitForRow(Dew[0], 0, "DUNE", "gggg"));
     ASSERT_TRUE(WaitForRow(Dew[1], 1, "FARE", "gggg"));
 
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(game.CursorAt(picture, i, 5));
     int stopped = game.ReadClock(picture, false);
     ASSERT_GE(stopped, 0);
@@ -347,7 +347,7 @@ TEST_F(Play, FinishingAPuzzleWritesOneLogLineAndTurnsTheBoardGreen) {
 
     // The clocks stand; no key brings the game back.
     Sleep(1500);
-    EXPECT_EQ(game.ReadClock(game.Capture(), false), stopped);
+    EXPECT_EQ(game.ReadClock(game.SettledCapture(), false), stopped);
     game.PostKey(VK_F2);
     game.PostKey(VK_F4);
     Sleep(1000);

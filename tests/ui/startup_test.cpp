@@ -32,7 +32,7 @@ TEST(StartUp, ShowsTheWelcomePictureAndWritesTheDefaults) {
     ASSERT_TRUE(game.WaitForPicture("TARNWICK in the entry line",
                                     [&](const Picture& p) { return game.EntryText(p, 8) == "TARNWICK"; },
                                     [&](const Picture& p) { return game.EntryText(p, 8); }));
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(game.CursorAt(picture, i, 8)) << "cursor on square " << i;
     int dark = 0;
     for (int row = 0; row < 8; ++row)
@@ -70,7 +70,7 @@ TEST(StartUp, DoesNotStartAPuzzleOrTakeTypingBeforeNewPuzzle) {
     game.Type("abc");
     game.Key(VK_DOWN);
     Sleep(1500);  // long enough for a clock tick, if one were running
-    Picture picture = game.Capture();
+    Picture picture = game.SettledCapture();
     EXPECT_EQ(game.EntryText(picture, 8), "TARNWICK");
     EXPECT_EQ(game.ReadClock(picture, false), 0);
     // Backspace still blanks the first square of the welcome word.
@@ -78,7 +78,7 @@ TEST(StartUp, DoesNotStartAPuzzleOrTakeTypingBeforeNewPuzzle) {
     ASSERT_TRUE(game.WaitForPicture("the first square blanked",
                                     [&](const Picture& p) { return game.EntryText(p, 8) == "@ARNWICK"; },
                                     [&](const Picture& p) { return game.EntryText(p, 8); }));
-    EXPECT_FALSE(game.CursorAt(game.Capture(), 0, 8));
+    EXPECT_FALSE(game.CursorAt(game.SettledCapture(), 0, 8));
 }
 
 TEST(NarrowScreen, ShowsTheScreenMessageAndEndsLeavingTheSettingsAlone) {
@@ -138,10 +138,10 @@ TEST(QuitQuestion, NoKeepsPlayingWithTheClocksStoppedMeanwhileAndYesEnds) {
     EXPECT_EQ(MessageBoxText(box), QuitQuestion);
     EXPECT_TRUE(GetDlgItem(box, IDYES));
     EXPECT_TRUE(GetDlgItem(box, IDNO));
-    int open = game.ReadClock(game.Capture(), false);
+    int open = game.ReadClock(game.SettledCapture(), false);
     ASSERT_GE(open, 1);
     Sleep(2500);
-    EXPECT_EQ(game.ReadClock(game.Capture(), false), open) << "the clock ran while the question was open";
+    EXPECT_EQ(game.ReadClock(game.SettledCapture(), false), open) << "the clock ran while the question was open";
     ClickButton(box, IDNO);
     ASSERT_TRUE(game.WaitForNoDialog());
     EXPECT_TRUE(game.Running());
