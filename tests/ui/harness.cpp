@@ -497,7 +497,19 @@ void Game::Close() const { PostMessageA(window_, WM_CLOSE, 0, 0); }
 void Game::HoverAt(int x, int y) const {
     POINT point{x, y};
     ClientToScreen(window_, &point);
-    SetCursorPos(point.x, point.y);
+    // Under Wine a warp of the pointer reaches the display asynchronously, and the
+    // display's late report of an earlier warp can move the pointer back for a moment.
+    // Warp until the pointer has stayed put for a while.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SetCursorPos(point.x, point.y);
+        bool steady = true;
+        for (int check = 0; check < 4 && steady; ++check) {
+            Sleep(25);
+            POINT now{};
+            steady = GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+        }
+        if (steady) break;
+    }
     // The move goes to whichever of the program's windows is under the pointer,
     // as a real one would: over the status bar, the status bar gets it.
     HWND under = WindowFromPoint(point);
