@@ -253,9 +253,22 @@ LRESULT CALLBACK HelpTextProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (message == WM_CHAR && wParam == VK_ESCAPE) {
         return 0;
     }
-    return IsWindowUnicode(window)
-               ? CallWindowProcW(helpTextPreviousProc, window, message, wParam, lParam)
-               : CallWindowProcA(helpTextPreviousProc, window, message, wParam, lParam);
+    const LRESULT result =
+        IsWindowUnicode(window)
+            ? CallWindowProcW(helpTextPreviousProc, window, message, wParam, lParam)
+            : CallWindowProcA(helpTextPreviousProc, window, message, wParam, lParam);
+    if (message == WM_PAINT && helpTextIsRich) {
+        // The rich edit paints only inside its text rectangle; keep the white border
+        // round it clean (Wine leaves there whatever was drawn before the rectangle was set).
+        RECT client, text;
+        GetClientRect(window, &client);
+        SendMessageA(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+        HDC context = GetDC(window);
+        ExcludeClipRect(context, text.left, text.top, text.right, text.bottom);
+        FillRect(context, &client, GetSysColorBrush(COLOR_WINDOW));
+        ReleaseDC(window, context);
+    }
+    return result;
 }
 
 HWND CreateTextControl(HWND parent) {
@@ -302,6 +315,7 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             GetClientRect(helpText, &textRect);
             InflateRect(&textRect, -HelpTextMargin, -HelpTextMargin / 2);
             SendMessageA(helpText, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&textRect));
+            InvalidateRect(helpText, nullptr, TRUE);
         }
         return 0;
     case WM_CTLCOLORSTATIC:
