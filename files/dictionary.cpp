@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/platform.h"
 #include "files/product.h"
 
@@ -42,12 +43,9 @@ bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
         }
         // Only the size is wanted: no stream buffer to fill.
         std::setvbuf(file, nullptr, _IONBF, 0);
-        long size = -1;
-        if (std::fseek(file, 0, SEEK_END) == 0) {
-            size = std::ftell(file);
-        }
+        const int64_t size = FileSize(file);
         std::fclose(file);
-        const int64_t words = size > 0 ? static_cast<int64_t>(size) / length : 0;
+        const int64_t words = size > 0 ? size / length : 0;
         if (words > INT32_MAX - *total) {
             *total = INT64_MAX;  // more than the lists could ever index
             return true;

@@ -8,6 +8,7 @@
 
 #include "files/data_paths.h"
 #include "files/dictionary.h"
+#include "files/file_io.h"
 #include "files/platform.h"
 #include "files/product.h"
 
@@ -48,7 +49,7 @@ void ReportAppendFailure(const char* word, size_t length) {
                   "Error! Cannot access %d letter word dictionary file.\n%s has not been added "
                   "to Tarnwick's dictionary.",
                   static_cast<int>(length), word);
-    PlatformMessageBox(text, TARNWICK_NAME, MsgOk | MsgIconExclamation);
+    ReportFileProblem(text);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ bool AppendWordToDictionary(const char* word) {
     }
     const size_t length = LengthUpTo(word, LongestDictionaryWord + 1);
     if (const char* problem = WordProblem(word, length, IsLetter)) {
-        PlatformMessageBox(problem, TARNWICK_NAME, MsgOk | MsgIconExclamation);
+        ReportFileProblem(problem);
         return false;
     }
     const char* path = DataPaths.dictionaryFile[length];
@@ -77,10 +78,8 @@ bool AppendWordToDictionary(const char* word) {
         ReportAppendFailure(word, length);
         return false;
     }
-    long oldSize = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        oldSize = std::ftell(file);
-    }
+    // Appends go to the end whatever the position, so the size is where the word starts.
+    const int64_t oldSize = FileSize(file);
     char letters[LongestDictionaryWord];
     for (size_t i = 0; i < length; ++i) {
         const char c = word[i];

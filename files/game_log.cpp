@@ -3,6 +3,7 @@
 
 #include "files/game_log.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,13 +11,11 @@
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/product.h"
 
 namespace {
 
-void Report(const char* text) {
-    PlatformMessageBox(text, TARNWICK_NAME, MsgOk | MsgIconExclamation);
-}
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -83,17 +82,14 @@ bool AppendGameLog() {
         ClearGameLog();
         in = std::fopen(DataPaths.gameLogFile, "rb");
         if (in == nullptr) {
-            Report("Sorry! I couldn't access the log file.");
+            ReportFileProblem("Sorry! I couldn't access the log file.");
             return false;
         }
     }
-    long size = -1;
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        size = std::ftell(in);
-    }
-    if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0) {
+    const int64_t size = FileSize(in);
+    if (size < 0 || static_cast<uint64_t>(size) >= SIZE_MAX - line.size()) {
         std::fclose(in);
-        Report("Sorry! I couldn't access the log file.");
+        ReportFileProblem("Sorry! I couldn't access the log file.");
         return false;
     }
     // The new line goes in front of the old text in one block.
@@ -101,7 +97,7 @@ bool AppendGameLog() {
     char* text = static_cast<char*>(std::malloc(line.size() + oldSize + 1));
     if (text == nullptr) {
         std::fclose(in);
-        Report("Sorry, Not enough memory to load log file.");
+        ReportFileProblem("Sorry, Not enough memory to load log file.");
         return false;
     }
     std::memcpy(text, line.data(), line.size());
@@ -111,7 +107,7 @@ bool AppendGameLog() {
     std::fclose(in);
     if (readFailed) {
         std::free(text);
-        Report("Sorry! I couldn't access the log file.");
+        ReportFileProblem("Sorry! I couldn't access the log file.");
         return false;
     }
 
@@ -133,7 +129,7 @@ bool AppendGameLog() {
     const bool written = ReplaceLog(text, line.size() + kept);
     std::free(text);
     if (!written) {
-        Report("Sorry! I couldn't access the log file.");
+        ReportFileProblem("Sorry! I couldn't access the log file.");
     }
     return written;
 }
@@ -141,7 +137,7 @@ bool AppendGameLog() {
 bool ClearGameLog() {
     FILE* file = std::fopen(DataPaths.gameLogFile, "wb");
     if (file == nullptr) {
-        Report("Error! Cannot access game log file.");
+        ReportFileProblem("Error! Cannot access game log file.");
         return false;
     }
     std::fclose(file);

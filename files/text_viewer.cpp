@@ -2,10 +2,12 @@
 
 #include "files/text_viewer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/game_log.h"
 #include "files/platform.h"
 #include "files/product.h"
@@ -14,9 +16,6 @@ int32_t logGameCount = 0;
 
 namespace {
 
-void Report(const char* text) {
-    PlatformMessageBox(text, TARNWICK_NAME, MsgOk | MsgIconExclamation);
-}
 
 }  // namespace
 
@@ -37,16 +36,13 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     // Binary: the edit box wants the file's own CR LF line ends.
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        Report(accessMessage);
+        ReportFileProblem(accessMessage);
         return false;
     }
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        size = std::ftell(file);
-    }
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    const int64_t size = FileSize(file);
+    if (size < 0 || static_cast<uint64_t>(size) >= SIZE_MAX) {
         std::fclose(file);
-        Report(accessMessage);
+        ReportFileProblem(accessMessage);
         return false;
     }
     if (size == 0) {
@@ -56,7 +52,7 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     char* bytes = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
     if (bytes == nullptr) {
         std::fclose(file);
-        Report(memoryMessage);
+        ReportFileProblem(memoryMessage);
         return false;
     }
     const size_t got = std::fread(bytes, 1, static_cast<size_t>(size), file);
@@ -64,7 +60,7 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     std::fclose(file);
     if (failed) {
         std::free(bytes);
-        Report(accessMessage);
+        ReportFileProblem(accessMessage);
         return false;
     }
     bytes[got] = '\0';

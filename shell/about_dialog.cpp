@@ -15,13 +15,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         CentreOverOwner(dialog);
         return TRUE;  // the focus goes to OK
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        break;
+        return EndOnOkOrCancel(dialog, wParam);
     }
     return FALSE;
 }

@@ -9,6 +9,10 @@
 // does nothing when the icon cannot be loaded.
 void SetDialogSmallIcon(HWND dialog);
 
+// OK (also Enter), Escape and the close box end the viewers and the About box
+// alike, with result 1. Returns whether the command was one of them.
+bool EndOnOkOrCancel(HWND dialog, WPARAM command);
+
 // Loads the viewer's file into the edit box (the log: its last 250 lines).
 // On failure the viewer's message has been shown and the box is empty.
 bool LoadTextIntoBox(HWND editBox, TextViewer viewer);

@@ -158,6 +158,14 @@ void CentreOverOwner(HWND dialog) {
                ownerRect.top + (ownerHeight - dialogHeight) / 2, dialogWidth, dialogHeight, TRUE);
 }
 
+bool EndOnOkOrCancel(HWND dialog, WPARAM command) {
+    if (LOWORD(command) != IDOK && LOWORD(command) != IDCANCEL) {
+        return false;
+    }
+    EndDialog(dialog, 1);
+    return true;
+}
+
 void SetDialogSmallIcon(HWND dialog) {
     // Shared: the system keeps one copy, so nothing needs freeing.
     HANDLE icon = LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(106), IMAGE_ICON,

@@ -36,11 +36,10 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         FocusViewerBox(dialog);
         return FALSE;  // the focus is set
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, 1);
+        if (EndOnOkOrCancel(dialog, wParam)) {
             return TRUE;
+        }
+        switch (LOWORD(wParam)) {
         case DialogControl::ClearLogButton:
             if (MessageBoxA(dialog, "Are you sure you want to clear the log?", "Tarnwick",
                             MB_YESNO) == IDYES) {
@@ -63,13 +62,7 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         FocusViewerBox(dialog);
         return FALSE;  // the focus is set
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        break;
+        return EndOnOkOrCancel(dialog, wParam);
     }
     return FALSE;
 }

@@ -100,10 +100,8 @@ Hue HueOf(COLORREF colour) {
     return result;
 }
 
-bool LoadBitmapPixels(HMODULE module, const char* name, int width, int height,
-                      std::vector<COLORREF>& pixels) {
-    HBITMAP bitmap = HBITMAP(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap) return false;
+// A top-down 32-bit DIB of the given size: rows in reading order, one DWORD a pixel.
+BITMAPINFO TopDown32BitInfo(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -111,6 +109,14 @@ bool LoadBitmapPixels(HMODULE module, const char* name, int width, int height,
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+bool LoadBitmapPixels(HMODULE module, const char* name, int width, int height,
+                      std::vector<COLORREF>& pixels) {
+    HBITMAP bitmap = HBITMAP(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap) return false;
+    BITMAPINFO info = TopDown32BitInfo(width, height);
     std::vector<DWORD> raw(size_t(width) * height);
     HDC screen = GetDC(nullptr);
     int rows = GetDIBits(screen, bitmap, 0, UINT(height), raw.data(), &info, DIB_RGB_COLORS);
@@ -198,12 +204,7 @@ const std::vector<LitMask>& ClockMasks(int maxSeconds) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDown32BitInfo(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
@@ -531,12 +532,7 @@ Picture Game::Capture() const {
     if (picture.width <= 0 || picture.height <= 0) return picture;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDown32BitInfo(picture.width, picture.height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
