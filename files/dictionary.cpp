@@ -36,7 +36,7 @@ void Clear() {
 bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
     *total = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = std::fopen(DataPaths.dictionaryFile[length], "rb");
+        FILE* file = PlatformOpenFile(DataPaths.dictionaryFile[length], "rb");
         if (file == nullptr) {
             ReportMissingFiles();
             return false;
@@ -202,7 +202,7 @@ bool LoadDictionary() {
     Dictionary.wordSlots = slots;
     int32_t next = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = std::fopen(DataPaths.dictionaryFile[length], "rb");
+        FILE* file = PlatformOpenFile(DataPaths.dictionaryFile[length], "rb");
         if (file == nullptr) {
             FreeDictionary();
             ReportMissingFiles();

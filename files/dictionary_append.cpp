@@ -66,14 +66,14 @@ bool AppendWordToDictionary(const char* word) {
     const char* path = DataPaths.dictionaryFile[length];
 
     // A missing dictionary file is reported, never created.
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = PlatformOpenFile(path, "rb");
     if (file == nullptr) {
         ReportAppendFailure(word, length);
         return false;
     }
     std::fclose(file);
 
-    file = std::fopen(path, "ab");
+    file = PlatformOpenFile(path, "ab");
     if (file == nullptr) {
         ReportAppendFailure(word, length);
         return false;

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
+#include "files/platform.h"
 #include "files/product.h"
 
 namespace {
@@ -35,7 +36,7 @@ void AppendWord(std::string* line, const char* word, size_t limit, bool upper) {
 // Writes text to a temporary file beside the log and moves it over the log.
 bool ReplaceLog(const char* text, size_t size) {
     const std::string temporary = TemporaryPathFor(DataPaths.gameLogFile);
-    FILE* out = std::fopen(temporary.c_str(), "wb");
+    FILE* out = PlatformOpenFile(temporary.c_str(), "wb");
     if (out == nullptr) {
         return false;
     }
@@ -45,7 +46,7 @@ bool ReplaceLog(const char* text, size_t size) {
     if (ok && PlatformReplaceFile(temporary.c_str(), DataPaths.gameLogFile)) {
         return true;
     }
-    std::remove(temporary.c_str());
+    PlatformRemoveFile(temporary.c_str());
     return false;
 }
 
@@ -77,10 +78,10 @@ std::string ComposeGameLogLine(const LocalDate& date) {
 bool AppendGameLog() {
     const std::string line = ComposeGameLogLine(PlatformLocalDate());
 
-    FILE* in = std::fopen(DataPaths.gameLogFile, "rb");
+    FILE* in = PlatformOpenFile(DataPaths.gameLogFile, "rb");
     if (in == nullptr) {
         ClearGameLog();
-        in = std::fopen(DataPaths.gameLogFile, "rb");
+        in = PlatformOpenFile(DataPaths.gameLogFile, "rb");
         if (in == nullptr) {
             ReportFileProblem("Sorry! I couldn't access the log file.");
             return false;
@@ -135,7 +136,7 @@ bool AppendGameLog() {
 }
 
 bool ClearGameLog() {
-    FILE* file = std::fopen(DataPaths.gameLogFile, "wb");
+    FILE* file = PlatformOpenFile(DataPaths.gameLogFile, "wb");
     if (file == nullptr) {
         ReportFileProblem("Error! Cannot access game log file.");
         return false;
@@ -145,7 +146,7 @@ bool ClearGameLog() {
 }
 
 bool EnsureGameLog() {
-    FILE* file = std::fopen(DataPaths.gameLogFile, "rb");
+    FILE* file = PlatformOpenFile(DataPaths.gameLogFile, "rb");
     if (file == nullptr) {
         return ClearGameLog();
     }

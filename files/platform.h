@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 // '\\' on Windows, '/' elsewhere: the data file names are built with it.
 extern const char PlatformPathSeparator;
@@ -35,6 +36,16 @@ bool PlatformReplaceFile(const char* from, const char* to);
 // Cuts the file back to size bytes (undoing an append that did not complete).
 bool PlatformTruncateFile(const char* path, uint64_t size);
 bool PlatformDirectoryExists(const char* path);
+
+// Paths are UTF-8 throughout the program; these open, remove and inspect files by
+// such a path (on Windows through the wide-character calls, so any folder name works).
+FILE* PlatformOpenFile(const char* path, const char* mode);
+bool PlatformRemoveFile(const char* path);
+
+// What a path names. Only a regular file is a data file: a directory, a device or a
+// pipe in its place is treated like a file that cannot be read.
+enum class PathKind : int32_t { Missing, RegularFile, Directory, Other, Unknown };
+PathKind PlatformPathKind(const char* path);
 
 // --- messages_*.cpp ---
 

@@ -303,3 +303,21 @@ bool PlatformDirectoryExists(const char* path) {
     struct stat status;
     return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
+
+FILE* PlatformOpenFile(const char* path, const char* mode) {
+    return std::fopen(path, mode);
+}
+
+bool PlatformRemoveFile(const char* path) {
+    return std::remove(path) == 0;
+}
+
+PathKind PlatformPathKind(const char* path) {
+    struct stat status;
+    if (stat(path, &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
+    }
+    if (S_ISREG(status.st_mode)) return PathKind::RegularFile;
+    if (S_ISDIR(status.st_mode)) return PathKind::Directory;
+    return PathKind::Other;
+}

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 const char PlatformPathSeparator = '\\';
 
 uint32_t PlatformGetCurrentDirectory(char* buffer, uint32_t size) {
@@ -58,4 +60,25 @@ bool PlatformTruncateFile(const char* path, uint64_t size) {
 bool PlatformDirectoryExists(const char* path) {
     const DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FILE* PlatformOpenFile(const char* path, const char* mode) {
+    return std::fopen(path, mode);
+}
+
+bool PlatformRemoveFile(const char* path) {
+    return std::remove(path) == 0;
+}
+
+PathKind PlatformPathKind(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? PathKind::Missing
+                   : PathKind::Unknown;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Directory;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return PathKind::Other;
+    return PathKind::RegularFile;
 }

@@ -27,11 +27,11 @@ struct ProfileWrite {
 };
 
 bool CopySettingsFile(const char* from, const char* to) {
-    FILE* in = std::fopen(from, "rb");
+    FILE* in = PlatformOpenFile(from, "rb");
     if (in == nullptr) {
         return false;
     }
-    FILE* out = std::fopen(to, "wb");
+    FILE* out = PlatformOpenFile(to, "wb");
     if (out == nullptr) {
         std::fclose(in);
         return false;
@@ -53,7 +53,7 @@ bool CopySettingsFile(const char* from, const char* to) {
 }
 
 bool FileExists(const char* path) {
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = PlatformOpenFile(path, "rb");
     if (file == nullptr) {
         return false;
     }
@@ -75,7 +75,7 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
         return false;  // the paths were never built: there is nothing to write to
     }
     const std::string temporary = TemporaryPathFor(file);
-    std::remove(temporary.c_str());  // a leftover of an interrupted run
+    PlatformRemoveFile(temporary.c_str());  // a leftover of an interrupted run
 
     bool ok = !FileExists(file) || CopySettingsFile(file, temporary.c_str());
     for (size_t i = 0; ok && i < count; ++i) {
@@ -86,7 +86,7 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
         ok = PlatformReplaceFile(temporary.c_str(), file);
     }
     if (!ok) {
-        std::remove(temporary.c_str());
+        PlatformRemoveFile(temporary.c_str());
         // Without a data folder there is no file to lose, and the missing dictionary
         // files end the program with their own message.
         if (PlatformDirectoryExists(DataDirectoryOf(file).c_str())) {

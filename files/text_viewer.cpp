@@ -34,7 +34,7 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     }
 
     // Binary: the edit box wants the file's own CR LF line ends.
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = PlatformOpenFile(path, "rb");
     if (file == nullptr) {
         ReportFileProblem(accessMessage);
         return false;

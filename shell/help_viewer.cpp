@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/data_paths.h"
+#include "files/platform.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
@@ -54,7 +55,7 @@ enum class ReadResult { Read, NotOpened, NotRead };
 
 ReadResult ReadHelpFile(std::string* document) {
     document->clear();
-    FILE* file = std::fopen(DataPaths.helpFile, "rb");
+    FILE* file = PlatformOpenFile(DataPaths.helpFile, "rb");
     if (file == nullptr) {
         return ReadResult::NotOpened;
     }
