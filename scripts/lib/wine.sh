@@ -1,7 +1,14 @@
-# Shared by scripts/play and scripts/test: a private Wine prefix and a virtual display.
-# Source it; it defines functions only.
+# Shared by scripts/play, scripts/test and tests/ui/run: a private Wine prefix and a
+# virtual display. Source it; it defines functions only.
+#
+# Wine's desktop process is started by the first Wine process of a prefix's server
+# and keeps the display it was born with. So: choose the display first, then call
+# wine_prefix, which ends the prefix's server whenever the display has changed since
+# that server started, so that no desktop born elsewhere (or with no display at all)
+# serves what runs next.
 
-# wine_prefix NAME: exports a prefix under build/wine/NAME, created once.
+# wine_prefix NAME: exports a prefix under build/wine/NAME, created once, whose
+# server (if any is running) belongs to the current DISPLAY.
 wine_prefix() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -9,8 +16,13 @@ wine_prefix() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
+  mkdir -p "$WINEPREFIX"
+  local marker="$WINEPREFIX/.tarnwick-display"
+  if [ "$(cat "$marker" 2>/dev/null)" != "display=${DISPLAY:-}" ]; then
+    wine_server_end
+    echo "display=${DISPLAY:-}" >"$marker"
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
     echo "Preparing the Wine prefix $WINEPREFIX (once)..." >&2
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
@@ -30,24 +42,44 @@ wine_prefix() {
   fi
 }
 
-# xvfb_start WIDTHxHEIGHTxDEPTH: starts Xvfb on a free display, exports DISPLAY,
-# and sets XVFB_PID. Waits until the display answers.
+# wine_server_end: ends the server of the current prefix only, and waits for it.
+wine_server_end() {
+  [ -n "${WINEPREFIX:-}" ] || return 0
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
+# xvfb_start WIDTHxHEIGHTxDEPTH: starts Xvfb on a display number of its own choosing,
+# exports DISPLAY and sets XVFB_PID. Returns once the display answers.
 xvfb_start() {
-  local screen=${1:-1024x768x24} n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      break
-    fi
-  done
-  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+  local screen=${1:-1024x768x24} numberfile i n=
+  if ! command -v Xvfb >/dev/null; then
+    echo "xvfb_start: Xvfb is not installed (scripts/deps installs it)" >&2
+    return 1
+  fi
+  numberfile=$(mktemp)
+  # -displayfd lets the server pick a free number, so parallel runs never collide.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
   XVFB_PID=$!
+  for i in $(seq 1 200); do
+    n=$(tr -dc '0-9' <"$numberfile")
+    [ -n "$n" ] && break
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  rm -f "$numberfile"
+  if [ -z "$n" ]; then
+    echo "xvfb_start: Xvfb did not start ($screen)" >&2
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    return 1
+  fi
   export DISPLAY=":$n"
-  local i
   for i in $(seq 1 100); do
     if xdpyinfo >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
-  echo "Xvfb did not start on $DISPLAY" >&2
+  echo "xvfb_start: Xvfb on $DISPLAY does not answer" >&2
   return 1
 }
 
