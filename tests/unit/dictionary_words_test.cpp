@@ -1,5 +1,6 @@
-// The dictionary files that ship in data/: their packed format, and that every
-// word of the built-in puzzles can be entered with the dictionary check on.
+// The dictionary files that ship in data/: their packed format, that every word
+// of the built-in puzzles can be entered with the dictionary check on, and that
+// abbreviations are not taken for words.
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,24 @@ TEST(DictionaryFiles, EachFileHoldsWholeLowerCaseWordsOfItsLength) {
     }
 }
 
-TEST(DictionaryFiles, EveryPuzzleWordIsInTheFileOfItsLength) {
-    std::set<std::string> known[9];
+// The words of the six shipped files, by length.
+bool LoadShippedWords(std::set<std::string> (&known)[9]) {
     for (int length = 3; length <= 8; ++length) {
         std::string bytes;
-        ASSERT_TRUE(ReadFile(DictionaryPath(length), bytes)) << DictionaryPath(length);
+        if (!ReadFile(DictionaryPath(length), bytes)) {
+            ADD_FAILURE() << "cannot read " << DictionaryPath(length);
+            return false;
+        }
         for (size_t at = 0; at + length <= bytes.size(); at += length) {
             known[length].insert(bytes.substr(at, length));
         }
     }
+    return true;
+}
+
+TEST(DictionaryFiles, EveryPuzzleWordIsInTheFileOfItsLength) {
+    std::set<std::string> known[9];
+    ASSERT_TRUE(LoadShippedWords(known));
 
     for (const Puzzle& puzzle : PuzzleTable) {
         for (int32_t row = 0; row < puzzle.size; ++row) {
@@ -64,6 +74,39 @@ TEST(DictionaryFiles, EveryPuzzleWordIsInTheFileOfItsLength) {
             }
             EXPECT_EQ(known[word.size()].count(word), 1u);
         }
+    }
+}
+
+TEST(DictionaryFiles, CommonWordsAreInAndAbbreviationsOut) {
+    std::set<std::string> known[9];
+    ASSERT_TRUE(LoadShippedWords(known));
+
+    struct Case {
+        const char* word;
+        bool known;
+    };
+    const Case cases[] = {
+        // everyday words of every length
+        {"cat", true}, {"run", true}, {"the", true}, {"zoo", true},
+        {"jump", true}, {"fish", true}, {"quiz", true},
+        {"house", true}, {"water", true}, {"apple", true}, {"email", true},
+        {"garden", true}, {"friend", true}, {"yellow", true}, {"rhythm", true},
+        {"kitchen", true}, {"journey", true}, {"monster", true},
+        {"computer", true}, {"elephant", true}, {"strength", true},
+        // abbreviations that the word list used to hold
+        {"abbr", false}, {"astr", false}, {"corr", false}, {"foll", false},
+        {"comm", false}, {"navig", false}, {"etc", false}, {"approx", false},
+        {"dept", false}, {"govt", false}, {"misc", false}, {"psychol", false},
+        // Roman numerals and hacker jargon
+        {"xiv", false}, {"xxiii", false}, {"foobar", false}, {"grep", false},
+        // abbreviations that the word list files among its ordinary words
+        {"kcal", false}, {"csc", false}, {"tanh", false}, {"hhd", false},
+    };
+    for (const Case& c : cases) {
+        const std::string word = c.word;
+        ASSERT_GE(word.size(), 3u) << word;
+        ASSERT_LE(word.size(), 8u) << word;
+        EXPECT_EQ(known[word.size()].count(word) == 1, c.known) << word;
     }
 }
 

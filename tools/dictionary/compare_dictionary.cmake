@@ -2,7 +2,7 @@
 # byte for byte with the committed ones.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
-execute_process(COMMAND ${GENERATOR} --extra ${EXTRA} ${SCRATCH}
+execute_process(COMMAND ${GENERATOR} --extra ${EXTRA} --exclude ${EXCLUDE} ${SCRATCH}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "make_dictionary failed (${result})")

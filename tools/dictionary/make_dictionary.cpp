@@ -1,21 +1,28 @@
-// Builds the six dictionary files data/dic3.dat .. data/dic8.dat from Debian's
-// American English word list (package wamerican-large).
+// Builds the six dictionary files data/dic3.dat .. data/dic8.dat from the SCOWL
+// word lists as Debian's package scowl installs them (/usr/share/dict/scowl).
 //
-// Kept: lines of 3 to 8 letters, all lower-case a-z. That drops proper nouns
-// (capitals), possessives (apostrophes) and accented words in one rule.
+// Read: the "words" lists of the American spelling (english, american,
+// variant_1, variant_2) at sizes 10 to 70, the same lists that make Debian's
+// wamerican-large, less its abbreviations, contractions, names, upper-case
+// words, hacker jargon and Roman numerals. SCOWL keeps abbreviations in lists of
+// their own, which is why the split is by list and not by spelling.
+// Kept: lines of 3 to 8 letters, all lower-case a-z (no capitals, apostrophes or
+// accented letters), less the words of the exclusion list: the few abbreviations
+// that SCOWL files among its ordinary words.
 // Each file holds its words sorted and without duplicates, N bytes per word,
 // back to back: no header, no separators, no line ends.
 //
-// Usage: make_dictionary [--words FILE] [--extra FILE] OUTPUT_DIR
+// Usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE] OUTPUT_DIR
 //
 // Same input, same bytes. Fails (exit 1) when a word of the built-in puzzles is
-// in neither the word list nor the supplement list, so a puzzle can never become
+// in neither the word lists nor the supplement list, so a puzzle can never become
 // unsolvable with the dictionary check on.
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +30,12 @@ namespace {
 
 constexpr int ShortestWord = 3;
 constexpr int LongestWord = 8;
-constexpr const char* DefaultWordList = "/usr/share/dict/american-english-large";
+constexpr const char* DefaultScowlDir = "/usr/share/dict/scowl";
+
+// SCOWL names its lists <spelling>-<kind>.<size>; these spellings and sizes are
+// the ones Debian's wamerican-large is made of.
+const char* const ScowlSpellings[] = {"english", "american", "variant_1", "variant_2"};
+const char* const ScowlSizes[] = {"10", "20", "35", "40", "50", "55", "60", "70"};
 
 // Every word of the built-in puzzles, in table order.
 const char* const PuzzleWords[] = {
@@ -103,21 +115,54 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+// A hand-kept list: one word a line, # starts a comment line. Unlike the SCOWL
+// lists every other line must be a valid word, so a typo fails loudly.
+bool ReadWordList(const std::string& path, std::vector<std::string>& words) {
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines)) {
+        std::cerr << "make_dictionary: cannot read " << path << "\n";
+        return false;
+    }
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (!IsDictionaryWord(line)) {
+            std::cerr << path << ":" << n + 1 << ": \"" << line
+                      << "\" is not a word of 3 to 8 lower-case letters a-z\n";
+            return false;
+        }
+        words.push_back(line);
+    }
+    return true;
+}
+
+std::string Lower(const char* word) {
+    std::string lower(word);
+    for (char& c : lower) {
+        c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 int Usage() {
-    std::cerr << "usage: make_dictionary [--words FILE] [--extra FILE] OUTPUT_DIR\n";
+    std::cerr << "usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE] "
+                 "OUTPUT_DIR\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string wordListPath = DefaultWordList;
+    std::string scowlDir = DefaultScowlDir;
     std::string extraPath;
+    std::string excludePath;
     std::string outputDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--words" || arg == "--extra") && i + 1 < argc) {
-            (arg == "--words" ? wordListPath : extraPath) = argv[++i];
+        if ((arg == "--scowl" || arg == "--extra" || arg == "--exclude") && i + 1 < argc) {
+            (arg == "--scowl" ? scowlDir : arg == "--extra" ? extraPath : excludePath) = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && outputDir.empty()) {
             outputDir = arg;
         } else {
@@ -128,39 +173,30 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    std::vector<std::string> lines;
-    if (!ReadLines(wordListPath, lines)) {
-        std::cerr << "make_dictionary: cannot read the word list " << wordListPath
-                  << " (install the Debian package wamerican-large)\n";
-        return 1;
-    }
     std::vector<std::string> words[LongestWord + 1];
-    for (const std::string& line : lines) {
-        if (IsDictionaryWord(line)) {
-            words[line.size()].push_back(line);
+    for (const char* spelling : ScowlSpellings) {
+        for (const char* size : ScowlSizes) {
+            const std::string path = scowlDir + "/" + spelling + "-words." + size;
+            std::vector<std::string> lines;
+            if (!ReadLines(path, lines)) {
+                std::cerr << "make_dictionary: cannot read the word list " << path
+                          << " (install the Debian package scowl)\n";
+                return 1;
+            }
+            for (const std::string& line : lines) {
+                if (IsDictionaryWord(line)) {
+                    words[line.size()].push_back(line);
+                }
+            }
         }
     }
 
-    // The supplement holds words the puzzles need that the list lacks; unlike the
-    // list, every line of it must be a valid word, so a typo there fails loudly.
-    if (!extraPath.empty()) {
-        std::vector<std::string> extra;
-        if (!ReadLines(extraPath, extra)) {
-            std::cerr << "make_dictionary: cannot read " << extraPath << "\n";
-            return 1;
-        }
-        for (size_t n = 0; n < extra.size(); ++n) {
-            const std::string& line = extra[n];
-            if (line.empty() || line[0] == '#') {
-                continue;
-            }
-            if (!IsDictionaryWord(line)) {
-                std::cerr << extraPath << ":" << n + 1 << ": \"" << line
-                          << "\" is not a word of 3 to 8 lower-case letters a-z\n";
-                return 1;
-            }
-            words[line.size()].push_back(line);
-        }
+    std::vector<std::string> extra;
+    if (!extraPath.empty() && !ReadWordList(extraPath, extra)) {
+        return 1;
+    }
+    for (const std::string& word : extra) {
+        words[word.size()].push_back(word);
     }
 
     for (int n = ShortestWord; n <= LongestWord; ++n) {
@@ -168,12 +204,34 @@ int main(int argc, char** argv) {
         words[n].erase(std::unique(words[n].begin(), words[n].end()), words[n].end());
     }
 
+    // An excluded word the lists no longer hold, or one a puzzle needs, is a
+    // mistake in the exclusion list; say so rather than build around it.
+    std::vector<std::string> excluded;
+    if (!excludePath.empty() && !ReadWordList(excludePath, excluded)) {
+        return 1;
+    }
+    int badExclusions = 0;
+    for (const std::string& word : excluded) {
+        std::vector<std::string>& list = words[word.size()];
+        const auto at = std::lower_bound(list.begin(), list.end(), word);
+        const bool puzzleWord =
+            std::any_of(std::begin(PuzzleWords), std::end(PuzzleWords),
+                        [&](const char* puzzle) { return Lower(puzzle) == word; });
+        if (at == list.end() || *at != word || puzzleWord) {
+            std::cerr << "make_dictionary: excluded word \"" << word << "\" "
+                      << (puzzleWord ? "is a puzzle word" : "is not in the word lists") << "\n";
+            ++badExclusions;
+            continue;
+        }
+        list.erase(at);
+    }
+    if (badExclusions > 0) {
+        return 1;
+    }
+
     int missing = 0;
     for (const char* puzzleWord : PuzzleWords) {
-        std::string word(puzzleWord);
-        for (char& c : word) {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        const std::string word = Lower(puzzleWord);
         const std::vector<std::string>& list = words[word.size()];
         if (!std::binary_search(list.begin(), list.end(), word)) {
             std::cerr << "make_dictionary: puzzle word " << puzzleWord
