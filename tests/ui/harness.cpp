@@ -738,6 +738,26 @@ HWND Game::WaitForDialog(const std::string& caption, int timeoutMs) const {
     return found;
 }
 
+HWND Game::WaitForHelpViewer(int timeoutMs) const {
+    HWND found = nullptr;
+    WaitUntil(
+        "the help viewer",
+        [&] {
+            for (HWND candidate = GetTopWindow(nullptr); candidate; candidate = GetWindow(candidate, GW_HWNDNEXT)) {
+                DWORD process = 0;
+                GetWindowThreadProcessId(candidate, &process);
+                if (process == ProcessId() && candidate != window_ && IsWindowVisible(candidate) &&
+                    ClassName(candidate) != "#32770") {
+                    found = candidate;
+                    return true;
+                }
+            }
+            return false;
+        },
+        nullptr, timeoutMs);
+    return found;
+}
+
 bool Game::WaitForNoDialog(int timeoutMs) const {
     return WaitUntil("every dialog to close", [&] { return Dialogs().empty(); },
                      [&] {
@@ -790,8 +810,12 @@ void PostDialogKey(HWND dialog, int virtualKey) {
     if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
         (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus)))
         target = info.hwndFocus;
-    PostMessageA(target, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
-    PostMessageA(target, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
+    PostKeyTo(target, virtualKey);
+}
+
+void PostKeyTo(HWND window, int virtualKey) {
+    PostMessageA(window, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
+    PostMessageA(window, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
 }
 
 void CloseBox(HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }

@@ -139,6 +139,9 @@ public:
 
     // Top-level windows of the program's process with the dialog class, visible.
     std::vector<HWND> Dialogs() const;
+    // The help viewer once it shows (the program's visible top-level window that is
+    // neither the main window nor a dialog); null after a failure.
+    HWND WaitForHelpViewer(int timeoutMs = DefaultWaitMs) const;
     // Waits for a visible dialog of the process with this caption.
     HWND WaitForDialog(const std::string& caption, int timeoutMs = DefaultWaitMs) const;
     bool WaitForNoDialog(int timeoutMs = DefaultWaitMs) const;
@@ -164,6 +167,8 @@ std::string MessageBoxText(HWND box);
 // Clicks a button as the mouse would (posted, so that a nested box can open).
 void ClickButton(HWND dialog, int id);
 void PostDialogKey(HWND dialog, int virtualKey);  // Enter, Escape, ...
+// A key pressed while window has the keyboard focus, as the system would queue it.
+void PostKeyTo(HWND window, int virtualKey);
 void CloseBox(HWND dialog);                        // the caption's close box
 bool IsChecked(HWND dialog, int id);
 bool IsEnabled(HWND dialog, int id);

@@ -29,6 +29,7 @@ void Pump(int milliseconds) {
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) return;
             if (ShellResources.mainWindow && ShellResources.accelerators &&
+                GetAncestor(message.hwnd, GA_ROOT) == ShellResources.mainWindow &&
                 TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators, &message))
                 continue;
             TranslateMessage(&message);
