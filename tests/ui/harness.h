@@ -24,10 +24,15 @@ bool WaitUntil(const std::string& what, const std::function<bool()>& cond,
 // TARNWICK_DIST environment variable (a Unix path is mapped onto drive Z:).
 std::string DistDirectory();
 
+// The screen as this process sees it (its size, and the X display Wine draws on),
+// to say why the program refused to start.
+std::string ScreenReport();
+
 // A temporary copy of the program's folder, removed again when the test ends.
+// Paths are UTF-8; nameEnd, when given, ends the folder's name.
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(const std::string& nameEnd = "");
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -40,6 +45,8 @@ public:
     std::string Read(const std::string& name) const;  // "" when missing
     void Write(const std::string& name, const std::string& bytes) const;
     void Remove(const std::string& name) const;
+    // Makes the copy this process's working directory.
+    bool EnterDirectory() const;
 
     // A settings file as the program writes it, with these option values.
     void WriteSettings(int sound, int dictionary, int quit, int size, int shortest, int longest,

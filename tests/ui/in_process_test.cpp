@@ -39,6 +39,21 @@ void Pump(int milliseconds) {
     } while (int(GetTickCount() - start) < milliseconds);
 }
 
+// The visible dialogs and message boxes of this process.
+std::vector<HWND> ProcessDialogs() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassName(window) == "#32770")
+                reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // A visible dialog of this process with the caption, or null.
 HWND FindDialog(const std::string& caption) {
     struct Query {
@@ -119,8 +134,8 @@ private:
 class InProcess : public testing::Test {
 protected:
     void SetUp() override {
-        GetCurrentDirectoryA(MAX_PATH, previousDirectory_);
-        SetCurrentDirectoryA(sandbox_.Directory().c_str());
+        GetCurrentDirectoryW(MAX_PATH, previousDirectory_);
+        ASSERT_TRUE(sandbox_.EnterDirectory()) << sandbox_.Directory();
     }
     void TearDown() override {
         if (ShellResources.mainWindow && IsWindow(ShellResources.mainWindow)) {
@@ -137,14 +152,36 @@ protected:
                 Sleep(10);
             }
         }
-        SetCurrentDirectoryA(previousDirectory_);
+        SetCurrentDirectoryW(previousDirectory_);
     }
     void Start(int dictionary, int quit, int size, int shortest, int longest) {
         sandbox_.WriteSettings(0, dictionary, quit, size, shortest, longest);
         GameState = GameStateRecord{};
         Settings = SettingsRecord{};
-        ASSERT_TRUE(StartTarnwick(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+        // A message box during the start would hold it: note what it says and answer it.
+        std::vector<std::string> boxes;
+        std::atomic<bool> started{false};
+        std::thread watcher([&] {
+            while (!started) {
+                for (HWND box : ProcessDialogs()) {
+                    boxes.push_back("\"" + WindowText(box) + "\": \"" + MessageBoxText(box) + "\"");
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                    PostMessageA(box, WM_CLOSE, 0, 0);
+                    DWORD posted = GetTickCount();
+                    while (IsWindow(box) && IsWindowVisible(box) && GetTickCount() - posted < 5000) Sleep(20);
+                }
+                Sleep(20);
+            }
+        });
+        const bool ok = StartTarnwick(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        started = true;
+        watcher.join();
+        std::string seen;
+        for (const std::string& box : boxes) seen += (seen.empty() ? "" : ", ") + box;
+        ASSERT_TRUE(ok) << "the program refused to start; " << ScreenReport()
+                        << "; message boxes: " << (seen.empty() ? "none seen" : seen);
         ASSERT_TRUE(ShellResources.mainWindow);
+        EXPECT_TRUE(boxes.empty()) << "message boxes at start-up: " << seen;
         Pump(100);
     }
     void Send(int command) {
@@ -169,7 +206,7 @@ protected:
         return states;
     }
     Sandbox sandbox_;
-    char previousDirectory_[MAX_PATH] = "";
+    wchar_t previousDirectory_[MAX_PATH] = L"";
 };
 
 std::string MenuText(HMENU menu, UINT position) {
@@ -181,7 +218,7 @@ std::string MenuText(HMENU menu, UINT position) {
 }  // namespace
 
 TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
-    Start(1, 0, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
     HMENU bar = GetMenu(ShellResources.mainWindow);
     ASSERT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(MenuText(bar, 0), "&File");
@@ -216,7 +253,7 @@ TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
-    Start(1, 0, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
     EXPECT_EQ(PuzzleItems(), "egg") << "at start-up";
     Key(VK_F2);
     Key(VK_F4);
@@ -261,7 +298,7 @@ TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
 }
 
 TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
-    Start(1, 1, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 1, 3, 4, 5));
     Key(VK_F1);
     const struct {
         int command;  // 0: the quit question, through WM_CLOSE
