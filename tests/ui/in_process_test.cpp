@@ -27,7 +27,10 @@ void Pump(int milliseconds) {
     do {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) return;
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(int(message.wParam));  // left for the end of the test
+                return;
+            }
             if (ShellResources.mainWindow && ShellResources.accelerators &&
                 GetAncestor(message.hwnd, GA_ROOT) == ShellResources.mainWindow &&
                 TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators, &message))
@@ -338,4 +341,22 @@ TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
     EXPECT_EQ(sum, GameState.gameSeconds);
     EXPECT_GT(GameState.wordSeconds[1], 0);
     EXPECT_GT(GameState.wordSeconds[2], 0);
+}
+
+// The help viewer is a window of its own, not owned by the game, so nothing of the
+// system closes it with the game: quitting must. Here the process lives on after the
+// game has gone, so a viewer left behind would still be there.
+TEST_F(InProcess, QuittingClosesTheHelpViewer) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    Send(205);
+    HWND help = FindWindowA("TarnwickHelp", nullptr);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(GetWindow(help, GW_OWNER), nullptr);
+    HWND game = ShellResources.mainWindow;
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    DWORD start = GetTickCount();
+    while (IsWindow(game) && GetTickCount() - start < 10000) Pump(20);
+    ASSERT_FALSE(IsWindow(game));
+    EXPECT_FALSE(IsWindow(help)) << "the help viewer outlived the game";
 }
