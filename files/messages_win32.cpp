@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "files/platform_win32.h"
+
 namespace {
 HWND mainWindow = nullptr;
 }
@@ -15,7 +17,9 @@ void PlatformSetMainWindow(void* window) {
 
 int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void* owner) {
     HWND parent = owner != nullptr ? static_cast<HWND>(owner) : mainWindow;
-    return MessageBoxA(parent, text, caption, flags);
+    // Texts may name a path, which is UTF-8 like every path of the program.
+    return MessageBoxW(parent, WideForDisplay(text).c_str(), WideForDisplay(caption).c_str(),
+                       flags);
 }
 
 void PlatformDestroyMainWindow() {

@@ -1,36 +1,164 @@
-// The platform seam on Windows: the real Win32 calls.
+// The platform seam on Windows: the real Win32 calls, always the wide-character
+// ones, with the program's UTF-8 paths converted at this edge.
 
 #include "files/platform.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "files/platform_win32.h"
 
 const char PlatformPathSeparator = '\\';
 
+bool WideFromUtf8(const char* text, std::wstring* wide) {
+    wide->clear();
+    if (text == nullptr || *text == '\0') {
+        return true;
+    }
+    const int length = static_cast<int>(std::strlen(text));
+    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, length, nullptr, 0);
+    if (units <= 0) {
+        return false;
+    }
+    wide->resize(static_cast<size_t>(units));
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, length, &(*wide)[0], units) ==
+           units;
+}
+
+bool Utf8FromWide(const wchar_t* text, size_t length, std::string* utf8) {
+    utf8->clear();
+    if (length == 0) {
+        return true;
+    }
+    const int units = static_cast<int>(length);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) {
+        return false;
+    }
+    utf8->resize(static_cast<size_t>(bytes));
+    return WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, &(*utf8)[0], bytes,
+                               nullptr, nullptr) == bytes;
+}
+
+std::wstring WideForDisplay(const char* text) {
+    std::wstring wide;
+    if (WideFromUtf8(text, &wide)) {
+        return wide;
+    }
+    const int length = static_cast<int>(std::strlen(text));
+    const int units = MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
+    if (units > 0) {
+        wide.resize(static_cast<size_t>(units));
+        MultiByteToWideChar(CP_ACP, 0, text, length, &wide[0], units);
+    }
+    return wide;
+}
+
+namespace {
+
+// One argument of a wide call: null stays null (the profile calls give null a
+// meaning of its own).
+struct WideArgument {
+    std::wstring text;
+    bool null = false;
+    bool valid = true;
+
+    explicit WideArgument(const char* utf8) : null(utf8 == nullptr) {
+        valid = WideFromUtf8(utf8, &text);
+    }
+    const wchar_t* get() const { return null ? nullptr : text.c_str(); }
+};
+
+}  // namespace
+
 uint32_t PlatformGetCurrentDirectory(char* buffer, uint32_t size) {
-    return GetCurrentDirectoryA(size, buffer);
+    std::wstring wide;
+    // The directory can change between asking its size and fetching it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const DWORD needed = GetCurrentDirectoryW(0, nullptr);  // terminator included
+        if (needed == 0) {
+            return 0;
+        }
+        wide.assign(needed, L'\0');
+        const DWORD length = GetCurrentDirectoryW(needed, &wide[0]);
+        if (length == 0) {
+            return 0;
+        }
+        if (length < needed) {
+            wide.resize(length);
+            break;
+        }
+        wide.clear();
+    }
+    std::string utf8;
+    if (wide.empty() || !Utf8FromWide(wide.data(), wide.size(), &utf8)) {
+        return 0;
+    }
+    // The caller's limit is in bytes of UTF-8: what the buffers of the data paths hold.
+    if (buffer == nullptr || utf8.size() + 1 > size) {
+        return static_cast<uint32_t>(utf8.size() + 1);
+    }
+    std::memcpy(buffer, utf8.c_str(), utf8.size() + 1);
+    return static_cast<uint32_t>(utf8.size());
 }
 
 int32_t PlatformGetProfileInt(const char* section, const char* key, int32_t defaultValue,
                               const char* file) {
-    return static_cast<int32_t>(GetPrivateProfileIntA(section, key, defaultValue, file));
+    const WideArgument wideSection(section), wideKey(key), wideFile(file);
+    if (!wideSection.valid || !wideKey.valid || !wideFile.valid) {
+        return defaultValue;
+    }
+    return static_cast<int32_t>(
+        GetPrivateProfileIntW(wideSection.get(), wideKey.get(), defaultValue, wideFile.get()));
 }
 
 uint32_t PlatformGetProfileString(const char* section, const char* key,
                                   const char* defaultValue, char* buffer, uint32_t size,
                                   const char* file) {
-    return GetPrivateProfileStringA(section, key, defaultValue, buffer, size, file);
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    buffer[0] = '\0';
+    const WideArgument wideSection(section), wideKey(key), wideDefault(defaultValue),
+        wideFile(file);
+    if (!wideSection.valid || !wideKey.valid || !wideDefault.valid || !wideFile.valid) {
+        return 0;
+    }
+    // No more than size - 1 UTF-16 units can fit size - 1 bytes of UTF-8.
+    std::wstring wide(size, L'\0');
+    const DWORD length = GetPrivateProfileStringW(wideSection.get(), wideKey.get(),
+                                                  wideDefault.get(), &wide[0], size, wideFile.get());
+    std::string utf8;
+    if (!Utf8FromWide(wide.data(), length, &utf8)) {
+        return 0;
+    }
+    // Cut to the buffer, never inside a character.
+    size_t fits = utf8.size() < size - 1 ? utf8.size() : size - 1;
+    while (fits > 0 && fits < utf8.size() && (static_cast<unsigned char>(utf8[fits]) & 0xC0) == 0x80) {
+        --fits;
+    }
+    std::memcpy(buffer, utf8.data(), fits);
+    buffer[fits] = '\0';
+    return static_cast<uint32_t>(fits);
 }
 
 bool PlatformWriteProfileString(const char* section, const char* key, const char* value,
                                 const char* file) {
-    if (!WritePrivateProfileStringA(section, key, value, file)) {
+    const WideArgument wideSection(section), wideKey(key), wideValue(value), wideFile(file);
+    if (!wideSection.valid || !wideKey.valid || !wideValue.valid || !wideFile.valid) {
+        return false;
+    }
+    if (!WritePrivateProfileStringW(wideSection.get(), wideKey.get(), wideValue.get(),
+                                    wideFile.get())) {
         return false;
     }
     // Flush the system's profile cache, so the file on disk is complete before
     // anyone moves it.
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, file);
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, wideFile.get());
     return true;
 }
 
@@ -41,11 +169,20 @@ LocalDate PlatformLocalDate() {
 }
 
 bool PlatformReplaceFile(const char* from, const char* to) {
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    std::wstring wideFrom, wideTo;
+    if (!WideFromUtf8(from, &wideFrom) || !WideFromUtf8(to, &wideTo)) {
+        return false;
+    }
+    return MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool PlatformTruncateFile(const char* path, uint64_t size) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    std::wstring widePath;
+    if (!WideFromUtf8(path, &widePath)) {
+        return false;
+    }
+    HANDLE file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
@@ -58,20 +195,36 @@ bool PlatformTruncateFile(const char* path, uint64_t size) {
 }
 
 bool PlatformDirectoryExists(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+    std::wstring widePath;
+    if (!WideFromUtf8(path, &widePath)) {
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(widePath.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 FILE* PlatformOpenFile(const char* path, const char* mode) {
-    return std::fopen(path, mode);
+    std::wstring widePath, wideMode;
+    if (!WideFromUtf8(path, &widePath) || !WideFromUtf8(mode, &wideMode)) {
+        return nullptr;
+    }
+    return _wfopen(widePath.c_str(), wideMode.c_str());
 }
 
 bool PlatformRemoveFile(const char* path) {
-    return std::remove(path) == 0;
+    std::wstring widePath;
+    if (!WideFromUtf8(path, &widePath)) {
+        return false;
+    }
+    return _wremove(widePath.c_str()) == 0;
 }
 
 PathKind PlatformPathKind(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+    std::wstring widePath;
+    if (!WideFromUtf8(path, &widePath)) {
+        return PathKind::Unknown;
+    }
+    const DWORD attributes = GetFileAttributesW(widePath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND

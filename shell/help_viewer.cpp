@@ -1,5 +1,7 @@
-// The help viewer: a modeless window owned by the main window that shows the help
-// document (rich text) read-only. The clocks keep running while it is open.
+// The help viewer: a top-level window of its own, beside the game, that shows the
+// help document (rich text) read-only. It is not owned by the main window, so a
+// click on the game brings all of the game in front of it. The clocks keep running
+// while it is open; quitting closes it.
 #include <windows.h>
 
 #include <richedit.h>
@@ -12,6 +14,7 @@
 
 #include "files/data_paths.h"
 #include "files/platform.h"
+#include "files/platform_win32.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
@@ -21,6 +24,9 @@ constexpr char HelpClassName[] = "TarnwickHelp";
 constexpr char HelpCaption[] = "Tarnwick Help";
 constexpr int HelpWidth = 560;
 constexpr int HelpHeight = 480;
+// Narrower or lower than this the help is not worth reading.
+constexpr int MinimumHelpWidth = 300;
+constexpr int MinimumHelpHeight = 200;
 constexpr int HelpTextId = 1;
 constexpr int HelpTextMargin = 10;
 constexpr long MaxHelpFileBytes = 16L * 1024 * 1024;
@@ -46,9 +52,11 @@ const char* RichTextClass() {
     return className;
 }
 
-std::string HelpFileMessage(const char* what) {
-    return std::string("The help file ") + what + ":\r\n" + DataPaths.helpFile +
-           "\r\n\r\nReinstall Tarnwick to restore it.";
+// Said inside the window. The path is UTF-8, as every path of the program.
+void ShowHelpFileMessage(const char* what) {
+    const std::string text = std::string("The help file ") + what + ":\r\n" +
+                             DataPaths.helpFile + "\r\n\r\nReinstall Tarnwick to restore it.";
+    SetWindowTextW(helpText, WideForDisplay(text.c_str()).c_str());
 }
 
 enum class ReadResult { Read, NotOpened, NotRead };
@@ -228,9 +236,9 @@ void LoadHelpDocument() {
     std::string document;
     const ReadResult result = ReadHelpFile(&document);
     if (result == ReadResult::NotOpened) {
-        SetWindowTextA(helpText, HelpFileMessage("could not be opened").c_str());
+        ShowHelpFileMessage("could not be opened");
     } else if (result == ReadResult::NotRead || !LooksLikeRichText(document)) {
-        SetWindowTextA(helpText, HelpFileMessage("could not be read").c_str());
+        ShowHelpFileMessage("could not be read");
     } else if (!helpTextIsRich) {
         SetWindowTextA(helpText, RichTextToPlainText(document).c_str());
     } else {
@@ -240,7 +248,7 @@ void LoadHelpDocument() {
         editStream.pfnCallback = ReadFromMemory;
         SendMessageA(helpText, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&editStream));
         if (editStream.dwError != 0 || GetWindowTextLengthA(helpText) == 0) {
-            SetWindowTextA(helpText, HelpFileMessage("could not be read").c_str());
+            ShowHelpFileMessage("could not be read");
         }
     }
     ShowTopOfText();
@@ -368,29 +376,76 @@ bool RegisterHelpClass() {
     return registered;
 }
 
-// Beside the game when the screen has room, so the board stays in view;
-// otherwise against the right edge of the screen, covering as little as it can.
-POINT HelpWindowPlace() {
-    RECT workArea;
+LONG Clamp(LONG value, LONG low, LONG high) {
+    return value > high ? (high < low ? low : high) : (value < low ? low : value);
+}
+
+// Where the viewer opens: in the largest free space right of, left of, below or
+// above the game, as near the game as it can be and at most its usual size, so
+// that it covers nothing of the game. When the game leaves no space of a readable
+// size (a small screen), it opens at its usual size against the screen's edge on
+// the side with more room; being a window of its own, it goes behind the game as
+// soon as the player clicks the game. False when the game's place cannot be had.
+bool PlaceHelpWindow(RECT* place) {
     RECT game;
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) ||
-        !GetWindowRect(ShellResources.mainWindow, &game)) {
-        return {CW_USEDEFAULT, CW_USEDEFAULT};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetWindowRect(ShellResources.mainWindow, &game) ||
+        !GetMonitorInfoA(MonitorFromWindow(ShellResources.mainWindow, MONITOR_DEFAULTTONEAREST),
+                         &monitor)) {
+        return false;
     }
-    POINT place = {game.right, game.top};
-    if (place.x + HelpWidth > workArea.right) {
-        place.x = workArea.right - HelpWidth;
+    const RECT work = monitor.rcWork;
+    const RECT spaces[4] = {
+        {game.right, work.top, work.right, work.bottom},   // right
+        {work.left, work.top, game.left, work.bottom},     // left
+        {work.left, game.bottom, work.right, work.bottom}, // below
+        {work.left, work.top, work.right, game.top},       // above
+    };
+    RECT best = {};
+    LONG bestArea = 0;
+    for (int side = 0; side < 4; ++side) {
+        const RECT& space = spaces[side];
+        const LONG spaceWidth = space.right - space.left;
+        const LONG spaceHeight = space.bottom - space.top;
+        if (spaceWidth < MinimumHelpWidth || spaceHeight < MinimumHelpHeight) {
+            continue;
+        }
+        const LONG width = spaceWidth < HelpWidth ? spaceWidth : HelpWidth;
+        // Beside the game, a narrower viewer may grow to the game's height.
+        LONG height = HelpHeight;
+        if (side < 2 && game.bottom - game.top > height) {
+            height = game.bottom - game.top;
+        }
+        if (spaceHeight < height) {
+            height = spaceHeight;
+        }
+        RECT candidate;
+        if (side < 2) {
+            candidate.left = side == 0 ? space.left : space.right - width;
+            candidate.top = Clamp(game.top, space.top, space.bottom - height);
+        } else {
+            candidate.left = Clamp(game.left, space.left, space.right - width);
+            candidate.top = side == 2 ? space.top : space.bottom - height;
+        }
+        candidate.right = candidate.left + width;
+        candidate.bottom = candidate.top + height;
+        if (width * height > bestArea) {
+            best = candidate;
+            bestArea = width * height;
+        }
     }
-    if (place.x < workArea.left) {
-        place.x = workArea.left;
+    if (bestArea > 0) {
+        *place = best;
+        return true;
     }
-    if (place.y + HelpHeight > workArea.bottom) {
-        place.y = workArea.bottom - HelpHeight;
-    }
-    if (place.y < workArea.top) {
-        place.y = workArea.top;
-    }
-    return place;
+    const LONG width = work.right - work.left < HelpWidth ? work.right - work.left : HelpWidth;
+    const LONG height = work.bottom - work.top < HelpHeight ? work.bottom - work.top : HelpHeight;
+    place->left = work.right - game.right >= game.left - work.left ? work.right - width : work.left;
+    place->top = Clamp(game.top, work.top, work.bottom - height);
+    place->right = place->left + width;
+    place->bottom = place->top + height;
+    return true;
 }
 
 }  // namespace
@@ -400,10 +455,15 @@ void ShowHelpContents() {
         if (!RegisterHelpClass()) {
             return;
         }
-        const POINT place = HelpWindowPlace();
-        helpWindow = CreateWindowExA(0, HelpClassName, HelpCaption, WS_OVERLAPPEDWINDOW, place.x,
-                                     place.y, HelpWidth, HelpHeight, ShellResources.mainWindow,
-                                     nullptr, ShellResources.instance, nullptr);
+        RECT place;
+        const bool placed = PlaceHelpWindow(&place);
+        // No owner: see the top of this file.
+        helpWindow = CreateWindowExA(
+            0, HelpClassName, HelpCaption, WS_OVERLAPPEDWINDOW,
+            placed ? place.left : CW_USEDEFAULT, placed ? place.top : CW_USEDEFAULT,
+            placed ? place.right - place.left : HelpWidth,
+            placed ? place.bottom - place.top : HelpHeight, nullptr, nullptr,
+            ShellResources.instance, nullptr);
         if (helpWindow == nullptr) {
             return;
         }

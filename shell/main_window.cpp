@@ -276,9 +276,13 @@ int RunMessageLoop() {
         if (result == -1) {
             break;
         }
-        if (ShellResources.mainWindow == nullptr || ShellResources.accelerators == nullptr ||
-            !TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators,
-                                   &message)) {
+        // The function keys belong to the game's window: a key pressed in the help
+        // viewer, a window of its own, stays there.
+        const bool forGame = ShellResources.mainWindow != nullptr &&
+                             ShellResources.accelerators != nullptr &&
+                             GetAncestor(message.hwnd, GA_ROOT) == ShellResources.mainWindow;
+        if (!forGame || !TranslateAcceleratorA(ShellResources.mainWindow,
+                                               ShellResources.accelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

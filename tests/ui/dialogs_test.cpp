@@ -480,19 +480,8 @@ TEST_F(Dialogs, ContactPromptsNameTheAddressesAndCancelLetsTheClocksRunOn) {
 TEST_F(Dialogs, HelpOpensAtItsContentsStaysOpenDuringPlayAndClosesWithTheProgram) {
     Begin(true, 1, 3, 4, 5);
     game.Command(205);
-    HWND help = nullptr;
-    ASSERT_TRUE(WaitUntil("the help viewer", [&] {
-        for (HWND candidate = GetTopWindow(nullptr); candidate; candidate = GetWindow(candidate, GW_HWNDNEXT)) {
-            DWORD process = 0;
-            GetWindowThreadProcessId(candidate, &process);
-            if (process == game.ProcessId() && candidate != game.Window() && IsWindowVisible(candidate) &&
-                ClassName(candidate) != "#32770") {
-                help = candidate;
-                return true;
-            }
-        }
-        return false;
-    }));
+    HWND help = game.WaitForHelpViewer();
+    ASSERT_TRUE(help);
     EXPECT_NE(WindowText(help).find("Tarnwick"), std::string::npos) << WindowText(help);
     // Moved aside, as a player would, to see the board.
     RECT main = game.WindowRect();
@@ -516,4 +505,100 @@ TEST_F(Dialogs, HelpOpensAtItsContentsStaysOpenDuringPlayAndClosesWithTheProgram
     game.Close();
     EXPECT_TRUE(WaitUntil("the help viewer to close", [&] { return !IsWindow(help); }));
     EXPECT_TRUE(game.WaitForExit());
+}
+
+TEST_F(Dialogs, FunctionKeysPressedInTheHelpViewerLeaveTheGameAlone) {
+    Begin(true, 1, 3, 4, 5);
+    game.Type("dune");
+    game.Char('\r');
+    ASSERT_TRUE(WaitForFirstRow("DUNE"));
+    const struct {
+        int key;
+        const char* wouldHave;
+    } keys[] = {{VK_F2, "paused the game"}, {VK_F1, "thrown the puzzle away"}, {VK_F4, "revealed the solution"}};
+    for (const auto& key : keys) {
+        game.Command(205);
+        HWND help = game.WaitForHelpViewer();
+        ASSERT_TRUE(help);
+        HWND text = GetWindow(help, GW_CHILD);
+        ASSERT_TRUE(text);
+        // The player has clicked into the help's text and presses the key there.
+        PostKeyTo(text, key.key);
+        // Escape closes the viewer: once it has gone, the key before it has been read.
+        PostKeyTo(text, VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil("the help viewer to close", [&] { return !IsWindow(help); }));
+        int clock = Clock(game);
+        Picture picture = game.SettledCapture();
+        EXPECT_EQ(game.Title(), "Tarnwick") << "the key would have " << key.wouldHave;
+        std::string row0, row1;
+        for (int j = 0; j < 4; ++j) {
+            row0 += game.BoardLetter(picture, KeyColumn + j, 0);
+            row1 += game.BoardLetter(picture, 4 + j, 1);
+        }
+        EXPECT_EQ(row0, "DUNE") << "the key would have " << key.wouldHave;
+        EXPECT_EQ(row1, "@@@@") << "the key would have " << key.wouldHave;
+        EXPECT_TRUE(game.WaitForPicture("the clock to run on", [&](const Picture& p) {
+            return game.ReadClock(p, false) > clock;
+        }, [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }, 5000))
+            << "the key would have " << key.wouldHave;
+    }
+    // The same keys still work in the game's own window.
+    game.PostKey(VK_F2);
+    EXPECT_TRUE(WaitUntil("the game to pause", [&] { return game.Title().find("Game Paused") != std::string::npos; },
+                          [&] { return game.Title(); }));
+}
+
+// Where the help viewer opens for each place of the game on the screen. With
+// room beside the game (or above or below it) the viewer takes it; with none it
+// still opens on the screen. Either way it is a window of its own, not owned by
+// the game: Windows keeps an owned window in front of its owner, so a click on the
+// game would not show all of it.
+TEST_F(Dialogs, HelpViewerIsAWindowOfItsOwnAndOpensBesideTheGameWhereThereIsRoom) {
+    Begin(false);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    const RECT start = game.WindowRect();
+    const int width = start.right - start.left, height = start.bottom - start.top;
+    const int middleX = work.left + (work.right - work.left - width) / 2;
+    const int middleY = work.top + (work.bottom - work.top - height) / 2;
+    // A viewer narrower or lower than this would not be worth reading.
+    const int readableWidth = 300, readableHeight = 200;
+    const struct {
+        int x, y;
+        const char* where;
+        bool room;
+    } places[] = {
+        {work.left, work.top, "at the top left", true},
+        {work.right - width, work.top, "at the top right", true},
+        {middleX, work.top, "at the top in the middle", true},
+        {middleX, work.bottom - height, "at the bottom in the middle", true},
+        {middleX, middleY, "in the middle of the screen", false},
+    };
+    for (const auto& place : places) {
+        SetWindowPos(game.Window(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(WaitUntil("the game to move", [&] {
+            RECT now = game.WindowRect();
+            return now.left == place.x && now.top == place.y;
+        }));
+        const RECT board = game.WindowRect();
+        game.Command(205);
+        HWND help = game.WaitForHelpViewer();
+        ASSERT_TRUE(help) << place.where;
+        EXPECT_EQ(GetWindow(help, GW_OWNER), nullptr) << "the help viewer is owned";
+        RECT viewer{};
+        GetWindowRect(help, &viewer);
+        RECT inside{};
+        IntersectRect(&inside, &viewer, &work);
+        EXPECT_TRUE(EqualRect(&inside, &viewer)) << "the viewer leaves the screen with the game " << place.where;
+        RECT covered{};
+        if (place.room) {
+            EXPECT_FALSE(IntersectRect(&covered, &viewer, &board))
+                << "the viewer covers the game " << place.where << ": " << viewer.left << "," << viewer.top << " to "
+                << viewer.right << "," << viewer.bottom;
+            EXPECT_GE(viewer.right - viewer.left, readableWidth) << place.where;
+            EXPECT_GE(viewer.bottom - viewer.top, readableHeight) << place.where;
+        }
+        PostMessageA(help, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil("the help viewer to close", [&] { return !IsWindow(help); }));
+    }
 }

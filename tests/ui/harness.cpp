@@ -14,6 +14,24 @@ namespace ui {
 
 namespace {
 
+// Paths are UTF-8 here, as in the program, and go to Windows in UTF-16, so that a
+// folder may have any name.
+std::wstring Wide(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(size_t(units > 0 ? units : 0), L'\0');
+    if (units > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), &wide[0], units);
+    return wide;
+}
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(size_t(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &utf8[0], bytes, nullptr, nullptr);
+    return utf8;
+}
+
 std::string Printable(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
@@ -30,36 +48,36 @@ std::string Printable(const std::string& text) {
 }
 
 bool CopyFolder(const std::string& from, const std::string& to) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(from + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return false;
     bool ok = true;
     do {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        ok &= CopyFileA((from + "\\" + found.cFileName).c_str(), (to + "\\" + found.cFileName).c_str(),
-                        FALSE) != 0;
-    } while (FindNextFileA(search, &found));
+        const std::string name = Utf8(found.cFileName);
+        ok &= CopyFileW(Wide(from + "\\" + name).c_str(), Wide(to + "\\" + name).c_str(), FALSE) != 0;
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return ok;
 }
 
 void RemoveFolder(const std::string& path) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(path + "\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = found.cFileName;
+            std::string name = Utf8(found.cFileName);
             if (name == "." || name == "..") continue;
             std::string full = path + "\\" + name;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveFolder(full);
             else {
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(full.c_str());
+                SetFileAttributesW(Wide(full).c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(Wide(full).c_str());
             }
-        } while (FindNextFileA(search, &found));
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryA(path.c_str());
+    RemoveDirectoryW(Wide(path).c_str());
 }
 
 std::string Lower(std::string text) {
@@ -254,8 +272,8 @@ bool WaitUntil(const std::string& what, const std::function<bool()>& cond,
 }
 
 std::string DistDirectory() {
-    const char* value = std::getenv("TARNWICK_DIST");
-    std::string path = value ? value : "";
+    const wchar_t* value = _wgetenv(L"TARNWICK_DIST");
+    std::string path = value ? Utf8(value) : "";
     if (!path.empty() && path[0] == '/') {
         path = "Z:" + path;
         std::replace(path.begin(), path.end(), '/', '\\');
@@ -264,26 +282,49 @@ std::string DistDirectory() {
     return path;
 }
 
+std::string ScreenReport() {
+    HDC screen = GetDC(nullptr);
+    int horizontal = screen ? GetDeviceCaps(screen, HORZRES) : -1;
+    if (screen) ReleaseDC(nullptr, screen);
+    const wchar_t* display = _wgetenv(L"DISPLAY");
+    std::ostringstream text;
+    text << "the screen as the tests see it: " << GetSystemMetrics(SM_CXSCREEN) << " x "
+         << GetSystemMetrics(SM_CYSCREEN) << " (HORZRES " << horizontal << "), DISPLAY "
+         << (display ? "\"" + Utf8(display) + "\"" : std::string("unset"));
+    // The program reads the width on its window's device context: try one like it.
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    if (!window) {
+        text << "; no window can be made here (error " << GetLastError() << ")";
+    } else {
+        HDC context = GetDC(window);
+        text << "; a window's HORZRES " << (context ? GetDeviceCaps(context, HORZRES) : -1);
+        if (context) ReleaseDC(window, context);
+        DestroyWindow(window);
+    }
+    return text.str();
+}
+
 // --- Sandbox ---------------------------------------------------------------
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(const std::string& nameEnd) {
     static int counter = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string base = temp;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::string base = Utf8(temp);
     if (!base.empty() && base.back() == '\\') base.pop_back();
     char name[96];
     std::snprintf(name, sizeof name, "\\tarnwick-ui-%lu-%d-%lu", GetCurrentProcessId(), ++counter,
                   GetTickCount());
-    directory_ = base + name;
+    directory_ = base + name + (nameEnd.empty() ? "" : " " + nameEnd);
     std::string dist = DistDirectory();
     if (dist.empty()) {
         ADD_FAILURE() << "TARNWICK_DIST is not set";
         return;
     }
-    CreateDirectoryA(directory_.c_str(), nullptr);
-    CreateDirectoryA((directory_ + "\\data").c_str(), nullptr);
-    if (!CopyFileA((dist + "\\Tarnwick.exe").c_str(), ExePath().c_str(), FALSE))
+    CreateDirectoryW(Wide(directory_).c_str(), nullptr);
+    CreateDirectoryW(Wide(directory_ + "\\data").c_str(), nullptr);
+    if (!CopyFileW(Wide(dist + "\\Tarnwick.exe").c_str(), Wide(ExePath()).c_str(), FALSE))
         ADD_FAILURE() << "Cannot copy " << dist << "\\Tarnwick.exe";
     if (!CopyFolder(dist + "\\data", directory_ + "\\data"))
         ADD_FAILURE() << "Cannot copy " << dist << "\\data";
@@ -295,18 +336,18 @@ Sandbox::Sandbox() {
 Sandbox::~Sandbox() {
     for (int attempt = 0; attempt < 40; ++attempt) {
         RemoveFolder(directory_);
-        if (GetFileAttributesA(directory_.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+        if (GetFileAttributesW(Wide(directory_).c_str()) == INVALID_FILE_ATTRIBUTES) return;
         Sleep(50);
     }
 }
 
 bool Sandbox::Exists(const std::string& name) const {
-    return GetFileAttributesA(DataPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(Wide(DataPath(name)).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string Sandbox::Read(const std::string& name) const {
     std::string bytes;
-    FILE* file = std::fopen(DataPath(name).c_str(), "rb");
+    FILE* file = _wfopen(Wide(DataPath(name)).c_str(), L"rb");
     if (!file) return bytes;
     char buffer[4096];
     size_t n;
@@ -316,13 +357,15 @@ std::string Sandbox::Read(const std::string& name) const {
 }
 
 void Sandbox::Write(const std::string& name, const std::string& bytes) const {
-    FILE* file = std::fopen(DataPath(name).c_str(), "wb");
+    FILE* file = _wfopen(Wide(DataPath(name)).c_str(), L"wb");
     ASSERT_NE(file, nullptr) << DataPath(name);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
 }
 
-void Sandbox::Remove(const std::string& name) const { DeleteFileA(DataPath(name).c_str()); }
+void Sandbox::Remove(const std::string& name) const { DeleteFileW(Wide(DataPath(name)).c_str()); }
+
+bool Sandbox::EnterDirectory() const { return SetCurrentDirectoryW(Wide(directory_).c_str()) != 0; }
 
 void Sandbox::WriteSettings(int sound, int dictionary, int quit, int size, int shortest, int longest,
                             const std::string& position) const {
@@ -402,14 +445,14 @@ bool Game::Launch() {
     // The pointer waits in a corner: a window that opens under it would take the
     // move as a player's and change its status text.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     std::string exe = sandbox_.ExePath();
-    std::string commandLine = "\"" + exe + "\"";
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        sandbox_.Directory().c_str(), &startup, &processInfo_)) {
+    std::wstring commandLine = L"\"" + Wide(exe) + L"\"";
+    if (!CreateProcessW(Wide(exe).c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        Wide(sandbox_.Directory()).c_str(), &startup, &processInfo_)) {
         ADD_FAILURE() << "CreateProcess " << exe << " failed: " << GetLastError();
         return false;
     }
@@ -418,19 +461,38 @@ bool Game::Launch() {
 
 bool Game::Start() {
     if (!Launch()) return false;
+    // A message box at start-up is the likeliest reason for a failed start: keep
+    // what each one said while it was there.
+    std::vector<std::string> boxes;
+    auto noteBoxes = [&] {
+        for (HWND box : Dialogs()) {
+            std::string seen = "\"" + WindowText(box) + "\": \"" + MessageBoxText(box) + "\"";
+            if (std::find(boxes.begin(), boxes.end(), seen) == boxes.end()) boxes.push_back(seen);
+        }
+    };
+    auto why = [&] {
+        std::string text = "; " + ScreenReport() + "; message boxes: ";
+        if (boxes.empty()) return text + "none seen";
+        for (size_t i = 0; i < boxes.size(); ++i) text += (i ? ", " : "") + boxes[i];
+        return text;
+    };
     bool shown = WaitUntil(
         "the main window (class ProgName) with its status bar",
         [&] {
+            noteBoxes();
             if (!Running()) return true;
             auto windows = TopLevelWindows(ProcessId(), "ProgName", true);
             if (windows.empty()) return false;
             window_ = windows[0];
             return FindWindowExA(window_, nullptr, "msctls_statusbar32", nullptr) != nullptr;
         },
-        [&] { return Running() ? "process running, window " + std::to_string(window_ != nullptr) : "exited"; });
+        [&] {
+            return (Running() ? "process running, window " + std::to_string(window_ != nullptr) : "exited") +
+                   why();
+        });
     if (!shown) return false;
     if (!Running()) {
-        ADD_FAILURE() << "Tarnwick.exe ended at start-up with code " << ExitCode();
+        ADD_FAILURE() << "Tarnwick.exe ended at start-up with code " << ExitCode() << why();
         return false;
     }
     return true;
@@ -589,7 +651,7 @@ bool Game::WaitForStatus(const std::string& text, int timeoutMs) const {
 
 bool Game::LoadArtwork() const {
     if (artworkLoaded_) return true;
-    HMODULE module = LoadLibraryExA(sandbox_.ExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE module = LoadLibraryExW(Wide(sandbox_.ExePath()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!module) {
         ADD_FAILURE() << "Cannot read the resources of " << sandbox_.ExePath();
         return false;
@@ -738,6 +800,26 @@ HWND Game::WaitForDialog(const std::string& caption, int timeoutMs) const {
     return found;
 }
 
+HWND Game::WaitForHelpViewer(int timeoutMs) const {
+    HWND found = nullptr;
+    WaitUntil(
+        "the help viewer",
+        [&] {
+            for (HWND candidate = GetTopWindow(nullptr); candidate; candidate = GetWindow(candidate, GW_HWNDNEXT)) {
+                DWORD process = 0;
+                GetWindowThreadProcessId(candidate, &process);
+                if (process == ProcessId() && candidate != window_ && IsWindowVisible(candidate) &&
+                    ClassName(candidate) != "#32770") {
+                    found = candidate;
+                    return true;
+                }
+            }
+            return false;
+        },
+        nullptr, timeoutMs);
+    return found;
+}
+
 bool Game::WaitForNoDialog(int timeoutMs) const {
     return WaitUntil("every dialog to close", [&] { return Dialogs().empty(); },
                      [&] {
@@ -790,8 +872,12 @@ void PostDialogKey(HWND dialog, int virtualKey) {
     if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
         (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus)))
         target = info.hwndFocus;
-    PostMessageA(target, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
-    PostMessageA(target, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
+    PostKeyTo(target, virtualKey);
+}
+
+void PostKeyTo(HWND window, int virtualKey) {
+    PostMessageA(window, WM_KEYDOWN, WPARAM(virtualKey), KeyParam(virtualKey, false));
+    PostMessageA(window, WM_KEYUP, WPARAM(virtualKey), KeyParam(virtualKey, true));
 }
 
 void CloseBox(HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }

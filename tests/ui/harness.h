@@ -24,10 +24,15 @@ bool WaitUntil(const std::string& what, const std::function<bool()>& cond,
 // TARNWICK_DIST environment variable (a Unix path is mapped onto drive Z:).
 std::string DistDirectory();
 
+// The screen as this process sees it (its size, and the X display Wine draws on),
+// to say why the program refused to start.
+std::string ScreenReport();
+
 // A temporary copy of the program's folder, removed again when the test ends.
+// Paths are UTF-8; nameEnd, when given, ends the folder's name.
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(const std::string& nameEnd = "");
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -40,6 +45,8 @@ public:
     std::string Read(const std::string& name) const;  // "" when missing
     void Write(const std::string& name, const std::string& bytes) const;
     void Remove(const std::string& name) const;
+    // Makes the copy this process's working directory.
+    bool EnterDirectory() const;
 
     // A settings file as the program writes it, with these option values.
     void WriteSettings(int sound, int dictionary, int quit, int size, int shortest, int longest,
@@ -139,6 +146,9 @@ public:
 
     // Top-level windows of the program's process with the dialog class, visible.
     std::vector<HWND> Dialogs() const;
+    // The help viewer once it shows (the program's visible top-level window that is
+    // neither the main window nor a dialog); null after a failure.
+    HWND WaitForHelpViewer(int timeoutMs = DefaultWaitMs) const;
     // Waits for a visible dialog of the process with this caption.
     HWND WaitForDialog(const std::string& caption, int timeoutMs = DefaultWaitMs) const;
     bool WaitForNoDialog(int timeoutMs = DefaultWaitMs) const;
@@ -164,6 +174,8 @@ std::string MessageBoxText(HWND box);
 // Clicks a button as the mouse would (posted, so that a nested box can open).
 void ClickButton(HWND dialog, int id);
 void PostDialogKey(HWND dialog, int virtualKey);  // Enter, Escape, ...
+// A key pressed while window has the keyboard focus, as the system would queue it.
+void PostKeyTo(HWND window, int virtualKey);
 void CloseBox(HWND dialog);                        // the caption's close box
 bool IsChecked(HWND dialog, int id);
 bool IsEnabled(HWND dialog, int id);

@@ -27,8 +27,12 @@ void Pump(int milliseconds) {
     do {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) return;
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(int(message.wParam));  // left for the end of the test
+                return;
+            }
             if (ShellResources.mainWindow && ShellResources.accelerators &&
+                GetAncestor(message.hwnd, GA_ROOT) == ShellResources.mainWindow &&
                 TranslateAcceleratorA(ShellResources.mainWindow, ShellResources.accelerators, &message))
                 continue;
             TranslateMessage(&message);
@@ -36,6 +40,21 @@ void Pump(int milliseconds) {
         }
         Sleep(10);
     } while (int(GetTickCount() - start) < milliseconds);
+}
+
+// The visible dialogs and message boxes of this process.
+std::vector<HWND> ProcessDialogs() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassName(window) == "#32770")
+                reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 // A visible dialog of this process with the caption, or null.
@@ -118,8 +137,8 @@ private:
 class InProcess : public testing::Test {
 protected:
     void SetUp() override {
-        GetCurrentDirectoryA(MAX_PATH, previousDirectory_);
-        SetCurrentDirectoryA(sandbox_.Directory().c_str());
+        GetCurrentDirectoryW(MAX_PATH, previousDirectory_);
+        ASSERT_TRUE(sandbox_.EnterDirectory()) << sandbox_.Directory();
     }
     void TearDown() override {
         if (ShellResources.mainWindow && IsWindow(ShellResources.mainWindow)) {
@@ -136,14 +155,36 @@ protected:
                 Sleep(10);
             }
         }
-        SetCurrentDirectoryA(previousDirectory_);
+        SetCurrentDirectoryW(previousDirectory_);
     }
     void Start(int dictionary, int quit, int size, int shortest, int longest) {
         sandbox_.WriteSettings(0, dictionary, quit, size, shortest, longest);
         GameState = GameStateRecord{};
         Settings = SettingsRecord{};
-        ASSERT_TRUE(StartTarnwick(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+        // A message box during the start would hold it: note what it says and answer it.
+        std::vector<std::string> boxes;
+        std::atomic<bool> started{false};
+        std::thread watcher([&] {
+            while (!started) {
+                for (HWND box : ProcessDialogs()) {
+                    boxes.push_back("\"" + WindowText(box) + "\": \"" + MessageBoxText(box) + "\"");
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                    PostMessageA(box, WM_CLOSE, 0, 0);
+                    DWORD posted = GetTickCount();
+                    while (IsWindow(box) && IsWindowVisible(box) && GetTickCount() - posted < 5000) Sleep(20);
+                }
+                Sleep(20);
+            }
+        });
+        const bool ok = StartTarnwick(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        started = true;
+        watcher.join();
+        std::string seen;
+        for (const std::string& box : boxes) seen += (seen.empty() ? "" : ", ") + box;
+        ASSERT_TRUE(ok) << "the program refused to start; " << ScreenReport()
+                        << "; message boxes: " << (seen.empty() ? "none seen" : seen);
         ASSERT_TRUE(ShellResources.mainWindow);
+        EXPECT_TRUE(boxes.empty()) << "message boxes at start-up: " << seen;
         Pump(100);
     }
     void Send(int command) {
@@ -168,7 +209,7 @@ protected:
         return states;
     }
     Sandbox sandbox_;
-    char previousDirectory_[MAX_PATH] = "";
+    wchar_t previousDirectory_[MAX_PATH] = L"";
 };
 
 std::string MenuText(HMENU menu, UINT position) {
@@ -180,7 +221,7 @@ std::string MenuText(HMENU menu, UINT position) {
 }  // namespace
 
 TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
-    Start(1, 0, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
     HMENU bar = GetMenu(ShellResources.mainWindow);
     ASSERT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(MenuText(bar, 0), "&File");
@@ -215,7 +256,7 @@ TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
-    Start(1, 0, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
     EXPECT_EQ(PuzzleItems(), "egg") << "at start-up";
     Key(VK_F2);
     Key(VK_F4);
@@ -260,7 +301,7 @@ TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
 }
 
 TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
-    Start(1, 1, 3, 4, 5);
+    ASSERT_NO_FATAL_FAILURE(Start(1, 1, 3, 4, 5));
     Key(VK_F1);
     const struct {
         int command;  // 0: the quit question, through WM_CLOSE
@@ -300,4 +341,22 @@ TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
     EXPECT_EQ(sum, GameState.gameSeconds);
     EXPECT_GT(GameState.wordSeconds[1], 0);
     EXPECT_GT(GameState.wordSeconds[2], 0);
+}
+
+// The help viewer is a window of its own, not owned by the game, so nothing of the
+// system closes it with the game: quitting must. Here the process lives on after the
+// game has gone, so a viewer left behind would still be there.
+TEST_F(InProcess, QuittingClosesTheHelpViewer) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    Send(205);
+    HWND help = FindWindowA("TarnwickHelp", nullptr);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(GetWindow(help, GW_OWNER), nullptr);
+    HWND game = ShellResources.mainWindow;
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    DWORD start = GetTickCount();
+    while (IsWindow(game) && GetTickCount() - start < 10000) Pump(20);
+    ASSERT_FALSE(IsWindow(game));
+    EXPECT_FALSE(IsWindow(help)) << "the help viewer outlived the game";
 }

@@ -193,3 +193,48 @@ TEST(WindowPosition, IsRestoredAtStartAndSavedAtExitWithoutAQuestionWhenAskToQui
     EXPECT_EQ(again.WindowRect().left, 120);
     EXPECT_EQ(again.WindowRect().top, 80);
 }
+
+// Players keep games under their own names: a folder named with Cyrillic and
+// Japanese letters ("Игры ゲーム"), which no single-byte code page holds.
+TEST(StartUp, RunsFromAFolderNamedInAnyAlphabet) {
+    Sandbox sandbox("\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B \xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0");
+    sandbox.WriteSettings(0, 1, 0, 3, 4, 5);
+    Game game(sandbox);
+    ASSERT_TRUE(game.Start());
+    auto boxes = [&] {
+        std::string texts;
+        for (HWND box : game.Dialogs()) texts += " \"" + MessageBoxText(box) + "\"";
+        return texts;
+    };
+    ASSERT_TRUE(WaitUntil("the game log to be created, or a message",
+                          [&] { return sandbox.Exists("twgamelog.txt") || boxes() != ""; }));
+    ASSERT_EQ(boxes(), "") << "a message at start-up";
+
+    // The dictionary was found: a guess is checked and taken.
+    game.PostKey(VK_F1);
+    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) { return game.ReadClock(p, false) >= 1; },
+                                    [&](const Picture&) { return "message boxes:" + boxes(); }));
+    game.Type("dune");
+    game.Char('\r');
+    EXPECT_TRUE(game.WaitForPicture("row 0 to read DUNE", [&](const Picture& p) {
+        std::string row;
+        for (int j = 0; j < 4; ++j) row += game.BoardLetter(p, 7 + j, 0);
+        return row == "DUNE";
+    }));
+    EXPECT_EQ(game.Title(), "Tarnwick");
+    EXPECT_EQ(boxes(), "");
+
+    // The help viewer finds its file there too.
+    game.Command(205);
+    HWND help = game.WaitForHelpViewer();
+    ASSERT_TRUE(help);
+    HWND text = GetWindow(help, GW_CHILD);
+    EXPECT_TRUE(WaitUntil("the help's contents", [&] { return WindowText(text).find("Tarnwick Help") == 0; },
+                          [&] { return WindowText(text).substr(0, 120); }));
+
+    // The settings are saved there at exit.
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(sandbox.Setting("Puzzle", "Size"), "3");
+    EXPECT_NE(sandbox.Setting("Window", "Position"), "") << sandbox.Read("Tarnwick.ini");
+}
