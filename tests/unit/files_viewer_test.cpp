@@ -1,5 +1,7 @@
 // Loading the game log and the quick-play instructions for their viewers.
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "files/text_viewer.h"
@@ -44,6 +46,30 @@ TEST_F(TextViewerTest, LogShowsItsLast250LinesAndCountsThem) {
         EXPECT_EQ(logGameCount, c.games);
         EXPECT_EQ(GameLogCaption(), c.caption);
     }
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+// The viewer reads only the lines it shows. A log whose last 300 lines follow
+// 4 TiB of nothing (a sparse file: no disk is used) shows its last 250 lines; a
+// viewer that read, or made room for, the whole file could not.
+TEST_F(TextViewerTest, LogViewerReadsOnlyTheLinesItShows) {
+    const char* const name = "data/twgamelog.txt";
+    WriteBytes(name, "");
+    std::error_code error;
+    std::filesystem::resize_file(name, uintmax_t{1} << 42, error);
+    if (error) {
+        GTEST_SKIP() << "this file system holds no sparse file of 4 TiB: " << error.message();
+    }
+    {
+        std::ofstream out(name, std::ios::binary | std::ios::app);
+        const std::string lines = Lines(0, 300);
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+        ASSERT_TRUE(out.good());
+    }
+    std::string text;
+    ASSERT_TRUE(LoadViewerText(TextViewer::GameLog, &text));
+    EXPECT_EQ(text, Lines(50, 250));
+    EXPECT_EQ(logGameCount, 250);
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 }
 
