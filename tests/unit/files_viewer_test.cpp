@@ -1,7 +1,7 @@
 // Loading the game log and the quick-play instructions for their viewers.
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "files/text_viewer.h"
@@ -53,18 +53,18 @@ TEST_F(TextViewerTest, LogShowsItsLast250LinesAndCountsThem) {
 // 4 TiB of nothing (a sparse file: no disk is used) shows its last 250 lines; a
 // viewer that read, or made room for, the whole file could not.
 TEST_F(TextViewerTest, LogViewerReadsOnlyTheLinesItShows) {
-    const char* const name = "data/twgamelog.txt";
-    WriteBytes(name, "");
-    std::error_code error;
-    std::filesystem::resize_file(name, uintmax_t{1} << 42, error);
-    if (error) {
-        GTEST_SKIP() << "this file system holds no sparse file of 4 TiB: " << error.message();
-    }
-    {
-        std::ofstream out(name, std::ios::binary | std::ios::app);
-        const std::string lines = Lines(0, 300);
-        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-        ASSERT_TRUE(out.good());
+    FILE* out = std::fopen("data/twgamelog.txt", "wb");
+    ASSERT_NE(out, nullptr);
+    const std::string lines = Lines(0, 300);
+#ifdef _WIN32
+    const bool placed = _fseeki64(out, int64_t{1} << 42, SEEK_SET) == 0;
+#else
+    const bool placed = fseeko(out, off_t{1} << 42, SEEK_SET) == 0;
+#endif
+    const bool written = placed && std::fwrite(lines.data(), 1, lines.size(), out) == lines.size();
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        GTEST_SKIP() << "this file system holds no sparse file of 4 TiB";
     }
     std::string text;
     ASSERT_TRUE(LoadViewerText(TextViewer::GameLog, &text));
