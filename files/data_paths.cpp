@@ -55,14 +55,16 @@ void ReportTooLong(const std::string& directory) {
     PlatformMessageBox(text.c_str(), TARNWICK_NAME, MsgOk | MsgIconExclamation);
 }
 
-// The working directory as the platform gives it, or empty after its message.
-std::string WorkingDirectory() {
+// The working directory as the platform gives it: empty after its message when it
+// cannot be had; false after its message when its paths would not fit.
+bool WorkingDirectory(std::string* directory) {
+    directory->clear();
     char buffer[DataPathSize] = {};
     const uint32_t length = PlatformGetCurrentDirectory(buffer, LongestPath);
     if (length == 0) {
         PlatformMessageBox("Error - Cannot locate Tarnwick directory.", TARNWICK_NAME,
                            MsgOk | MsgIconExclamation);
-        return std::string();
+        return true;
     }
     if (length >= LongestPath) {
         // Fetched whole only to name it in the message.
@@ -70,20 +72,26 @@ std::string WorkingDirectory() {
         const uint32_t got = PlatformGetCurrentDirectory(&whole[0], length);
         whole.resize(got > 0 && got < length ? got : 0);
         ReportTooLong(whole);
-        return std::string();
+        return false;
     }
-    const std::string directory(buffer, length);
-    if (!PathsFit(directory)) {
-        ReportTooLong(directory);
-        return std::string();
+    directory->assign(buffer, length);
+    if (!PathsFit(*directory)) {
+        ReportTooLong(*directory);
+        directory->clear();
+        return false;
     }
-    return directory;
+    return true;
 }
 
 }  // namespace
 
-void BuildDataPaths() {
-    const std::string base = BaseFor(WorkingDirectory());
+bool BuildDataPaths() {
+    std::memset(&DataPaths, 0, sizeof DataPaths);
+    std::string directory;
+    if (!WorkingDirectory(&directory)) {
+        return false;
+    }
+    const std::string base = BaseFor(directory);
     Store(DataPaths.baseDirectory, base);
     Store(DataPaths.helpFile, base + DataName("Tarnwick.hlp"));
     Store(DataPaths.settingsFile, base + DataName("Tarnwick.ini"));
@@ -92,6 +100,7 @@ void BuildDataPaths() {
     for (int32_t length = 3; length <= 8; ++length) {
         Store(DataPaths.dictionaryFile[length], base + DictionaryName(length));
     }
+    return true;
 }
 
 void ReportMissingFiles() {

@@ -18,9 +18,11 @@ struct DataPathsRecord {
 extern DataPathsRecord DataPaths;
 extern int32_t fatalError;
 
-// Fills DataPaths from the working directory. A directory that cannot be had, or
-// paths that would not fit, are reported and leave an empty directory text.
-void BuildDataPaths();
+// Fills DataPaths from the working directory. A directory that cannot be had is
+// reported and leaves an empty directory text (every path then starts at the root).
+// A directory whose paths would not fit is reported and refused: every path stays
+// empty and false is returned, and the program must end without touching a file.
+bool BuildDataPaths();
 void ReportMissingFiles();
 
 // Where a rewrite of path is written before it replaces path: the same name with

@@ -36,7 +36,7 @@ void Clear() {
 bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
     *total = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = PlatformOpenFile(DataPaths.dictionaryFile[length], "rb");
+        FILE* file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
         if (file == nullptr) {
             ReportMissingFiles();
             return false;
@@ -45,7 +45,11 @@ bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
         std::setvbuf(file, nullptr, _IONBF, 0);
         const int64_t size = FileSize(file);
         std::fclose(file);
-        const int64_t words = size > 0 ? size / length : 0;
+        if (size < 0) {
+            ReportMissingFiles();
+            return false;
+        }
+        const int64_t words = size / length;
         if (words > INT32_MAX - *total) {
             *total = INT64_MAX;  // more than the lists could ever index
             return true;
@@ -202,7 +206,7 @@ bool LoadDictionary() {
     Dictionary.wordSlots = slots;
     int32_t next = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = PlatformOpenFile(DataPaths.dictionaryFile[length], "rb");
+        FILE* file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
         if (file == nullptr) {
             FreeDictionary();
             ReportMissingFiles();
@@ -215,7 +219,15 @@ bool LoadDictionary() {
             counted[length] > 0 ? ReadWords(file, length, counted[length], slots + next, streamBuffer)
                                 : 0;
         next += Dictionary.wordCount[length];
+        // A file that could be opened but not read is as good as missing: its words
+        // would silently be left out.
+        const bool readFailed = std::ferror(file) != 0;
         std::fclose(file);
+        if (readFailed) {
+            FreeDictionary();
+            ReportMissingFiles();
+            return false;
+        }
     }
     // Every slot is zero but for its word: the slots filled above were written
     // whole; those left over (a file that shrank since it was sized) are cleared.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "files/data_paths.h"
 #include "files/dictionary.h"
@@ -52,6 +53,18 @@ void ReportAppendFailure(const char* word, size_t length) {
     ReportFileProblem(text);
 }
 
+// The file ends in part of a word (a line end left by an editor, say), which the
+// load ignores. A word written after it would be read back split across two words,
+// so it is refused. The file is not cut to fit: those bytes are the player's.
+void ReportPartWord(const char* word, size_t length, const char* path) {
+    const std::string text = "Error! The " + std::to_string(length) +
+                             " letter word dictionary file ends in part of a word:\n" + path +
+                             "\nA word added after it would be misread.\n" +
+                             std::string(word, length) +
+                             " has not been added to Tarnwick's dictionary.";
+    ReportFileProblem(text.c_str());
+}
+
 }  // namespace
 
 bool AppendWordToDictionary(const char* word) {
@@ -66,7 +79,7 @@ bool AppendWordToDictionary(const char* word) {
     const char* path = DataPaths.dictionaryFile[length];
 
     // A missing dictionary file is reported, never created.
-    FILE* file = PlatformOpenFile(path, "rb");
+    FILE* file = OpenDataFileForReading(path);
     if (file == nullptr) {
         ReportAppendFailure(word, length);
         return false;
@@ -80,6 +93,11 @@ bool AppendWordToDictionary(const char* word) {
     }
     // Appends go to the end whatever the position, so the size is where the word starts.
     const int64_t oldSize = FileSize(file);
+    if (oldSize > 0 && oldSize % static_cast<int64_t>(length) != 0) {
+        std::fclose(file);
+        ReportPartWord(word, length, path);
+        return false;
+    }
     char letters[LongestDictionaryWord];
     for (size_t i = 0; i < length; ++i) {
         const char c = word[i];

@@ -13,7 +13,8 @@ extern int32_t addedWordCount;
 
 // Appends exactly the word's N lower-case letters to the file of length N and
 // remembers the word. All or nothing: on failure the file is as it was and the
-// failure message has been shown.
+// failure message has been shown. A file that ends in part of a word is refused,
+// since the word would not land on a word boundary.
 bool AppendWordToDictionary(const char* word);
 
 // The Add button: runs every test in order on the edit box's text and, when they

@@ -1,5 +1,8 @@
 #include "files/file_io.h"
 
+#include <string>
+
+#include "files/data_paths.h"
 #include "files/platform.h"
 #include "files/product.h"
 
@@ -32,6 +35,30 @@ int64_t FileSize(FILE* file) {
         return -1;
     }
     return size;
+}
+
+bool SeekFromStart(FILE* file, int64_t offset) {
+    return SeekTo(file, offset, SEEK_SET) == 0;
+}
+
+FILE* OpenDataFileForReading(const char* path) {
+    const PathKind kind = PlatformPathKind(path);
+    if (kind == PathKind::Directory || kind == PathKind::Other) {
+        return nullptr;
+    }
+    return PlatformOpenFile(path, "rb");
+}
+
+bool DataFileMissing(const char* path) {
+    return PlatformPathKind(path) == PathKind::Missing;
+}
+
+bool DataFolderExists() {
+    if (DataPaths.baseDirectory[0] == '\0') {
+        return false;  // the paths were refused: there is no folder to speak of
+    }
+    const std::string folder = std::string(DataPaths.baseDirectory) + "data";
+    return PlatformDirectoryExists(folder.c_str());
 }
 
 void ReportFileProblem(const char* text) {

@@ -17,6 +17,8 @@
 
 namespace {
 
+const char* const AccessMessage = "Sorry! I couldn't access the log file.";
+const char* const CannotCreateMessage = "Error! Cannot access game log file.";
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -78,19 +80,23 @@ std::string ComposeGameLogLine(const LocalDate& date) {
 bool AppendGameLog() {
     const std::string line = ComposeGameLogLine(PlatformLocalDate());
 
-    FILE* in = PlatformOpenFile(DataPaths.gameLogFile, "rb");
+    FILE* in = OpenDataFileForReading(DataPaths.gameLogFile);
     if (in == nullptr) {
-        ClearGameLog();
-        in = PlatformOpenFile(DataPaths.gameLogFile, "rb");
+        // Only a log that is not there may be made afresh; one that is there but
+        // cannot be read holds the player's history and stays as it is.
+        if (DataFileMissing(DataPaths.gameLogFile)) {
+            ClearGameLog();
+            in = OpenDataFileForReading(DataPaths.gameLogFile);
+        }
         if (in == nullptr) {
-            ReportFileProblem("Sorry! I couldn't access the log file.");
+            ReportFileProblem(AccessMessage);
             return false;
         }
     }
     const int64_t size = FileSize(in);
     if (size < 0 || static_cast<uint64_t>(size) >= SIZE_MAX - line.size()) {
         std::fclose(in);
-        ReportFileProblem("Sorry! I couldn't access the log file.");
+        ReportFileProblem(AccessMessage);
         return false;
     }
     // The new line goes in front of the old text in one block.
@@ -108,7 +114,7 @@ bool AppendGameLog() {
     std::fclose(in);
     if (readFailed) {
         std::free(text);
-        ReportFileProblem("Sorry! I couldn't access the log file.");
+        ReportFileProblem(AccessMessage);
         return false;
     }
 
@@ -130,15 +136,19 @@ bool AppendGameLog() {
     const bool written = ReplaceLog(text, line.size() + kept);
     std::free(text);
     if (!written) {
-        ReportFileProblem("Sorry! I couldn't access the log file.");
+        ReportFileProblem(AccessMessage);
     }
     return written;
 }
 
 bool ClearGameLog() {
-    FILE* file = PlatformOpenFile(DataPaths.gameLogFile, "wb");
+    // Opening a pipe for writing would wait for a reader; only a file is emptied.
+    const PathKind kind = PlatformPathKind(DataPaths.gameLogFile);
+    FILE* file = kind == PathKind::Directory || kind == PathKind::Other
+                     ? nullptr
+                     : PlatformOpenFile(DataPaths.gameLogFile, "wb");
     if (file == nullptr) {
-        ReportFileProblem("Error! Cannot access game log file.");
+        ReportFileProblem(CannotCreateMessage);
         return false;
     }
     std::fclose(file);
@@ -146,10 +156,19 @@ bool ClearGameLog() {
 }
 
 bool EnsureGameLog() {
-    FILE* file = PlatformOpenFile(DataPaths.gameLogFile, "rb");
-    if (file == nullptr) {
-        return ClearGameLog();
+    FILE* file = OpenDataFileForReading(DataPaths.gameLogFile);
+    if (file != nullptr) {
+        std::fclose(file);
+        return true;
     }
-    std::fclose(file);
-    return true;
+    if (!DataFileMissing(DataPaths.gameLogFile)) {
+        ReportFileProblem(AccessMessage);
+        return false;
+    }
+    // Started from a folder without the game's data: the dictionary load reports
+    // that, once, and ends the program.
+    if (!DataFolderExists()) {
+        return false;
+    }
+    return ClearGameLog();
 }

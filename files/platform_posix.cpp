@@ -65,6 +65,13 @@ std::string Trimmed(const std::string& text) {
 bool ReadLines(const char* file, std::vector<std::string>* lines, bool* exists) {
     lines->clear();
     *exists = false;
+    // A pipe would keep the reader waiting and a directory reads as an error: only
+    // a regular file holds settings.
+    const PathKind kind = PlatformPathKind(file);
+    if (kind == PathKind::Directory || kind == PathKind::Other) {
+        *exists = true;
+        return false;
+    }
     FILE* in = std::fopen(file, "rb");
     if (in == nullptr) {
         return errno == ENOENT;

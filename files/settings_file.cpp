@@ -4,10 +4,12 @@
 #include "files/settings_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/platform.h"
 #include "files/product.h"
 
@@ -26,8 +28,13 @@ struct ProfileWrite {
     std::string value;
 };
 
+// A settings file found at start-up to exist but not to be readable. It is never
+// replaced in this run: a rewrite built without its contents would throw away the
+// player's options and window position. Kept by path, so it follows the file.
+char unreadableSettingsFile[DataPathSize] = "";
+
 bool CopySettingsFile(const char* from, const char* to) {
-    FILE* in = PlatformOpenFile(from, "rb");
+    FILE* in = OpenDataFileForReading(from);
     if (in == nullptr) {
         return false;
     }
@@ -52,21 +59,6 @@ bool CopySettingsFile(const char* from, const char* to) {
     return ok;
 }
 
-bool FileExists(const char* path) {
-    FILE* file = PlatformOpenFile(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fclose(file);
-    return true;
-}
-
-std::string DataDirectoryOf(const char* file) {
-    const std::string path(file);
-    const size_t separator = path.find_last_of(PlatformPathSeparator);
-    return separator == std::string::npos ? std::string(".") : path.substr(0, separator);
-}
-
 // Applies the writes, in order, to a copy of the settings file and then moves the
 // copy over it: the file ends up with all of them or none.
 bool RewriteSettings(const ProfileWrite* writes, size_t count) {
@@ -74,10 +66,15 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
     if (file[0] == '\0') {
         return false;  // the paths were never built: there is nothing to write to
     }
+    if (std::strcmp(file, unreadableSettingsFile) == 0) {
+        return false;  // the player has been told, once, at start-up
+    }
     const std::string temporary = TemporaryPathFor(file);
     PlatformRemoveFile(temporary.c_str());  // a leftover of an interrupted run
 
-    bool ok = !FileExists(file) || CopySettingsFile(file, temporary.c_str());
+    // Only a file that is not there at all may be started afresh; one that cannot
+    // be copied is kept as it is.
+    bool ok = DataFileMissing(file) || CopySettingsFile(file, temporary.c_str());
     for (size_t i = 0; ok && i < count; ++i) {
         ok = PlatformWriteProfileString(writes[i].section, writes[i].key,
                                         writes[i].value.c_str(), temporary.c_str());
@@ -89,7 +86,7 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
         PlatformRemoveFile(temporary.c_str());
         // Without a data folder there is no file to lose, and the missing dictionary
         // files end the program with their own message.
-        if (PlatformDirectoryExists(DataDirectoryOf(file).c_str())) {
+        if (DataFolderExists()) {
             PlatformMessageBox("Sorry! I couldn't save the settings file.", TARNWICK_NAME,
                                MsgOk | MsgIconExclamation);
         }
@@ -132,6 +129,28 @@ void WriteDefaultSettings() {
     RewriteSettings(writes, sizeof writes / sizeof writes[0]);
 }
 
+void ReadSettingsAtStartUp() {
+    const char* file = DataPaths.settingsFile;
+    unreadableSettingsFile[0] = '\0';
+    if (!DataFileMissing(file)) {
+        FILE* in = OpenDataFileForReading(file);
+        if (in != nullptr) {
+            std::fclose(in);
+        } else {
+            std::snprintf(unreadableSettingsFile, sizeof unreadableSettingsFile, "%s", file);
+            const std::string text =
+                std::string("Sorry! I couldn't read the settings file:\n") + file +
+                "\n\n" TARNWICK_NAME " will use its default settings this time and will "
+                "leave the file as it is.";
+            ReportFileProblem(text.c_str());
+        }
+    }
+    if (unreadableSettingsFile[0] == '\0' && ReadSettingsVersion() == 0) {
+        WriteDefaultSettings();
+    }
+    ReadSettings();
+}
+
 void ReadSettings() {
     Settings.soundOn = ReadOption(OptionsSection, "Sound", 1);
     Settings.dictionaryCheck = ReadOption(OptionsSection, "Dictionary", 1);
@@ -148,7 +167,7 @@ void ReadSettings() {
     Settings.longestWord = Corrected(Settings.longestWord, 4, 8, 6);
 }
 
-void SaveSettings() {
+void SaveSettings(const char* positionText) {
     const ProfileWrite writes[] = {
         {VersionSection, "Version", TARNWICK_VERSION_LABEL},
         {OptionsSection, "Sound", std::to_string(Settings.soundOn)},
@@ -157,8 +176,10 @@ void SaveSettings() {
         {PuzzleSection, "Size", std::to_string(Settings.puzzleSize)},
         {PuzzleSection, "Shortest Word", std::to_string(Settings.shortestWord)},
         {PuzzleSection, "Longest Word", std::to_string(Settings.longestWord)},
+        {WindowSection, "Position", positionText != nullptr ? positionText : ""},
     };
-    RewriteSettings(writes, sizeof writes / sizeof writes[0]);
+    const size_t count = sizeof writes / sizeof writes[0];
+    RewriteSettings(writes, positionText != nullptr ? count : count - 1);
 }
 
 int32_t ParsePosition(const char* text, WindowEdges* edges) {

@@ -7,7 +7,14 @@
 int32_t ReadSettingsVersion();
 void WriteDefaultSettings();
 void ReadSettings();
-void SaveSettings();
+// The settings as the main window's creation reads them: the defaults written first
+// when the file has no version, then ReadSettings. Only a file that does not exist
+// counts as absent: one that exists but cannot be read is reported once, the
+// defaults are used, and nothing replaces that file for the rest of the run.
+void ReadSettingsAtStartUp();
+// Writes the version label and the six current values; given a Position text, that
+// too. One replace of the file: all of them land, or none and one message.
+void SaveSettings(const char* positionText = nullptr);
 
 // The Position value: edges in the order top, right, bottom, left.
 struct WindowEdges {

@@ -16,6 +16,38 @@ int32_t logGameCount = 0;
 
 namespace {
 
+constexpr size_t ScanBlockSize = 64 * 1024;
+
+// Where the log's last 250 lines begin: right after the 251st line feed from the
+// end, or 0 when there are fewer. Reads backwards from the end and stops there, so
+// nothing before what is shown is read, and the count never passes 251.
+// gameCount receives the line feeds in what is shown; false on a read error.
+bool FindLastLines(FILE* file, int64_t size, int64_t* start, int32_t* gameCount) {
+    static char block[ScanBlockSize];
+    int32_t lineFeeds = 0;
+    int64_t end = size;
+    *start = 0;
+    while (end > 0) {
+        const int64_t begin = end > static_cast<int64_t>(ScanBlockSize)
+                                  ? end - static_cast<int64_t>(ScanBlockSize)
+                                  : 0;
+        const size_t want = static_cast<size_t>(end - begin);
+        if (!SeekFromStart(file, begin) || std::fread(block, 1, want, file) != want) {
+            return false;
+        }
+        for (size_t i = want; i > 0; --i) {
+            if (block[i - 1] != '\n') continue;
+            if (++lineFeeds > GameLogMaxLines) {
+                *start = begin + static_cast<int64_t>(i);
+                *gameCount = GameLogMaxLines;
+                return true;
+            }
+        }
+        end = begin;
+    }
+    *gameCount = lineFeeds;
+    return true;
+}
 
 }  // namespace
 
@@ -34,28 +66,34 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     }
 
     // Binary: the edit box wants the file's own CR LF line ends.
-    FILE* file = PlatformOpenFile(path, "rb");
+    FILE* file = OpenDataFileForReading(path);
     if (file == nullptr) {
         ReportFileProblem(accessMessage);
         return false;
     }
     const int64_t size = FileSize(file);
-    if (size < 0 || static_cast<uint64_t>(size) >= SIZE_MAX) {
+    int64_t start = 0;
+    int32_t gameCount = 0;
+    if (size < 0 || (isLog && !FindLastLines(file, size, &start, &gameCount)) ||
+        !SeekFromStart(file, start)) {
         std::fclose(file);
         ReportFileProblem(accessMessage);
         return false;
     }
-    if (size == 0) {
+    const int64_t shown = size - start;
+    if (shown == 0) {
         std::fclose(file);
         return true;
     }
-    char* bytes = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    char* bytes = static_cast<uint64_t>(shown) < SIZE_MAX
+                      ? static_cast<char*>(std::malloc(static_cast<size_t>(shown) + 1))
+                      : nullptr;
     if (bytes == nullptr) {
         std::fclose(file);
         ReportFileProblem(memoryMessage);
         return false;
     }
-    const size_t got = std::fread(bytes, 1, static_cast<size_t>(size), file);
+    const size_t got = std::fread(bytes, 1, static_cast<size_t>(shown), file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
@@ -63,26 +101,10 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
         ReportFileProblem(accessMessage);
         return false;
     }
-    bytes[got] = '\0';
-
-    size_t start = 0;
     if (isLog) {
-        int32_t lineFeeds = 0;
-        for (size_t i = 0; i < got; ++i) {
-            if (bytes[i] == '\n') ++lineFeeds;
-        }
-        if (lineFeeds > GameLogMaxLines) {
-            // Show the last 250 lines: skip past the first (L - 250) line feeds.
-            int32_t skip = lineFeeds - GameLogMaxLines;
-            while (skip > 0) {
-                if (bytes[start++] == '\n') --skip;
-            }
-            logGameCount = GameLogMaxLines;
-        } else {
-            logGameCount = lineFeeds;
-        }
+        logGameCount = gameCount;
     }
-    text->assign(bytes + start, got - start);
+    text->assign(bytes, got);
     std::free(bytes);
     return true;
 }

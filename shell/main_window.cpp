@@ -131,7 +131,8 @@ void CreateClockFont() {
                     VARIABLE_PITCH | FF_SWISS, "ARIAL");
 }
 
-// WM_CREATE. Returns -1 to close the window at once (the screen is too small).
+// WM_CREATE. Returns -1 to close the window at once (the screen is too small, or
+// the working directory's paths too long).
 LRESULT CreateMainWindow(HWND window) {
     ShellResources.mainWindow = window;
     PlatformSetMainWindow(window);
@@ -149,11 +150,12 @@ LRESULT CreateMainWindow(HWND window) {
 
     CreateStatusBar(window);
 
-    BuildDataPaths();
-    if (ReadSettingsVersion() == 0) {
-        WriteDefaultSettings();
+    // Paths that would not fit have been reported; the program ends before any
+    // file is read or written.
+    if (!BuildDataPaths()) {
+        return -1;
     }
-    ReadSettings();
+    ReadSettingsAtStartUp();
     settingsRead = true;
 
     SetHoverAreas();
@@ -190,8 +192,7 @@ void CloseMainWindow(HWND window) {
 void DestroyMainWindow(HWND window) {
     StopClockTimer();
     if (settingsRead) {
-        SaveSettings();
-        SaveWindowPosition(window);
+        SaveSettingsAndWindowPosition(window);
         settingsRead = false;
     }
     FreeDictionary();

@@ -40,13 +40,14 @@ void RestoreWindowPosition(HWND window) {
     SetWindowPlacement(window, &placement);
 }
 
-void SaveWindowPosition(HWND window) {
+void SaveSettingsAndWindowPosition(HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!GetWindowPlacement(window, &placement)) {
+        SaveSettings();  // the stored corner stays as it was
         return;
     }
     char text[PositionTextSize];
     FormatPosition(EdgesOf(placement.rcNormalPosition), text, sizeof text);
-    WritePositionText(text);
+    SaveSettings(text);
 }

@@ -1,8 +1,16 @@
 #include "tests/support/files_test.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
@@ -71,4 +79,73 @@ std::vector<std::string> FilesTest::MessageTexts() {
         texts.push_back(box.text);
     }
     return texts;
+}
+
+namespace {
+
+#ifndef _WIN32
+// The traditional unprivileged user and group.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+#endif
+
+bool OpensForReading(const std::string& name) {
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+UnreadableFile::UnreadableFile(const std::string& fileName) : name(fileName) {
+#ifdef _WIN32
+    HANDLE held = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE) {
+        why = "the file could not be held open";
+        return;
+    }
+    handle = held;
+#else
+    if (chmod(name.c_str(), 0200) != 0) {
+        why = "its mode could not be changed";
+        return;
+    }
+    if (geteuid() == 0) {
+        const std::string folder = fs::path(name).parent_path().string();
+        if (chown(name.c_str(), Nobody, NoGroup) != 0 ||
+            chown(folder.empty() ? "." : folder.c_str(), Nobody, NoGroup) != 0 ||
+            setegid(NoGroup) != 0) {
+            why = "running as root, and the file could not be handed to another user";
+            return;
+        }
+        if (seteuid(Nobody) != 0) {
+            setegid(0);
+            why = "running as root, and the process could not take on another user";
+            return;
+        }
+        droppedIdentity = true;
+    }
+#endif
+    if (OpensForReading(name)) {
+        why = "the file can still be read";
+    }
+}
+
+UnreadableFile::~UnreadableFile() {
+#ifdef _WIN32
+    if (handle != nullptr) {
+        CloseHandle(static_cast<HANDLE>(handle));
+    }
+#else
+    if (droppedIdentity) {
+        if (seteuid(0) != 0 || setegid(0) != 0) {
+            ADD_FAILURE() << "could not return to root";
+        }
+    }
+    chmod(name.c_str(), 0644);
+#endif
 }

@@ -13,6 +13,32 @@
 
 #include "tests/support/recording_messages.h"
 
+// Makes an existing file unreadable to this process until the guard goes, the way
+// a player meets it. On Windows another handle holds the file open without sharing
+// (another program using it). Elsewhere the file's mode becomes 0200; when the tests
+// run as root, which reads whatever the mode, the file and its folder are handed to
+// an unprivileged user and the process takes on that user's identity meanwhile.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::string& name);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+    // True when the file really cannot be opened for reading now; otherwise why not.
+    bool active() const { return why.empty(); }
+    const std::string& reason() const { return why; }
+
+private:
+    std::string name;
+    std::string why;
+#ifdef _WIN32
+    void* handle = nullptr;
+#else
+    bool droppedIdentity = false;
+#endif
+};
+
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override;

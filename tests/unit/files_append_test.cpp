@@ -131,6 +131,35 @@ TEST_F(DictionaryAppendTest, MissingFileIsReportedNeverCreated) {
     EXPECT_EQ(addedWordCount, 0);
 }
 
+// A file that ends in part of a word (here a line end an editor left) loads without
+// it; a word written after those bytes would be read back split across two words,
+// and every later word of that length would shift. It is refused, naming the file,
+// and the file keeps its bytes.
+TEST_F(DictionaryAppendTest, FileEndingInPartOfAWordIsRefusedAndLeftAsItIs) {
+    const std::string refused =
+        std::string("Error! The 5 letter word dictionary file ends in part of a word:\n") +
+        DataPaths.dictionaryFile[5] +
+        "\nA word added after it would be misread.\nQWXYZ has not been added to Tarnwick's "
+        "dictionary.";
+    for (const std::string tail : {"\n", "\r\n", "appl"}) {
+        SCOPED_TRACE(tail);
+        WriteBytes(Dic5, "hello" + tail);
+        ResetRecordedMessages();
+        EXPECT_EQ(AddWordFromDialog("QWXYZ"), "");
+        EXPECT_EQ(ReadBytes(Dic5), "hello" + tail);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{refused});
+        EXPECT_EQ(addedWordCount, 0);
+    }
+    // Once the file holds whole words again, the word lands on a word boundary and
+    // is found after the reload, with the word before it.
+    WriteBytes(Dic5, "hello");
+    EXPECT_EQ(AddWordFromDialog("QWXYZ"), "QWXYZ has been added to tarnwick's 5 letter word dictionary.");
+    EXPECT_EQ(ReadBytes(Dic5), "helloqwxyz");
+    ASSERT_TRUE(CloseDictionaryExtension());
+    EXPECT_TRUE(IsInDictionary("HELLO"));
+    EXPECT_TRUE(IsInDictionary("QWXYZ"));
+}
+
 TEST_F(DictionaryAppendTest, AppendRefusesWhatIsNotAWord) {
     EXPECT_FALSE(AppendWordToDictionary("LAT3E"));
     EXPECT_FALSE(AppendWordToDictionary("LA"));

@@ -12,6 +12,8 @@
 namespace {
 
 const char* const LogName = "data/twgamelog.txt";
+const char* const AccessMessage = "Sorry! I couldn't access the log file.";
+const char* const CannotCreateMessage = "Error! Cannot access game log file.";
 
 // A solved puzzle in GameState: rows as the solution holds them, NUL then '@'.
 void SetPuzzle(const char* keyWord, std::initializer_list<const char*> rows, int32_t seconds) {
@@ -179,9 +181,48 @@ TEST_F(GameLogTest, ClearEmptiesTheLog) {
 
     std::filesystem::remove_all("data");
     EXPECT_FALSE(ClearGameLog());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotCreateMessage});
+}
+
+// Without the data folder the program cannot run, and the dictionary load says so;
+// making sure of the log must not complain first.
+TEST_F(GameLogTest, EnsureWithoutTheDataFolderIsSilentAndCreatesNothing) {
+    std::filesystem::remove_all("data");
     EXPECT_FALSE(EnsureGameLog());
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error! Cannot access game log file.",
-                                                        "Error! Cannot access game log file."}));
+    EXPECT_FALSE(Exists("data"));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+// A log that is there but cannot be read holds the player's history: at start-up
+// and when a puzzle is solved it is reported and left exactly as it was, never
+// emptied and made afresh.
+TEST_F(GameLogTest, LogThatExistsButCannotBeReadIsReportedAndKept) {
+    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
+    const std::vector<std::string> twoReports{AccessMessage, AccessMessage};
+
+    // A folder in the log's place cannot be read on any build, nor by root.
+    std::filesystem::create_directories("data/twgamelog.txt/keep");
+    EXPECT_FALSE(EnsureGameLog());
+    EXPECT_FALSE(AppendGameLog());
+    EXPECT_TRUE(std::filesystem::is_directory("data/twgamelog.txt/keep"));
+    EXPECT_FALSE(Exists("data/twgamelog.tmp"));
+    EXPECT_EQ(MessageTexts(), twoReports);
+
+    std::filesystem::remove_all(LogName);
+    ResetRecordedMessages();
+    const std::string old = Lines(0, 3);
+    WriteBytes(LogName, old);
+    {
+        UnreadableFile unreadable(LogName);
+        if (!unreadable.active()) {
+            GTEST_SKIP() << "an unreadable file cannot be made here: " << unreadable.reason();
+        }
+        EXPECT_FALSE(EnsureGameLog());
+        EXPECT_FALSE(AppendGameLog());
+    }
+    EXPECT_EQ(ReadBytes(LogName), old);
+    EXPECT_FALSE(Exists("data/twgamelog.tmp"));
+    EXPECT_EQ(MessageTexts(), twoReports);
 }
 
 }  // namespace

@@ -50,10 +50,13 @@ std::vector<int32_t> SettingsValues() {
 
 // What the window's creation does with the file.
 void StartUp() {
-    if (ReadSettingsVersion() == 0) {
-        WriteDefaultSettings();
-    }
-    ReadSettings();
+    ReadSettingsAtStartUp();
+}
+
+std::string UnreadableMessage() {
+    return std::string("Sorry! I couldn't read the settings file:\n") + DataPaths.settingsFile +
+           "\n\nTarnwick will use its default settings this time and will leave the file as "
+           "it is.";
 }
 
 using SettingsFileTest = FilesTest;
@@ -162,6 +165,77 @@ TEST_F(SettingsFileTest, SaveThatCannotCompleteLeavesTheFileAsItWas) {
         EXPECT_EQ(box.caption, "Tarnwick");
         EXPECT_EQ(box.flags, MsgOk | MsgIconExclamation);
     }
+}
+
+// At exit the options and the window's corner go into the file together: one
+// replace, all or nothing, and at most one message when it cannot be made.
+TEST_F(SettingsFileTest, ExitSavesTheOptionsAndThePositionInOneReplace) {
+    StartUp();
+    Settings = SettingsRecord{0, 0, 1, 6, 3, 8};
+    SaveSettings("120,700,650,32");
+    EXPECT_EQ(Entries(ReadBytes(IniName)),
+              (std::vector<std::string>{"[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",
+                                        "[Options]/Dictionary=0", "[Options]/Quit=1",
+                                        "[Puzzle]/Size=6", "[Puzzle]/Shortest Word=3",
+                                        "[Puzzle]/Longest Word=8",
+                                        "[Window]/Position=120,700,650,32"}));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+
+    const std::string before = ReadBytes(IniName);
+    std::filesystem::create_directories("data/Tarnwick.tmp/keep");
+    Settings.puzzleSize = 4;
+    SaveSettings("1,2,3,4");
+    EXPECT_EQ(ReadBytes(IniName), before);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveFailedMessage});
+}
+
+// Only a settings file that is not there counts as absent. One that is there but
+// cannot be read is reported once; the defaults are used, and neither the defaults
+// nor the exit's save replace it, so the player's options and position survive.
+TEST_F(SettingsFileTest, FileThatExistsButCannotBeReadIsReportedOnceAndKept) {
+    const std::vector<int32_t> defaults{1, 1, 1, 5, 5, 6};
+    // A folder in the file's place cannot be read on any build, nor by root.
+    std::filesystem::create_directories("data/Tarnwick.ini/keep");
+    StartUp();
+    EXPECT_EQ(SettingsValues(), defaults);
+    Settings.puzzleSize = 7;
+    SaveSettings("1,2,3,4");
+    EXPECT_TRUE(std::filesystem::is_directory("data/Tarnwick.ini/keep"));
+    EXPECT_FALSE(Exists("data/Tarnwick.tmp"));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnreadableMessage()});
+
+    std::filesystem::remove_all(IniName);
+    ResetRecordedMessages();
+    const std::string saved =
+        "[Tarnwick]\r\nVersion=1.1 Tarnwick\r\n[Options]\r\nSound=0\r\nDictionary=0\r\n"
+        "Quit=0\r\n[Puzzle]\r\nSize=4\r\nShortest Word=3\r\nLongest Word=4\r\n"
+        "[Window]\r\nPosition=120,700,650,32\r\n";
+    WriteBytes(IniName, saved);
+    {
+        UnreadableFile unreadable(IniName);
+        if (!unreadable.active()) {
+            GTEST_SKIP() << "an unreadable file cannot be made here: " << unreadable.reason();
+        }
+        StartUp();
+        EXPECT_EQ(SettingsValues(), defaults);
+        Settings.puzzleSize = 7;
+        SaveSettings("1,2,3,4");
+    }
+    EXPECT_EQ(ReadBytes(IniName), saved);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnreadableMessage()});
+
+    // Readable again, it is read as it stands. Should it become unreadable before
+    // the exit, the save fails with its message and still does not replace it.
+    ResetRecordedMessages();
+    StartUp();
+    EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{0, 0, 0, 4, 3, 4}));
+    {
+        UnreadableFile unreadable(IniName);
+        ASSERT_TRUE(unreadable.active()) << unreadable.reason();
+        SaveSettings("1,2,3,4");
+    }
+    EXPECT_EQ(ReadBytes(IniName), saved);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveFailedMessage});
 }
 
 TEST_F(SettingsFileTest, FreshFileThatCannotBeWrittenIsReported) {

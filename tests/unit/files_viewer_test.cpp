@@ -1,5 +1,7 @@
 // Loading the game log and the quick-play instructions for their viewers.
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "files/text_viewer.h"
@@ -44,6 +46,30 @@ TEST_F(TextViewerTest, LogShowsItsLast250LinesAndCountsThem) {
         EXPECT_EQ(logGameCount, c.games);
         EXPECT_EQ(GameLogCaption(), c.caption);
     }
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+// The viewer reads only the lines it shows. A log whose last 300 lines follow
+// 4 TiB of nothing (a sparse file: no disk is used) shows its last 250 lines; a
+// viewer that read, or made room for, the whole file could not.
+TEST_F(TextViewerTest, LogViewerReadsOnlyTheLinesItShows) {
+    FILE* out = std::fopen("data/twgamelog.txt", "wb");
+    ASSERT_NE(out, nullptr);
+    const std::string lines = Lines(0, 300);
+#ifdef _WIN32
+    const bool placed = _fseeki64(out, int64_t{1} << 42, SEEK_SET) == 0;
+#else
+    const bool placed = fseeko(out, off_t{1} << 42, SEEK_SET) == 0;
+#endif
+    const bool written = placed && std::fwrite(lines.data(), 1, lines.size(), out) == lines.size();
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        GTEST_SKIP() << "this file system holds no sparse file of 4 TiB";
+    }
+    std::string text;
+    ASSERT_TRUE(LoadViewerText(TextViewer::GameLog, &text));
+    EXPECT_EQ(text, Lines(50, 250));
+    EXPECT_EQ(logGameCount, 250);
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 }
 
