@@ -18,6 +18,11 @@ namespace {
 
 constexpr size_t ScanBlockSize = 64 * 1024;
 
+// A real log line is under a hundred characters, but a hand-edited log may hold
+// lines of any length, and an edit box takes minutes over megabytes. The box shows
+// at most this much of the log's end, from the first line that begins within it.
+constexpr int64_t LogShownBytesMax = 64 * 1024;
+
 // Where the log's last 250 lines begin: right after the 251st line feed from the
 // end, or 0 when there are fewer. Reads backwards from the end and stops there, so
 // nothing before what is shown is read, and the count never passes 251.
@@ -71,11 +76,19 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
         ReportFileProblem(accessMessage);
         return false;
     }
-    const int64_t size = FileSize(file);
+    int64_t size = FileSize(file);
     int64_t start = 0;
     int32_t gameCount = 0;
-    if (size < 0 || (isLog && !FindLastLines(file, size, &start, &gameCount)) ||
-        !SeekFromStart(file, start)) {
+    bool cut = false;
+    if (size >= 0 && isLog && FindLastLines(file, size, &start, &gameCount)) {
+        cut = size - start > LogShownBytesMax;
+        if (cut) {
+            start = size - LogShownBytesMax;
+        }
+    } else if (isLog) {
+        size = -1;
+    }
+    if (size < 0 || !SeekFromStart(file, start)) {
         std::fclose(file);
         ReportFileProblem(accessMessage);
         return false;
@@ -101,11 +114,21 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
         ReportFileProblem(accessMessage);
         return false;
     }
+    text->assign(bytes, got);
+    std::free(bytes);
+    if (cut) {
+        const size_t lineStart = text->find('\n');
+        if (lineStart != std::string::npos && lineStart + 1 < text->size()) {
+            text->erase(0, lineStart + 1);
+        }
+        gameCount = 0;
+        for (const char c : *text) {
+            if (c == '\n') ++gameCount;
+        }
+    }
     if (isLog) {
         logGameCount = gameCount;
     }
-    text->assign(bytes, got);
-    std::free(bytes);
     return true;
 }
 

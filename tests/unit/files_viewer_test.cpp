@@ -35,6 +35,12 @@ TEST_F(TextViewerTest, LogShowsItsLast250LinesAndCountsThem) {
         {Lines(0, 300), Lines(50, 250), 250, "Tarnwick Game Log  (last 250 games)"},
         {Lines(0, 251) + "tail", Lines(1, 250) + "tail", 250, "Tarnwick Game Log  (last 250 games)"},
         {Lines(0, 1) + "no line end", Lines(0, 1) + "no line end", 1, "Tarnwick Game Log"},
+        // Hand-edited junk: only the last 64 KB are shown, from a line that begins there.
+        {std::string(200000, 'x'), std::string(65536, 'x'), 0, "Tarnwick Game Log"},
+        {std::string(200000, 'x') + "\r\n" + Lines(0, 3), Lines(0, 3), 3,
+         "Tarnwick Game Log  (last 3 games)"},
+        {Lines(0, 3) + std::string(200000, 'x'), std::string(65536, 'x'), 0,
+         "Tarnwick Game Log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.games);
@@ -42,7 +48,8 @@ TEST_F(TextViewerTest, LogShowsItsLast250LinesAndCountsThem) {
         logGameCount = -1;
         std::string text = "stale";
         ASSERT_TRUE(LoadViewerText(TextViewer::GameLog, &text));
-        EXPECT_EQ(text, c.shown);
+        EXPECT_EQ(text.size(), c.shown.size());
+        EXPECT_TRUE(text == c.shown);  // not printed: some cases are 64 KB long
         EXPECT_EQ(logGameCount, c.games);
         EXPECT_EQ(GameLogCaption(), c.caption);
     }
