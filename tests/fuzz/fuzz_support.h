@@ -1,0 +1,48 @@
+// What every fuzz target shares: a scratch data folder on tmpfs, the file layer put
+// back to a fresh start around each input, and a check that stops the run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/recording_messages.h"
+
+// A broken invariant ends the run at once, so libFuzzer keeps the input that broke it.
+#define FUZZ_CHECK(condition) \
+    ((condition) ? static_cast<void>(0) : FuzzCheckFailed(#condition, __FILE__, __LINE__))
+[[noreturn]] void FuzzCheckFailed(const char* condition, const char* file, int line);
+
+// One input's run. Points DataPaths at a data folder made once per process under
+// /dev/shm (or under $TARNWICK_FUZZ_SCRATCH when set), and puts the file layer back
+// as a fresh start finds it: no messages, no dictionary, no fatal error, no added
+// words, empty game state and settings. It does so again when the input ends, so
+// that nothing an input allocated outlives it (libFuzzer's leak check stays quiet).
+struct FuzzInput {
+    FuzzInput();
+    ~FuzzInput();
+    FuzzInput(const FuzzInput&) = delete;
+    FuzzInput& operator=(const FuzzInput&) = delete;
+};
+
+// Whole files, by full path.
+void WriteWholeFile(const char* path, const std::string& bytes);
+// False when there is no regular file to read.
+bool ReadWholeFile(const char* path, std::string* bytes);
+// Leaves nothing at path, or a directory there.
+void RemovePath(const char* path);
+void PutDirectory(const char* path);
+bool PathExists(const char* path);
+bool IsDirectory(const char* path);
+
+// The input cut at separator into at most maxParts parts (the last part keeps the
+// rest, separators and all). An empty input is one empty part.
+std::vector<std::string> SplitInput(const uint8_t* data, size_t size, char separator,
+                                    size_t maxParts);
+
+// What the file layer's load does to a byte: a to z become capitals, nothing else changes.
+char LoadedByte(char c);
+
+// The texts of the message boxes shown since the input began.
+std::vector<std::string> ShownMessages();
