@@ -18,11 +18,6 @@ namespace {
 
 constexpr size_t ScanBlockSize = 64 * 1024;
 
-// A real log line is under a hundred characters, but a hand-edited log may hold
-// lines of any length, and an edit box takes minutes over megabytes. The box shows
-// at most this much of the log's end, from the first line that begins within it.
-constexpr int64_t LogShownBytesMax = 64 * 1024;
-
 // Where the log's last 250 lines begin: right after the 251st line feed from the
 // end, or 0 when there are fewer. Reads backwards from the end and stops there, so
 // nothing before what is shown is read, and the count never passes 251.

@@ -1,9 +1,8 @@
 // The text viewers. The input's first byte chooses the viewer (bit 0: the log or the
 // quick-play instructions) and what stands at its path (mostly a file; sometimes
 // nothing, sometimes a directory); the rest is the file. The instructions are shown
-// whole; the log is shown from just after a line feed (or from its start) such that
-// exactly min(line feeds, 250) line feeds are shown, with that count as the game
-// count and the caption to match. Anything but a file shows the viewer's access
+// whole; the log shows its last 250 lines (at most its last 64 KB), with the line
+// feeds shown as the game count and the caption to match. Anything but a file shows the viewer's access
 // message and an empty box.
 
 #include <cstdint>
@@ -64,14 +63,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(shown == file);
         return 0;
     }
-    // The shown text is the end of the file, starting at its beginning or after a line feed.
-    FUZZ_CHECK(shown.size() <= file.size());
-    const size_t start = file.size() - shown.size();
-    FUZZ_CHECK(file.compare(start, std::string::npos, shown) == 0);
-    FUZZ_CHECK(start == 0 || file[start - 1] == '\n');
+    // The last 250 lines, or of a longer tail the last 64 KB from the first line that
+    // begins there; the game count is the line feeds shown.
     const int32_t lineFeeds = LineFeeds(file);
-    const int32_t expected = lineFeeds < GameLogMaxLines ? lineFeeds : GameLogMaxLines;
-    FUZZ_CHECK(LineFeeds(shown) == expected);
+    size_t tail = 0;
+    if (lineFeeds > GameLogMaxLines) {
+        int32_t seen = 0;
+        for (tail = file.size(); tail > 0; --tail) {
+            if (file[tail - 1] == '\n' && ++seen > GameLogMaxLines) break;
+        }
+    }
+    std::string wanted = file.substr(tail);
+    if (wanted.size() > static_cast<size_t>(LogShownBytesMax)) {
+        wanted = wanted.substr(wanted.size() - LogShownBytesMax);
+        const size_t lineStart = wanted.find('\n');
+        if (lineStart != std::string::npos && lineStart + 1 < wanted.size()) {
+            wanted.erase(0, lineStart + 1);
+        }
+    }
+    FUZZ_CHECK(shown == wanted);
+    const int32_t expected = LineFeeds(wanted);
+    FUZZ_CHECK(expected <= GameLogMaxLines);
     FUZZ_CHECK(logGameCount == expected);
     FUZZ_CHECK(GameLogCaption() ==
                (expected < 2 ? std::string("Tarnwick Game Log")
