@@ -5,26 +5,7 @@
 
 #include <windows.h>
 
-// Layout, in client pixels; every position of the picture derives from these.
-constexpr int BoardOriginX = 42;
-constexpr int BoardOriginY = 130;
-constexpr int EntryOriginX = 178;
-constexpr int EntryOriginY = 20;
-constexpr int KeyColumnX = 314;
-constexpr int ClockOriginX = 18;
-constexpr int ClockFaceOffset = 33;
-constexpr int MarkerGap = 12;
-
-constexpr int BackBufferWidth = 662;
-constexpr int BackBufferHeight = 490;
-constexpr int BoardColumns = 15;
-constexpr int BoardRows = 8;
-constexpr int SquareSize = 34;   // board squares, entry squares' width
-constexpr int EntryHeight = 48;
-constexpr int CapWidth = 7;
-constexpr int MarkerSize = 32;
-constexpr int ClockFaceWidth = 64;
-constexpr int ClockFaceHeight = 32;
+#include "resources/layout.h"
 
 // The picture frame drawn round the game's area.
 constexpr RECT PictureFrameOuter{0, 0, BackBufferWidth, BoardOriginY + 331};
