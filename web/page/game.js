@@ -158,9 +158,9 @@
     setTitle(text) {
       document.title = text;
       // The Windows title pushes a notice to the right with spaces.
-      const parts = text.split(/\s{2,}/);
-      document.getElementById('message-left').textContent = parts[0];
-      document.getElementById('message-right').textContent = parts.slice(1).join(' ');
+      const parts = /^(\S.*?) {2,}(.*)$/.exec(text) || [text, text, ''];
+      document.getElementById('message-left').textContent = parts[1];
+      document.getElementById('message-right').textContent = parts[2];
     },
     setStatus(text) {
       const status = document.getElementById('status');
@@ -215,6 +215,7 @@
     // For the tests and the benchmark.
     saved() { return saving.idle(); },
     isReady() { return ready; },
+    clockRunning() { return timer !== null; },
     scale() { return scale; },
   });
 
@@ -280,8 +281,24 @@
   let primary = true;
   let storageFailed = false;
 
+  // Resolves with null, or with the error when the browser's storage failed or did
+  // not answer at all.
   function syncFiles(populate) {
-    return new Promise((resolve) => Module.FS.syncfs(populate, (error) => resolve(error || null)));
+    return new Promise((resolve) => {
+      let settled = false;
+      const finish = (error) => {
+        if (settled) return;
+        settled = true;
+        clearTimeout(timer);
+        resolve(error || null);
+      };
+      const timer = setTimeout(() => finish(new Error('the storage did not answer')), 15000);
+      try {
+        Module.FS.syncfs(populate, finish);
+      } catch (error) {
+        finish(error);
+      }
+    });
   }
 
   // Saves run one after another; a save asked for while one runs follows it.
