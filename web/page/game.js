@@ -40,11 +40,18 @@
   const wasmResponse = fetch('tarnwick.wasm');
   const spriteSheet = fetch('sprites.png')
     .then((response) => response.blob())
-    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
-  const shippedFiles = Promise.all([...SHIPPED_DICTIONARIES, ...SHIPPED_TEXTS].map((name) =>
+    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }))
+    .then((bitmap) => {
+      performance.mark('tarnwick-sprites');
+      return bitmap;
+    });
+  // The data files wait until the program and the bitmaps are on their way, which
+  // the first picture needs; a browser opens only a few connections at a time.
+  const firstNeeds = Promise.all([wasmResponse, spriteSheet]).catch(() => {});
+  const shippedFiles = firstNeeds.then(() => Promise.all([...SHIPPED_DICTIONARIES, ...SHIPPED_TEXTS].map((name) =>
     fetch('data/' + name)
       .then((response) => (response.ok ? response.arrayBuffer() : null))
-      .then((bytes) => [name, bytes ? new Uint8Array(bytes) : null], () => [name, null])));
+      .then((bytes) => [name, bytes ? new Uint8Array(bytes) : null], () => [name, null]))));
   const domReady = new Promise((resolve) => {
     if (document.readyState !== 'loading') resolve();
     else document.addEventListener('DOMContentLoaded', resolve, { once: true });
@@ -60,7 +67,10 @@
         .then((result) => receive(result.instance, result.module));
       return {};
     },
-    onRuntimeInitialized() { runtimeReady(); },
+    onRuntimeInitialized() {
+      performance.mark('tarnwick-runtime');
+      runtimeReady();
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   });
@@ -616,6 +626,8 @@
     document.getElementById('about-name').textContent = text(0);
     document.getElementById('about-copyright').textContent = text(1);
     document.getElementById('about-web').textContent = text(2);
+    const logo = dialog.querySelector('img');
+    if (!logo.src) logo.src = logo.dataset.src;
     const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
     dialog.querySelector('button.default').focus();
   }

@@ -69,9 +69,16 @@ copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 const page = path.join(source, 'web/page');
 const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
   .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
-write('game.js', gameScript);
-copy(path.join(page, 'index.html'), 'index.html');
-copy(path.join(page, 'tarnwick.css'), 'tarnwick.css');
+// The style and the page's script go inside index.html: two requests fewer before
+// the first picture.
+const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
+const index = fs.readFileSync(path.join(page, 'index.html'), 'utf8')
+  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
+  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`);
+if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
+  throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
+}
+write('index.html', index);
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');
 
 // The service worker keeps every file above; its version changes with their bytes.
