@@ -475,6 +475,26 @@ test('a write the browser cannot keep is reported, loses what was kept, and play
   equal(range, '4-5', 'the options saved before the failure are still there');
 }, { timeout: 90000 });
 
+test('sounds: after the first key, one cue at a time, silenced by New puzzle, none with sound off', async ({ page, url }) => {
+  await openGame(page, url);
+  const sound = () => page.evaluate(() => ({
+    last: window.tarnwick.sounds.lastPlayed || 0, playing: window.tarnwick.sounds.playing !== null,
+  }));
+  equal(await sound(), { last: 0, playing: false }, 'nothing heard before a key or a click');
+  await press(page, 'F1');
+  await waitFor(() => page.evaluate(() => window.tarnwick.sounds.context &&
+    window.tarnwick.sounds.context.state === 'running' && Object.keys(window.tarnwick.sounds.buffers).length === 6),
+  'the sounds to be ready', 10000);
+  await enterRow(page, 'dnue');
+  equal(await sound(), { last: 706, playing: true }, 'the refused guess sounds');
+  await press(page, 'F1');
+  equal((await sound()).playing, false, 'New puzzle silences it');
+  await setOptions(page, { sound: false });
+  await page.evaluate(() => { window.tarnwick.sounds.lastPlayed = 0; });
+  await enterRow(page, 'dnue');
+  equal(await sound(), { last: 0, playing: false }, 'nothing with sound off');
+});
+
 test('crisp on a high-density screen: the picture at twice the pixels', async ({ page, url }) => {
   await openGame(page, url);
   const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwick.scale()]);
