@@ -495,6 +495,53 @@ test('sounds: after the first key, one cue at a time, silenced by New puzzle, no
   equal(await sound(), { last: 0, playing: false }, 'nothing with sound off');
 });
 
+test('a newer shipped dictionary keeps the words the player added to the old one', async ({ page, url }) => {
+  await openGame(page, url);
+  // As an older release would have left it: a shorter list, then a word the player added.
+  const shipped = fs.readFileSync(path.join(root, 'data/dic5.dat'));
+  await page.evaluate(async (oldList) => {
+    const FS = window.Module.FS;
+    FS.writeFile('/tarnwick/data/dic5.dat', oldList + 'zyzzq');
+    const record = JSON.parse(FS.readFile('/tarnwick/data/shipped.json', { encoding: 'utf8' }));
+    record['dic5.dat'] = oldList.length;
+    FS.writeFile('/tarnwick/data/shipped.json', JSON.stringify(record));
+    window.tarnwick.persist();
+    await window.tarnwick.saved();
+  }, shipped.toString('latin1', 0, 500));
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+  const now = await page.evaluate(() => new TextDecoder('latin1').decode(window.Module.FS.readFile('/tarnwick/data/dic5.dat')));
+  equal([now.length, now.endsWith('zyzzq'), now.startsWith(shipped.toString('latin1', 0, 50))],
+    [shipped.length + 5, true, true], 'the new list and the added word after it');
+});
+
+test('a dictionary file that cannot be had stops the game with the missing-files message', async ({ page, url }) => {
+  await page.route('**/data/dic6.dat', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page.goto(url);
+  const box = await waitForBox(page);
+  equal(box, {
+    caption: 'Tarnwick',
+    text: 'PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\nPlease download a new copy of Tarnwick\nfrom: http://tarnwick.example/',
+    buttons: ['OK'],
+  }, 'the message');
+  await waitFor(() => page.evaluate(() => document.body.classList.contains('ended')), 'the end');
+  await press(page, 'F1');
+  check(!(await clockRunning(page)), 'nothing starts');
+});
+
+test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page, url }) => {
+  await openGame(page, url);
+  const asked = [];
+  page.on('dialog', (dialog) => asked.push(dialog.type()));
+  await press(page, 'F1');
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+  equal(asked, ['beforeunload'], 'asked while a puzzle was in play');
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+  equal(asked, ['beforeunload'], 'not asked with no puzzle in play');
+});
+
 test('crisp on a high-density screen: the picture at twice the pixels', async ({ page, url }) => {
   await openGame(page, url);
   const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwick.scale()]);

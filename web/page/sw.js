@@ -17,10 +17,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The kept copy first; what is not kept comes from the network.
+// The network first, so that a new build shows at once; the kept copy when the
+// network or the server is not there. What the network gives is kept for next time.
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(event.request)));
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then((cache) => fetch(request)
+    .then((response) => {
+      if (response.ok && response.status === 200) cache.put(request, response.clone()).catch(() => {});
+      return response;
+    })
+    .catch(() => cache.match(request, { ignoreSearch: true })
+      .then((kept) => kept || Response.error()))));
 });
