@@ -101,7 +101,8 @@
     const chrome = document.getElementById('window');
     const stage = document.getElementById('stage');
     const other = chrome.getBoundingClientRect().height - stage.getBoundingClientRect().height;
-    const availableWidth = Math.max(200, window.innerWidth - 16);
+    const narrow = document.documentElement.clientWidth <= 700;
+    const availableWidth = Math.max(200, document.documentElement.clientWidth - (narrow ? 0 : 18));
     const availableHeight = Math.max(150, window.innerHeight - other - 28);
     let zoom = Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT);
     zoom = zoom >= 1 ? Math.floor(zoom) : zoom;
