@@ -49,7 +49,7 @@ try {
   const blankMedian = median(blankTimes);
 
   // 2 and 3 in one visit.
-  const { keyTimes, bytes, files } = await withBrowser({}, async (context) => {
+  const { keyTimes, handledTimes, bytes, files } = await withBrowser({}, async (context) => {
     const loaded = new Map();
     context.on('response', async (response) => {
       try {
@@ -71,13 +71,15 @@ try {
     await page.waitForTimeout(500);
     const times = await page.evaluate(() =>
       performance.getEntriesByName('tarnwick-key-to-frame').map((entry) => entry.duration));
+    const handled = await page.evaluate(() =>
+      performance.getEntriesByName('tarnwick-key-handled').map((entry) => entry.duration));
     // The sounds load after the first key; wait for all of them.
     await waitFor(() => page.evaluate(() => Object.keys(window.tarnwick.sounds.buffers).length === 6 ||
       window.tarnwick.sounds.context === null), 'the sounds', 10000).catch(() => {});
     await page.waitForTimeout(500);
     let total = 0;
     for (const size of loaded.values()) total += size;
-    return { keyTimes: times, bytes: total, files: loaded.size };
+    return { keyTimes: times, handledTimes: handled, bytes: total, files: loaded.size };
   });
 
   const ratio = gameMedian / blankMedian;
@@ -88,6 +90,8 @@ try {
     `ratio ${ratio.toFixed(2)} (goal at most 1.5; medians of ${rounds})`);
   console.log(`key press to painted frame: median ${keyMedian.toFixed(1)} ms, 95th percentile ${key95.toFixed(1)} ms, ` +
     `most ${keyMax.toFixed(1)} ms over ${keyTimes.length} keys (goal within 16 ms)`);
+  console.log(`  of which the key's own work, drawing included: median ${median(handledTimes).toFixed(1)} ms, ` +
+    `95th percentile ${percentile(handledTimes, 95).toFixed(1)} ms`);
   console.log(`everything the page loads: ${bytes} bytes in ${files} files (${(bytes / 1048576).toFixed(2)} MiB; goal at most 2.5 MB)`);
 } finally {
   game.stop();

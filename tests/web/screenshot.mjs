@@ -8,7 +8,7 @@ import { openGame, press, root, serve, type, withBrowser } from './harness.mjs';
 const file = process.argv[2] || path.join(root, 'docs/web-screenshot.png');
 const server = await serve();
 try {
-  await withBrowser({ viewport: { width: 700, height: 600 } }, async (context) => {
+  await withBrowser({ viewport: { width: 760, height: 620 } }, async (context) => {
     const page = context.pages()[0];
     await openGame(page, server.url);
     await press(page, 'F1');

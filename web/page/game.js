@@ -763,6 +763,8 @@
   let keyCount = 0;
   function markFrame(startTime) {
     const id = ++keyCount;
+    // The key's own work, drawing included, apart from the browser's frame.
+    performance.measure('tarnwick-key-handled', { start: startTime, end: performance.now() });
     requestAnimationFrame(() => {
       // After the frame's paint the next task runs.
       const channel = new MessageChannel();
