@@ -40,7 +40,7 @@
   const wasmResponse = fetch('tarnwick.wasm');
   const spriteSheet = fetch('sprites.png')
     .then((response) => response.blob())
-    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }))
+    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
     .then((bitmap) => {
       performance.mark('tarnwick-sprites');
       return bitmap;
