@@ -309,7 +309,9 @@ test('log viewer: caption counts and Clear Log asks first', async ({ page, url }
   const line = '12/05/26 0:03:41 DEW dune fare towel\r\n';
   const shownLine = line.replace('\r', '');  // a text box shows CR LF as one line end
   equal(await openLog(), ['Tarnwick Game Log', ''], 'empty log');
-  await closeLog('OK');
+  equal(await page.evaluate(() => document.activeElement.id), 'log-text', 'the text box has the focus');
+  await press(page, 'Enter');
+  await waitFor(() => page.evaluate(() => !document.getElementById('log').open), 'Enter to close the log');
   await writeLog(line + line);
   equal(await openLog(), ['Tarnwick Game Log  (last 2 games)', shownLine + shownLine], 'two games');
   await closeLog('Clear Log');

@@ -501,7 +501,8 @@
     const onCancel = (event) => act(escapeAction, event);
     const onKey = (event) => {
       if (event.key !== 'Enter' || !enterAction || event.target.closest('dialog') !== dialog) return;
-      if (event.target.tagName === 'BUTTON' || event.target.tagName === 'TEXTAREA') return;
+      // A read-only text box passes Enter on to the default button, as in Windows.
+      if (event.target.tagName === 'BUTTON' || (event.target.tagName === 'TEXTAREA' && !event.target.readOnly)) return;
       act(enterAction, event);
     };
     const onSubmit = (event) => event.preventDefault();
