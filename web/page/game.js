@@ -38,6 +38,9 @@
   // Everything the page needs is asked for at once; the first picture needs only the
   // program and the bitmaps.
   const wasmResponse = fetch('tarnwick.wasm');
+  // Compiled while the program's script is still on its way.
+  const wasmModule = WebAssembly.compileStreaming(wasmResponse)
+    .catch(() => wasmResponse.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
   const spriteSheet = fetch('sprites.png')
     .then((response) => response.blob())
     .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
@@ -61,10 +64,8 @@
 
   const Module = (window.Module = {
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiateStreaming(wasmResponse, imports)
-        .catch(() => wasmResponse.then((r) => r.clone().arrayBuffer())
-          .then((bytes) => WebAssembly.instantiate(bytes, imports)))
-        .then((result) => receive(result.instance, result.module));
+      wasmModule.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance));
       return {};
     },
     onRuntimeInitialized() {
