@@ -39,8 +39,12 @@
   // program and the bitmaps.
   const wasmResponse = fetch('tarnwick.wasm');
   // Compiled while the program's script is still on its way.
-  const wasmModule = WebAssembly.compileStreaming(wasmResponse)
-    .catch(() => wasmResponse.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+  const wasmModule = wasmResponse.then((response) => {
+    if (!response.ok) throw new Error(`tarnwick.wasm: ${response.status}`);
+    // A server that does not name the type application/wasm gets the slower way.
+    return WebAssembly.compileStreaming(response.clone())
+      .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+  });
   const spriteSheet = fetch('sprites.png')
     .then((response) => response.blob())
     .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
@@ -65,7 +69,7 @@
   const Module = (window.Module = {
     instantiateWasm(imports, receive) {
       wasmModule.then((module) => WebAssembly.instantiate(module, imports))
-        .then((instance) => receive(instance));
+        .then((instance) => receive(instance), cannotStart);
       return {};
     },
     onRuntimeInitialized() {
@@ -918,9 +922,12 @@
     }
   }
 
-  start().catch((error) => {
+  function cannotStart(error) {
     console.error(error);
-    const line = document.getElementById('status');
-    if (line) line.textContent = 'Tarnwick could not start in this browser: ' + error;
-  });
+    domReady.then(() => {
+      document.getElementById('status').textContent = `Tarnwick could not start in this browser: ${error}`;
+    });
+  }
+
+  start().catch(cannotStart);
 })();
