@@ -45,30 +45,27 @@ export function readBmp(bytes) {
   return { width, height, rgb };
 }
 
-// Shelves of pictures, tallest first, two pixels apart so that no scaled copy can
-// pick up a neighbour's edge. Returns the sheet and each picture's [x, y, w, h] in
-// the order given.
+// Packs the pictures into one sheet as small as it can: each picture in turn (widest
+// first, or tallest first) goes where the skyline of those already placed is lowest, two pixels apart so that
+// no scaled copy can pick up a neighbour's edge. Returns the sheet and each picture's
+// [x, y, w, h] in the order given.
+// The sheet may be a little wider than the widest picture, when that makes it
+// smaller: fewer pixels to decode before the first picture.
 export function packSheet(images) {
-  const gap = 2;
-  const width = Math.max(...images.map((image) => image.width));
-  const order = images.map((image, index) => index)
-    .sort((a, b) => images[b].height - images[a].height || a - b);
-  const places = new Array(images.length);
-  let x = 0;
-  let y = 0;
-  let shelf = 0;
-  for (const index of order) {
-    const image = images[index];
-    if (x > 0 && x + image.width > width) {
-      x = 0;
-      y += shelf + gap;
-      shelf = 0;
+  const widest = Math.max(...images.map((image) => image.width));
+  let best = null;
+  const indexes = images.map((image, index) => index);
+  const orders = [
+    indexes.slice().sort((a, b) => images[b].width - images[a].width || images[b].height - images[a].height || a - b),
+    indexes.slice().sort((a, b) => images[b].height - images[a].height || images[b].width - images[a].width || a - b),
+  ];
+  for (const order of orders) {
+    for (let width = widest; width <= widest + 64; width++) {
+      const packed = packInto(images, order, width);
+      if (!best || packed.width * packed.height < best.width * best.height) best = packed;
     }
-    places[index] = [x, y, image.width, image.height];
-    x += image.width + gap;
-    shelf = Math.max(shelf, image.height);
   }
-  const height = y + shelf;
+  const { width, height, places } = best;
   const rgb = Buffer.alloc(width * height * 3);
   images.forEach((image, index) => {
     const [px, py] = places[index];
@@ -78,6 +75,30 @@ export function packSheet(images) {
     }
   });
   return { image: { width, height, rgb }, places };
+}
+
+function packInto(images, order, width) {
+  const gap = 2;
+  const skyline = new Int32Array(width);  // the first free row of each column
+  const places = new Array(images.length);
+  for (const index of order) {
+    const image = images[index];
+    let bestX = 0;
+    let bestY = Infinity;
+    for (let x = 0; x + image.width <= width; x++) {
+      let y = 0;
+      for (let i = x; i < x + image.width; i++) y = Math.max(y, skyline[i]);
+      if (y < bestY) {
+        bestY = y;
+        bestX = x;
+      }
+    }
+    places[index] = [bestX, bestY, image.width, image.height];
+    for (let i = bestX; i < Math.min(width, bestX + image.width + gap); i++) {
+      skyline[i] = bestY + image.height + gap;
+    }
+  }
+  return { width, height: Math.max(...places.map(([, y, , h]) => y + h)), places };
 }
 
 const crcTable = new Int32Array(256).map((_, n) => {
