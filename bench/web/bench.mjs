@@ -22,14 +22,24 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 }
 
-async function firstBoard(url) {
+// The first board's time, and the page's steps on the way to it.
+const steps = { 'tarnwick-start': [], 'tarnwick-runtime': [], 'tarnwick-sprites': [], 'first-contentful-paint': [] };
+async function firstBoard(url, record) {
   return withBrowser({}, async (context) => {
     const page = context.pages()[0];
     await page.goto(url);
-    return waitFor(() => page.evaluate(() => {
+    const time = await waitFor(() => page.evaluate(() => {
       const mark = performance.getEntriesByName('tarnwick-first-board')[0];
       return mark ? mark.startTime : null;
     }), 'the first board', 20000);
+    if (record) {
+      const marks = await page.evaluate((names) => names.map((name) => {
+        const entry = performance.getEntriesByName(name)[0];
+        return entry ? entry.startTime : null;
+      }), Object.keys(steps));
+      Object.keys(steps).forEach((name, i) => { if (marks[i] !== null) steps[name].push(marks[i]); });
+    }
+    return time;
   });
 }
 
@@ -43,7 +53,7 @@ try {
   await firstBoard(blank.url + 'blank.html');
   for (let i = 0; i < rounds; i++) {
     blankTimes.push(await firstBoard(blank.url + 'blank.html'));
-    gameTimes.push(await firstBoard(game.url));
+    gameTimes.push(await firstBoard(game.url, true));
   }
   const gameMedian = median(gameTimes);
   const blankMedian = median(blankTimes);
@@ -88,6 +98,9 @@ try {
   const keyMax = Math.max(...keyTimes);
   console.log(`first board: ${gameMedian.toFixed(1)} ms; blank page with a canvas: ${blankMedian.toFixed(1)} ms; ` +
     `ratio ${ratio.toFixed(2)} (goal at most 1.5; medians of ${rounds})`);
+  console.log(`  the game's steps (medians): script runs ${median(steps['tarnwick-start']).toFixed(0)} ms, ` +
+    `first paint of the page ${median(steps['first-contentful-paint']).toFixed(0)} ms, ` +
+    `program ready ${median(steps['tarnwick-runtime']).toFixed(0)} ms, bitmaps decoded ${median(steps['tarnwick-sprites']).toFixed(0)} ms`);
   console.log(`key press to painted frame: median ${keyMedian.toFixed(1)} ms, 95th percentile ${key95.toFixed(1)} ms, ` +
     `most ${keyMax.toFixed(1)} ms over ${keyTimes.length} keys (goal within 16 ms)`);
   console.log(`  of which the key's own work, drawing included: median ${median(handledTimes).toFixed(1)} ms, ` +
