@@ -203,8 +203,9 @@ void DrawSunkenBorder() {
 void BuildBackBuffer() {
     const Surface back = Surface::BackBuffer;
     PageFill(back, 0, 0, BackBufferWidth, BackBufferHeight, Navy);
+    // Six by six tiles, less those that lie wholly below the buffer.
     for (int a = 0; a < BackgroundTiles; ++a) {
-        for (int b = 0; b < BackgroundTiles; ++b) {
+        for (int b = 0; b < BackgroundTiles && BackgroundTileSize * b < BackBufferHeight; ++b) {
             PageBlit(back, Sprite::BackG, 0, 0, BackgroundTileSize, BackgroundTileSize,
                      BackgroundTileSize * a, BackgroundTileSize * b);
         }

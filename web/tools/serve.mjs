@@ -48,6 +48,16 @@ const server = http.createServer((request, response) => {
   });
 });
 
-server.listen(port, '127.0.0.1', () => {
+// A port already taken gives way to a free one.
+server.on('error', (error) => {
+  if (error.code === 'EADDRINUSE' && port !== 0) {
+    console.error(`port ${port} is taken; using a free one`);
+    server.listen(0, '127.0.0.1');
+    return;
+  }
+  throw error;
+});
+server.on('listening', () => {
   console.log(`Tarnwick is served at http://localhost:${server.address().port}/`);
 });
+server.listen(port, '127.0.0.1');
