@@ -171,7 +171,7 @@ TEST_F(DictionaryAppendTest, AppendRefusesWhatIsNotAWord) {
     EXPECT_EQ(addedWordCount, 0);
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // Emscripten sets no file-size limit
 // A write that stops part-way (here: the file may grow by only two bytes) must not
 // leave part of a word behind, or every later word of the file would shift.
 TEST_F(DictionaryAppendTest, WriteThatStopsPartWayIsTakenBackOut) {

@@ -1,0 +1,306 @@
+// What the browser tests share: the server of dist/web, Debian's Chromium driven
+// through playwright-core (which never downloads a browser), a list of tests run one
+// after another, and readings of the canvas compared with the committed bitmaps.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { readBmp } from '../../web/tools/sprites.mjs';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const dist = path.join(root, 'dist/web');
+
+export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync'];
+
+// --- The server ------------------------------------------------------------------
+
+export function serve(directory = dist) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(root, 'web/tools/serve.mjs'), directory, '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let output = '';
+    const timer = setTimeout(() => reject(new Error('the server did not start')), 10000);
+    server.stdout.on('data', (chunk) => {
+      output += chunk;
+      const match = /(http:\/\/localhost:\d+\/)/.exec(output);
+      if (match) {
+        clearTimeout(timer);
+        resolve({ url: match[1], stop: () => server.kill() });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
+  });
+}
+
+// --- The browser ------------------------------------------------------------------
+
+// A browser of its own for each test: a fresh profile, so fresh storage.
+export async function withBrowser(options, body) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.TARNWICK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: CHROMIUM_FLAGS,
+    viewport: { width: 800, height: 720 },
+    ...options,
+  });
+  try {
+    return await body(context);
+  } finally {
+    await context.close().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// --- The list of tests -------------------------------------------------------------
+
+const tests = [];
+export function test(name, body, options = {}) {
+  tests.push({ name, body, options });
+}
+
+export async function runTests(baseUrl, filter) {
+  let passed = 0;
+  let failed = 0;
+  for (const { name, body, options } of tests) {
+    if (filter && !name.includes(filter)) continue;
+    const started = Date.now();
+    try {
+      await withTimeout(withBrowser(options.context || {}, async (context) => {
+        const page = context.pages()[0] || await context.newPage();
+        const problems = watchPage(page);
+        await body({ context, page, url: baseUrl });
+        if (problems.length) throw new Error(`the page reported errors:\n${problems.join('\n')}`);
+      }), options.timeout || 60000, name);
+      passed++;
+      console.log(`ok     ${name} (${Date.now() - started} ms)`);
+    } catch (error) {
+      failed++;
+      console.log(`FAILED ${name} (${Date.now() - started} ms)\n       ${String(error.stack || error).split('\n').slice(0, 6).join('\n       ')}`);
+    }
+  }
+  return { passed, failed };
+}
+
+function withTimeout(promise, ms, name) {
+  let timer;
+  return Promise.race([
+    promise.finally(() => clearTimeout(timer)),
+    new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`${name}: no result after ${ms} ms`)), ms);
+    }),
+  ]);
+}
+
+// Uncaught errors of the page fail the test that caused them.
+function watchPage(page) {
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  return problems;
+}
+
+// --- Checks -----------------------------------------------------------------------
+
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+export function equal(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+
+// Polls until fn gives a truthy value; on time-out reports what it last saw.
+export async function waitFor(fn, what, timeout = 5000) {
+  const until = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await fn();
+    if (last) return last;
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for ${what}; last saw ${JSON.stringify(last)}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// --- The game page -------------------------------------------------------------------
+
+export async function openGame(page, url) {
+  await page.goto(url);
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start', 15000);
+  // Dialogs the browser itself raises (the question before leaving) are accepted.
+  if (!page.tarnwickDialogs) {
+    page.tarnwickDialogs = true;
+    page.on('dialog', (dialog) => dialog.accept().catch(() => {}));
+  }
+}
+
+export const title = (page) => page.evaluate(() => document.title);
+export const messageLine = (page) => page.evaluate(() => document.getElementById('message').textContent);
+export const statusLine = (page) => page.evaluate(() => document.getElementById('status').textContent);
+export const clockRunning = (page) => page.evaluate(() => window.tarnwick.clockRunning());
+export const saved = (page) => page.evaluate(() => window.tarnwick.saved());
+
+export async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+export async function type(page, text) {
+  for (const ch of text) await page.keyboard.press(ch === ' ' ? 'Space' : ch);
+}
+
+// The message boxes open now, newest last: their captions, texts and buttons.
+export function boxes(page) {
+  return page.evaluate(() => [...document.querySelectorAll('dialog.message-box[open]')].map((box) => ({
+    caption: box.querySelector('h2').textContent,
+    text: box.querySelector('p').textContent,
+    buttons: [...box.querySelectorAll('.buttons button')].map((b) => b.textContent),
+  })));
+}
+
+export async function waitForBox(page, count = 1) {
+  return waitFor(async () => {
+    const open = await boxes(page);
+    return open.length >= count ? open[open.length - 1] : null;
+  }, 'a message box');
+}
+
+export async function answerBox(page, label) {
+  await page.locator('dialog.message-box[open]').last().getByRole('button', { name: label, exact: true }).click();
+}
+
+// Sets the options through the dialog: size in words, range as "5-6"; sound and the
+// rest as given (undefined leaves a box as it is).
+export async function setOptions(page, { size, range, sound, dictionary, quit }) {
+  await page.keyboard.press('F3');
+  const dialog = page.locator('#options');
+  await waitFor(() => dialog.evaluate((d) => d.open), 'the options dialog');
+  if (size) await dialog.locator(`input[name="size"][value="${size}"]`).check();
+  if (range) await dialog.locator(`input[name="range"][value="${range}"]`).check();
+  for (const [name, value] of [['sound', sound], ['dictionary', dictionary], ['quit', quit]]) {
+    if (value !== undefined) await dialog.locator(`input[name="${name}"]`).setChecked(value);
+  }
+  await dialog.getByRole('button', { name: 'Enter' }).click();
+  await waitFor(() => dialog.evaluate((d) => !d.open), 'the options dialog to close');
+}
+
+// --- The picture, read from the canvas and told apart by the committed bitmaps ------
+
+const bitmaps = {};
+function bitmap(name) {
+  if (!bitmaps[name]) bitmaps[name] = readBmp(fs.readFileSync(path.join(root, 'resources/bitmaps', name + '.bmp')));
+  return bitmaps[name];
+}
+
+function region(image, x, y, width, height, channels) {
+  const out = Buffer.alloc(width * height * 3);
+  for (let row = 0; row < height; row++) {
+    for (let col = 0; col < width; col++) {
+      const from = ((y + row) * image.width + x + col) * channels;
+      const to = (row * width + col) * 3;
+      out[to] = image.data[from];
+      out[to + 1] = image.data[from + 1];
+      out[to + 2] = image.data[from + 2];
+    }
+  }
+  return out.toString('base64');
+}
+
+function bitmapRegion(name, x, y, width, height) {
+  const image = bitmap(name);
+  return region({ width: image.width, data: image.rgb }, x, y, width, height, 3);
+}
+
+const LETTERS = '@ABCDEFGHIJKLMNOPQRSTUVWXYZ';
+const BANDS = ['yellow', 'blue', 'green', 'red'];
+let tileNames = null;
+function boardTiles() {
+  if (!tileNames) {
+    tileNames = new Map();
+    tileNames.set(bitmapRegion('Letters', 918, 0, 34, 34), 'empty');
+    for (let band = 0; band < 4; band++) {
+      for (let tile = 0; tile < 27; tile++) {
+        tileNames.set(bitmapRegion('Letters', 34 * tile, 34 * band, 34, 34), `${LETTERS[tile]}/${BANDS[band]}`);
+      }
+    }
+  }
+  return tileNames;
+}
+
+// The picture as it stands, at one canvas pixel a picture pixel.
+export async function snapshot(page) {
+  const shot = await page.evaluate(() => {
+    const canvas = document.getElementById('board');
+    const context = canvas.getContext('2d');
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, data: btoa(text) };
+  });
+  const image = { width: shot.width, height: shot.height, data: Buffer.from(shot.data, 'base64') };
+  const at = (x, y, width, height) => region(image, x, y, width, height, 4);
+  return {
+    image,
+    at,
+    // 'empty', or the letter and band of a board square ('D/blue'), or '?'.
+    square(row, column) {
+      return boardTiles().get(at(76 + 34 * column, 130 + 34 * row, 34, 34)) || '?';
+    },
+    rowText(row) {
+      let text = '';
+      for (let column = 0; column < 15; column++) {
+        const name = this.square(row, column);
+        text += name === 'empty' ? '.' : name[0];
+      }
+      return text;
+    },
+    // The letter of entry square i of an entry line of `length` squares ('@' blank),
+    // 'empty' when the square is blanked (pause), '?' otherwise.
+    entry(i, length) {
+      // Inside the cursor box, which may be drawn round the square.
+      const x = 331 - 17 * length + 34 * i;
+      const pixels = at(x + 1, 28, 32, 32);
+      for (let tile = 0; tile < 27; tile++) {
+        if (pixels === bitmapRegion('LetterBar', 34 * tile + 1, 8, 32, 32)) return LETTERS[tile];
+      }
+      if (pixels === bitmapRegion('Letters', 919, 1, 32, 32)) return 'empty';
+      return '?';
+    },
+    entryText(length) {
+      let text = '';
+      for (let i = 0; i < length; i++) {
+        const letter = this.entry(i, length);
+        text += letter === 'empty' ? '.' : letter;
+      }
+      return text;
+    },
+    // The frame of the "Pointer" bitmap at (x, y): 0 blank, 1..9 the figures 0..8, 10 a dash.
+    marker(x, y) {
+      const pixels = at(x, y, 32, 32);
+      for (let frame = 0; frame < 11; frame++) {
+        if (pixels === bitmapRegion('Pointer', 0, 32 * frame, 32, 32)) return frame;
+      }
+      return -1;
+    },
+    rowMarkers(row) {
+      return [this.marker(20, 131 + 34 * row), this.marker(610, 131 + 34 * row)];
+    },
+    // Whether the cursor's red box is drawn round entry square i.
+    cursorAt(i, length) {
+      const x = 331 - 17 * length + 34 * i;
+      const top = at(x, 27, 34, 1);
+      return top === bitmapRegion('CRSRHZ', 0, 0, 34, 1);
+    },
+    equalsBitmap(name, sx, sy, width, height, x, y) {
+      return at(x, y, width, height) === bitmapRegion(name, sx, sy, width, height);
+    },
+  };
+}
+
+export { bitmapRegion, region };

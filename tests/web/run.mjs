@@ -1,0 +1,14 @@
+// The browser tests: serves dist/web, runs every test (or those whose name holds
+// the first argument) in Debian's headless Chromium, and prints its summary.
+import { runTests, serve } from './harness.mjs';
+import './game_test.mjs';
+
+const server = await serve();
+let result;
+try {
+  result = await runTests(server.url, process.argv[2]);
+} finally {
+  server.stop();
+}
+console.log(`browser: ${result.passed} passed, ${result.failed} failed`);
+process.exit(result.failed === 0 && result.passed > 0 ? 0 : 1);

@@ -1,0 +1,25 @@
+// The file layer's message boxes in the browser: a modal box of the page, queued
+// behind any other. Every question the file layer could ask is asked by the page
+// itself before it calls in, so an answer here is always OK.
+#include "files/platform.h"
+#include "web/page.h"
+#include "web/shell.h"
+
+void PlatformSetMainWindow(void*) {}
+
+int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void*) {
+    OpenModal();
+    PageMessage(text != nullptr ? text : "", caption != nullptr ? caption : "", flags);
+    switch (flags & 0xFu) {
+    case MsgYesNo:
+        return AnswerNo;
+    case MsgOkCancel:
+        return AnswerCancel;
+    default:
+        return AnswerOk;
+    }
+}
+
+void PlatformDestroyMainWindow() {
+    EndGame("fatal");
+}

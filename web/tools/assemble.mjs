@@ -1,0 +1,99 @@
+// Assembles dist/web from the build and the committed sources:
+//   node assemble.mjs --source DIR --build DIR --dist DIR
+// The bitmaps become one PNG sheet with the same pixels, the help document becomes
+// HTML, and the service worker's file list and version come from what was written.
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { readBmp, packSheet, writePng } from './sprites.mjs';
+import { rtfToHtml } from './help_to_html.mjs';
+
+const args = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) {
+  args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+}
+for (const key of ['source', 'build', 'dist']) {
+  if (!args[key]) {
+    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR');
+    process.exit(2);
+  }
+}
+const source = path.resolve(args.source);
+const build = path.resolve(args.build);
+const dist = path.resolve(args.dist);
+
+// In the order of the Sprite enumeration of web/page.h.
+const spriteNames = ['Letters', 'LetterBar', 'LetterBarL', 'LetterBarR', 'CRSRHZ', 'CRSRVT',
+  'Pointer', 'TopBar', 'BotBar', 'LftBar', 'RgtBar', 'ClockGame', 'ClockWord', 'Spacer',
+  'BackG'];
+
+const written = [];
+function write(name, bytes) {
+  const target = path.join(dist, name);
+  fs.mkdirSync(path.dirname(target), { recursive: true });
+  fs.writeFileSync(target, bytes);
+  written.push(name);
+}
+function copy(from, name) {
+  write(name, fs.readFileSync(from));
+}
+
+fs.rmSync(dist, { recursive: true, force: true });
+fs.mkdirSync(dist, { recursive: true });
+
+// The bitmaps, one sheet; the page finds each by its rectangle.
+const bitmaps = spriteNames.map((name) =>
+  readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps', name + '.bmp'))));
+const sheet = packSheet(bitmaps);
+write('sprites.png', writePng(sheet.image));
+write('logo.png', writePng(readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps/Logo.bmp')))));
+
+for (const file of fs.readdirSync(path.join(source, 'resources/sounds')).sort()) {
+  copy(path.join(source, 'resources/sounds', file), 'sounds/' + file);
+}
+copy(path.join(source, 'resources/Tarnwick.ico'), 'favicon.ico');
+
+// The data files that ship. The player's own (settings, log) are made by the game.
+for (const file of ['dic3.dat', 'dic4.dat', 'dic5.dat', 'dic6.dat', 'dic7.dat', 'dic8.dat',
+  'qpi.txt', 'NOTICE']) {
+  copy(path.join(source, 'data', file), 'data/' + file);
+}
+
+const help = rtfToHtml(fs.readFileSync(path.join(source, 'data/Tarnwick.hlp')));
+write('help.html', help);
+
+copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
+copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
+
+const page = path.join(source, 'web/page');
+const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
+  .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
+// The style and the page's script go inside index.html: two requests fewer before
+// the first picture.
+const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
+const index = fs.readFileSync(path.join(page, 'index.html'), 'utf8')
+  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
+  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`);
+if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
+  throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
+}
+write('index.html', index);
+copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');
+
+// The service worker keeps every file above; its version changes with their bytes.
+const hash = createHash('sha256');
+const files = written.slice().sort();
+for (const name of files) {
+  hash.update(name);
+  hash.update(fs.readFileSync(path.join(dist, name)));
+}
+const version = hash.digest('hex').slice(0, 16);
+const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
+  .replace("'__VERSION__'", JSON.stringify(version))
+  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
+write('sw.js', worker);
+
+let total = 0;
+for (const name of written) total += fs.statSync(path.join(dist, name)).size;
+console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}`);
