@@ -176,7 +176,7 @@ TEST_F(DataPathsTest, OnlyRegularFilesAreDataFiles) {
     std::vector<Kind> kinds = {
         {"folder", [](const std::string& path) { fs::create_directories(path + "/keep"); }},
     };
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the browser's file system has neither
     kinds.push_back({"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }});
     kinds.push_back({"device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }});
     // A regression would wait on the pipe for ever: end the run instead.
@@ -236,7 +236,7 @@ TEST_F(DataPathsTest, OnlyRegularFilesAreDataFiles) {
             fs::remove_all(place.name);
         }
     }
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     alarm(0);
 #endif
 }
