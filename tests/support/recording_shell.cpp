@@ -1,5 +1,6 @@
 #include "tests/support/recording_shell.h"
 
+#include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
 
@@ -17,6 +18,27 @@ void RecordAtColumn(const char* name) {
 
 void RecordAtRow(const char* name) {
     Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
+}
+
+std::string CommandName(int32_t command) {
+    switch (command) {
+        case CmdNewPuzzle: return "NewPuzzle";
+        case CmdPauseResume: return "PauseResume";
+        case CmdSolvePuzzle: return "SolvePuzzle";
+        default: return std::to_string(command);
+    }
+}
+
+std::string CueName(SoundCue cue) {
+    switch (cue) {
+        case PuzzleSolved: return "PuzzleSolved";
+        case SolveRequested: return "SolveRequested";
+        case KeyWordComplete: return "KeyWordComplete";
+        case StartUp: return "StartUp";
+        case OptionsAccepted: return "OptionsAccepted";
+        case NotInDictionary: return "NotInDictionary";
+    }
+    return std::to_string(static_cast<int>(cue));
 }
 
 }  // namespace
@@ -68,6 +90,15 @@ std::string ShellCallsText() {
     return text;
 }
 
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 void DrawEntrySquare(int32_t column) { Record("DrawEntrySquare(" + std::to_string(column) + ")"); }
 void DrawEntryLine() { Record("DrawEntryLine"); }
 void DrawEntryLetters() { Record("DrawEntryLetters"); }
@@ -85,11 +116,11 @@ void DrawBlankClocks() { Record("DrawBlankClocks"); }
 
 void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
 void SetCommandEnabled(int32_t command, bool enabled) {
-    Record("SetCommandEnabled(" + std::to_string(command) + "," + (enabled ? "1" : "0") + ")");
+    Record("SetCommandEnabled(" + CommandName(command) + (enabled ? ", on)" : ", off)"));
 }
 void StartClockTimer() { Record("StartClockTimer"); }
 void StopClockTimer() { Record("StopClockTimer"); }
-void PlayCue(SoundCue cue) { Record("PlayCue(" + std::to_string(static_cast<int>(cue)) + ")"); }
+void PlayCue(SoundCue cue) { Record("PlayCue(" + CueName(cue) + ")"); }
 void StopCues() { Record("StopCues"); }
 void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }

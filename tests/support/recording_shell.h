@@ -3,10 +3,12 @@
 //
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
-// "SetCommandEnabled(201,0)", "PlayCue(703)", "StartClockTimer", "ShowNotice(...)".
+// "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
+// "StartClockTimer", "ShowNotice(...)".
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,3 +24,7 @@ int CountCalls(const std::string& call);
 int CountCallsStarting(const std::string& prefix);
 // Every line, one per row, for failure messages.
 std::string ShellCallsText();
+
+// The expected lines in the form of ShellCallsText, so that
+// EXPECT_EQ(ShellCallsText(), Lines({...})) shows a line-by-line diff when it fails.
+std::string Lines(std::initializer_list<std::string> lines);

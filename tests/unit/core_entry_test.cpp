@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/checking.h"
 #include "core/entry.h"
@@ -14,8 +13,6 @@
 #include "tests/support/recording_shell.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
 
 std::string Entry() {
     return std::string(GameState.entry, static_cast<size_t>(GameState.entryLength));
@@ -33,7 +30,7 @@ TEST_F(EntryTest, LetterIsStoredDrawnThenCursorMoves) {
     HandleCharacter('d');
     EXPECT_EQ(Entry(), "D@@@");
     EXPECT_EQ(GameState.cursorColumn, 1);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@1"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(0)", "DrawCursor@1"}));
 }
 
 TEST_F(EntryTest, LowerAndUpperCaseGiveTheSameSquareAndSpaceBlanks) {
@@ -49,7 +46,7 @@ TEST_F(EntryTest, CursorStopsOnLastSquareAndFurtherTypingOverwritesIt) {
     Type("x");
     EXPECT_EQ(Entry(), "DUNX");
     EXPECT_EQ(GameState.cursorColumn, 3);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@3"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(3)", "DrawCursor@3"}));
 }
 
 TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
@@ -69,7 +66,7 @@ TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
     Key(VkBackspace);
     EXPECT_EQ(Entry(), "DUN@");
     EXPECT_EQ(GameState.cursorColumn, 2);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@2"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(3)", "DrawCursor@2"}));
     EXPECT_EQ(GameState.playerGrid[0][3], EmptySquare);  // the entry only
 
     Key(VkHome);
@@ -77,7 +74,7 @@ TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
     Key(VkBackspace);
     EXPECT_EQ(Entry(), "@UN@");
     EXPECT_EQ(GameState.cursorColumn, 0);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@0"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(0)", "DrawCursor@0"}));
 }
 
 TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
@@ -94,10 +91,11 @@ TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
         GameState.cursorColumn = c.from;
         ClearShellCalls();
         Key(c.key);
-        EXPECT_EQ(GameState.cursorColumn, c.to) << c.key << " from " << c.from;
-        EXPECT_EQ(ShellCalls, (Calls{"EraseCursor@" + std::to_string(c.from),
-                                     "DrawCursor@" + std::to_string(c.to)}))
-            << c.key << " from " << c.from;
+        const std::string label = KeyName(c.key) + " from column " + std::to_string(c.from);
+        EXPECT_EQ(GameState.cursorColumn, c.to) << label;
+        EXPECT_EQ(ShellCallsText(), Lines({"EraseCursor@" + std::to_string(c.from),
+                                           "DrawCursor@" + std::to_string(c.to)}))
+            << label;
     }
 }
 
@@ -107,7 +105,7 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
     const GameStateRecord before = GameState;
     ClearShellCalls();
     Type("x ");
-    HandleCharacter(13);
+    Enter();
     for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight, VkUp, VkDown}) {
         Key(key);
     }
@@ -118,18 +116,18 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
 TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
     Key(VkDown);
     EXPECT_EQ(GameState.selectedRow, 1);
-    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine",
-                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
-                                 "RefreshHoverHelp"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine", "DrawCursor@0",
+                     "DrawWordClock", "UpdateEntryHelpArea", "RefreshHoverHelp"}));
     Key(VkDown);
     EXPECT_EQ(GameState.entryLength, 5);  // TOWEL
     ClearShellCalls();
     Key(VkUp);
     EXPECT_EQ(GameState.selectedRow, 1);
     EXPECT_EQ(GameState.entryLength, 4);
-    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@2", "DrawRowClues@1", "DrawEntryLine",
-                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
-                                 "RefreshHoverHelp"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"ClearRowMarkers@2", "DrawRowClues@1", "DrawEntryLine", "DrawCursor@0",
+                     "DrawWordClock", "UpdateEntryHelpArea", "RefreshHoverHelp"}));
 }
 
 TEST_F(EntryTest, RowsDoNotWrap) {
@@ -167,7 +165,7 @@ TEST_F(EntryBeforeFirstPuzzle, EditsTheWelcomeWordWithoutCursorAndNoRowChange) {
     Key(VkDown);
     Key(VkUp);
     EXPECT_EQ(GameState.selectedRow, 0);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(7)"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(7)"}));
     for (const auto& row : GameState.playerGrid) {
         EXPECT_EQ(row[0], '\0');  // untouched
     }
