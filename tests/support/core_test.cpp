@@ -162,3 +162,41 @@ std::string KeyName(int32_t virtualKey) {
         default: return "key " + std::to_string(virtualKey);
     }
 }
+
+std::string ChangedFields(const GameStateRecord& before) {
+    std::string changed;
+    const auto compare = [&](const char* name, const void* was, const void* is, size_t size) {
+        if (std::memcmp(was, is, size) != 0) {
+            changed += (changed.empty() ? "" : ", ") + std::string(name);
+        }
+    };
+#define COMPARE_FIELD(field) compare(#field, &before.field, &GameState.field, sizeof before.field)
+    COMPARE_FIELD(rowCount);
+    COMPARE_FIELD(solution);
+    COMPARE_FIELD(wordLength);
+    COMPARE_FIELD(keyPosition);
+    COMPARE_FIELD(keyWord);
+    COMPARE_FIELD(aboveClue);
+    COMPARE_FIELD(belowClue);
+    COMPARE_FIELD(duplicateClue);
+    COMPARE_FIELD(playerGrid);
+    COMPARE_FIELD(squareMark);
+    COMPARE_FIELD(keyWordFound);
+    COMPARE_FIELD(entry);
+    COMPARE_FIELD(entryLength);
+    COMPARE_FIELD(cursorColumn);
+    COMPARE_FIELD(selectedRow);
+    COMPARE_FIELD(running);
+    COMPARE_FIELD(paused);
+    COMPARE_FIELD(inProgress);
+    COMPARE_FIELD(canPause);
+    COMPARE_FIELD(hasStarted);
+    COMPARE_FIELD(gameSeconds);
+    COMPARE_FIELD(wordSeconds);
+#undef COMPARE_FIELD
+    // A field added to the record and not to the list above still shows.
+    if (changed.empty() && std::memcmp(&before, &GameState, sizeof GameState) != 0) {
+        changed = "bytes outside the fields named here";
+    }
+    return changed;
+}

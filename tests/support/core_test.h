@@ -49,9 +49,14 @@ private:
 std::string Marks(int32_t row);
 // The same for the first squares of the row, whatever its word's length.
 std::string Marks(int32_t row, int32_t squares);
-// The marks of the key column's squares, top row first, in the same letters: all G
-// exactly when the player's key-column letters spell the key word.
+// The marks of the key column's squares, top row first, in the same letters. After
+// guesses (Solve leaves marks as they were) all G exactly when the key-column
+// letters spell the key word.
 std::string KeyColumnMarks();
+
+// The fields of GameState that differ from before, by name and in the record's
+// order ("cursorColumn, entry"); empty when the whole record is the same.
+std::string ChangedFields(const GameStateRecord& before);
 
 constexpr int32_t VkBackspace = 8;
 constexpr int32_t VkEnd = 35;

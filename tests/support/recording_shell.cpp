@@ -20,6 +20,14 @@ void RecordAtRow(const char* name) {
     Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
 }
 
+std::string JoinLines(const std::string* begin, const std::string* end) {
+    std::string text;
+    for (const std::string* line = begin; line != end; ++line) {
+        text += (line == begin ? "" : "\n") + *line;
+    }
+    return text;
+}
+
 std::string CommandName(int32_t command) {
     switch (command) {
         case CmdNewPuzzle: return "NewPuzzle";
@@ -81,22 +89,13 @@ int CountCallsStarting(const std::string& prefix) {
     return count;
 }
 
-std::string ShellCallsText() {
-    std::string text;
-    for (const std::string& line : ShellCalls) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+std::string ShellCallsText(size_t from) {
+    const std::string* end = ShellCalls.data() + ShellCalls.size();
+    return JoinLines(from < ShellCalls.size() ? ShellCalls.data() + from : end, end);
 }
 
 std::string Lines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+    return JoinLines(lines.begin(), lines.end());
 }
 
 void DrawEntrySquare(int32_t column) { Record("DrawEntrySquare(" + std::to_string(column) + ")"); }

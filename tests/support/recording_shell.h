@@ -22,8 +22,8 @@ int FindCall(const std::string& call, size_t from = 0);
 int FindCallStarting(const std::string& prefix, size_t from = 0);
 int CountCalls(const std::string& call);
 int CountCallsStarting(const std::string& prefix);
-// Every line, one per row, for failure messages.
-std::string ShellCallsText();
+// Every line from index from on, one per row (no line end after the last).
+std::string ShellCallsText(size_t from = 0);
 
 // The expected lines in the form of ShellCallsText, so that
 // EXPECT_EQ(ShellCallsText(), Lines({...})) shows a line-by-line diff when it fails.

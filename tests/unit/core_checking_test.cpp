@@ -84,8 +84,8 @@ TEST_F(CheckingTest, RefusedGuessComplainsInTitleAndChangesNothingElse) {
                                        "EraseCursor@3", "DrawCursor@0"}));
     EXPECT_EQ(std::string(GameState.entry, 4), "PA@T");
     EXPECT_EQ(GameState.cursorColumn, 0);
-    EXPECT_EQ(std::memcmp(GameState.playerGrid, before.playerGrid, sizeof before.playerGrid), 0);
-    EXPECT_EQ(std::memcmp(GameState.squareMark, before.squareMark, sizeof before.squareMark), 0);
+    // The entry gains its terminator; the board and its marks stay as they were.
+    EXPECT_EQ(ChangedFields(before), "entry, cursorColumn");
 
     // Refused again: the cue plays again.
     Enter();
@@ -213,20 +213,20 @@ TEST_F(CheckingTest, SolveIsRefusedUnlessRunning) {
     ClearShellCalls();
     const GameStateRecord paused = GameState;
     SolvePuzzle();
-    EXPECT_EQ(std::memcmp(&paused, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(paused), "");
+    EXPECT_EQ(ShellCallsText(), "");
     TogglePause();
 
     SolvePuzzle();
     const GameStateRecord over = GameState;
     ClearShellCalls();
     SolvePuzzle();
-    EXPECT_EQ(std::memcmp(&over, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(over), "");
+    EXPECT_EQ(ShellCallsText(), "");
 
     GameState = GameStateRecord{};  // no puzzle yet
     SolvePuzzle();
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(CheckingTest, EnterOnARowWithoutSquaresChangesNothing) {
@@ -235,8 +235,8 @@ TEST_F(CheckingTest, EnterOnARowWithoutSquaresChangesNothing) {
     const GameStateRecord before = GameState;
     ClearShellCalls();
     Enter();
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 }  // namespace

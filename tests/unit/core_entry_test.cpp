@@ -56,8 +56,8 @@ TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
     for (int32_t code : {0x31, 0x21, 0x40, 0x5B, 0x60, 0x7B, 9, 27, 0xE9, 0x100 + 0x61}) {
         HandleCharacter(code);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
@@ -109,8 +109,8 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
     for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight, VkUp, VkDown}) {
         Key(key);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
@@ -138,7 +138,7 @@ TEST_F(EntryTest, RowsDoNotWrap) {
     ClearShellCalls();
     Key(VkDown);
     EXPECT_EQ(GameState.selectedRow, 2);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, UnsubmittedLettersAreLostAcceptedOnesComeBack) {
@@ -195,8 +195,8 @@ TEST_F(EntryTest, RowWithoutSquaresTakesNothing) {
     for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight}) {
         Key(key);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
@@ -217,7 +217,7 @@ TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
     GameStateRecord expected = before;
     std::memcpy(expected.entry, GameState.entry, 4);
     expected.cursorColumn = GameState.cursorColumn;
-    EXPECT_EQ(std::memcmp(&expected, &GameState, sizeof GameState), 0);
+    EXPECT_EQ(ChangedFields(expected), "");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/checking.h"
@@ -139,8 +138,8 @@ TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
         EXPECT_EQ(StateName(), t.to) << label;
         EXPECT_EQ(MenuState(), t.menu) << label;
         if (t.refused) {
-            EXPECT_EQ(ShellCalls.size(), callsBefore) << label << "\n" << ShellCallsText();
-            EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << label;
+            EXPECT_EQ(ShellCallsText(callsBefore), "") << label;
+            EXPECT_EQ(ChangedFields(before), "") << label;
         }
     }
 }
@@ -211,7 +210,8 @@ TEST_F(FlowTest, SettingsWithoutPuzzleGiveANoticeAndLeaveTheGameAlone) {
         NewPuzzle();
         EXPECT_EQ(ShellCallsText(),
                   Lines({"ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
-        EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << c.size;
+        EXPECT_EQ(ChangedFields(before), "")
+            << c.size << " words of " << c.shortest << " to " << c.longest << " letters";
     }
 
     // Before the first puzzle too: no flags, no row count.
@@ -233,7 +233,7 @@ TEST_F(FlowTest, TicksAdvanceTheGameClockAndTheSelectedRowsClock) {
 
     ClearShellCalls();
     ClockTick(2);  // not the clock timer
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ShellCallsText(), "");
 
     Key(VkDown);
     ClockTick(ClockTimerId);

@@ -169,7 +169,7 @@ TEST_F(SetUpPuzzleTest, SameSettingsDealTheSamePuzzle) {
     SetUpPuzzle();
     const GameStateRecord first = GameState;
     SetUpPuzzle();
-    EXPECT_EQ(std::memcmp(&first, &GameState, sizeof GameState), 0);
+    EXPECT_EQ(ChangedFields(first), "");
 }
 
 struct DuplicateCase {
