@@ -1,5 +1,6 @@
 #include "tests/support/recording_shell.h"
 
+#include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
 
@@ -17,6 +18,35 @@ void RecordAtColumn(const char* name) {
 
 void RecordAtRow(const char* name) {
     Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
+}
+
+std::string JoinLines(const std::string* begin, const std::string* end) {
+    std::string text;
+    for (const std::string* line = begin; line != end; ++line) {
+        text += (line == begin ? "" : "\n") + *line;
+    }
+    return text;
+}
+
+std::string CommandName(int32_t command) {
+    switch (command) {
+        case CmdNewPuzzle: return "NewPuzzle";
+        case CmdPauseResume: return "PauseResume";
+        case CmdSolvePuzzle: return "SolvePuzzle";
+        default: return std::to_string(command);
+    }
+}
+
+std::string CueName(SoundCue cue) {
+    switch (cue) {
+        case PuzzleSolved: return "PuzzleSolved";
+        case SolveRequested: return "SolveRequested";
+        case KeyWordComplete: return "KeyWordComplete";
+        case StartUp: return "StartUp";
+        case OptionsAccepted: return "OptionsAccepted";
+        case NotInDictionary: return "NotInDictionary";
+    }
+    return std::to_string(static_cast<int>(cue));
 }
 
 }  // namespace
@@ -59,13 +89,13 @@ int CountCallsStarting(const std::string& prefix) {
     return count;
 }
 
-std::string ShellCallsText() {
-    std::string text;
-    for (const std::string& line : ShellCalls) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+std::string ShellCallsText(size_t from) {
+    const std::string* end = ShellCalls.data() + ShellCalls.size();
+    return JoinLines(from < ShellCalls.size() ? ShellCalls.data() + from : end, end);
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    return JoinLines(lines.begin(), lines.end());
 }
 
 void DrawEntrySquare(int32_t column) { Record("DrawEntrySquare(" + std::to_string(column) + ")"); }
@@ -85,11 +115,11 @@ void DrawBlankClocks() { Record("DrawBlankClocks"); }
 
 void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
 void SetCommandEnabled(int32_t command, bool enabled) {
-    Record("SetCommandEnabled(" + std::to_string(command) + "," + (enabled ? "1" : "0") + ")");
+    Record("SetCommandEnabled(" + CommandName(command) + (enabled ? ", on)" : ", off)"));
 }
 void StartClockTimer() { Record("StartClockTimer"); }
 void StopClockTimer() { Record("StopClockTimer"); }
-void PlayCue(SoundCue cue) { Record("PlayCue(" + std::to_string(static_cast<int>(cue)) + ")"); }
+void PlayCue(SoundCue cue) { Record("PlayCue(" + CueName(cue) + ")"); }
 void StopCues() { Record("StopCues"); }
 void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }

@@ -3,10 +3,12 @@
 //
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
-// "SetCommandEnabled(201,0)", "PlayCue(703)", "StartClockTimer", "ShowNotice(...)".
+// "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
+// "StartClockTimer", "ShowNotice(...)".
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,9 @@ int FindCall(const std::string& call, size_t from = 0);
 int FindCallStarting(const std::string& prefix, size_t from = 0);
 int CountCalls(const std::string& call);
 int CountCallsStarting(const std::string& prefix);
-// Every line, one per row, for failure messages.
-std::string ShellCallsText();
+// Every line from index from on, one per row (no line end after the last).
+std::string ShellCallsText(size_t from = 0);
+
+// The expected lines in the form of ShellCallsText, so that
+// EXPECT_EQ(ShellCallsText(), Lines({...})) shows a line-by-line diff when it fails.
+std::string Lines(std::initializer_list<std::string> lines);

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/checking.h"
 #include "core/entry.h"
@@ -14,8 +13,6 @@
 #include "tests/support/recording_shell.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
 
 std::string Entry() {
     return std::string(GameState.entry, static_cast<size_t>(GameState.entryLength));
@@ -33,7 +30,7 @@ TEST_F(EntryTest, LetterIsStoredDrawnThenCursorMoves) {
     HandleCharacter('d');
     EXPECT_EQ(Entry(), "D@@@");
     EXPECT_EQ(GameState.cursorColumn, 1);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@1"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(0)", "DrawCursor@1"}));
 }
 
 TEST_F(EntryTest, LowerAndUpperCaseGiveTheSameSquareAndSpaceBlanks) {
@@ -49,7 +46,7 @@ TEST_F(EntryTest, CursorStopsOnLastSquareAndFurtherTypingOverwritesIt) {
     Type("x");
     EXPECT_EQ(Entry(), "DUNX");
     EXPECT_EQ(GameState.cursorColumn, 3);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@3"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(3)", "DrawCursor@3"}));
 }
 
 TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
@@ -59,8 +56,8 @@ TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
     for (int32_t code : {0x31, 0x21, 0x40, 0x5B, 0x60, 0x7B, 9, 27, 0xE9, 0x100 + 0x61}) {
         HandleCharacter(code);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
@@ -69,7 +66,7 @@ TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
     Key(VkBackspace);
     EXPECT_EQ(Entry(), "DUN@");
     EXPECT_EQ(GameState.cursorColumn, 2);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(3)", "DrawCursor@2"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(3)", "DrawCursor@2"}));
     EXPECT_EQ(GameState.playerGrid[0][3], EmptySquare);  // the entry only
 
     Key(VkHome);
@@ -77,7 +74,7 @@ TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
     Key(VkBackspace);
     EXPECT_EQ(Entry(), "@UN@");
     EXPECT_EQ(GameState.cursorColumn, 0);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(0)", "DrawCursor@0"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(0)", "DrawCursor@0"}));
 }
 
 TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
@@ -94,10 +91,11 @@ TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
         GameState.cursorColumn = c.from;
         ClearShellCalls();
         Key(c.key);
-        EXPECT_EQ(GameState.cursorColumn, c.to) << c.key << " from " << c.from;
-        EXPECT_EQ(ShellCalls, (Calls{"EraseCursor@" + std::to_string(c.from),
-                                     "DrawCursor@" + std::to_string(c.to)}))
-            << c.key << " from " << c.from;
+        const std::string label = KeyName(c.key) + " from column " + std::to_string(c.from);
+        EXPECT_EQ(GameState.cursorColumn, c.to) << label;
+        EXPECT_EQ(ShellCallsText(), Lines({"EraseCursor@" + std::to_string(c.from),
+                                           "DrawCursor@" + std::to_string(c.to)}))
+            << label;
     }
 }
 
@@ -107,29 +105,29 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
     const GameStateRecord before = GameState;
     ClearShellCalls();
     Type("x ");
-    HandleCharacter(13);
+    Enter();
     for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight, VkUp, VkDown}) {
         Key(key);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
     Key(VkDown);
     EXPECT_EQ(GameState.selectedRow, 1);
-    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine",
-                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
-                                 "RefreshHoverHelp"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine", "DrawCursor@0",
+                     "DrawWordClock", "UpdateEntryHelpArea", "RefreshHoverHelp"}));
     Key(VkDown);
     EXPECT_EQ(GameState.entryLength, 5);  // TOWEL
     ClearShellCalls();
     Key(VkUp);
     EXPECT_EQ(GameState.selectedRow, 1);
     EXPECT_EQ(GameState.entryLength, 4);
-    EXPECT_EQ(ShellCalls, (Calls{"ClearRowMarkers@2", "DrawRowClues@1", "DrawEntryLine",
-                                 "DrawCursor@0", "DrawWordClock", "UpdateEntryHelpArea",
-                                 "RefreshHoverHelp"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"ClearRowMarkers@2", "DrawRowClues@1", "DrawEntryLine", "DrawCursor@0",
+                     "DrawWordClock", "UpdateEntryHelpArea", "RefreshHoverHelp"}));
 }
 
 TEST_F(EntryTest, RowsDoNotWrap) {
@@ -140,7 +138,7 @@ TEST_F(EntryTest, RowsDoNotWrap) {
     ClearShellCalls();
     Key(VkDown);
     EXPECT_EQ(GameState.selectedRow, 2);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, UnsubmittedLettersAreLostAcceptedOnesComeBack) {
@@ -167,7 +165,7 @@ TEST_F(EntryBeforeFirstPuzzle, EditsTheWelcomeWordWithoutCursorAndNoRowChange) {
     Key(VkDown);
     Key(VkUp);
     EXPECT_EQ(GameState.selectedRow, 0);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawEntrySquare(7)"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(7)"}));
     for (const auto& row : GameState.playerGrid) {
         EXPECT_EQ(row[0], '\0');  // untouched
     }
@@ -197,8 +195,8 @@ TEST_F(EntryTest, RowWithoutSquaresTakesNothing) {
     for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight}) {
         Key(key);
     }
-    EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
-    EXPECT_TRUE(ShellCalls.empty()) << ShellCallsText();
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(ShellCallsText(), "");
 }
 
 TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
@@ -219,7 +217,7 @@ TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
     GameStateRecord expected = before;
     std::memcpy(expected.entry, GameState.entry, 4);
     expected.cursorColumn = GameState.cursorColumn;
-    EXPECT_EQ(std::memcmp(&expected, &GameState, sizeof GameState), 0);
+    EXPECT_EQ(ChangedFields(expected), "");
 }
 
 }  // namespace

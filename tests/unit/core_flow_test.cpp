@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "core/checking.h"
 #include "core/entry.h"
@@ -15,8 +12,6 @@
 #include "tests/support/recording_shell.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
 
 const std::string PausedTitle = "SetTitle(Tarnwick" + std::string(57, ' ') + "Game Paused)";
 
@@ -30,6 +25,9 @@ size_t CountLines(const std::string& text) {
 
 enum class Start { NoPuzzle, Running, Paused, OverSolved, OverRevealed };
 enum class Event { New, PauseResume, Solve };
+const char* const StartNames[] = {"No puzzle yet", "Running", "Paused", "Over (solved)",
+                                  "Over (revealed)"};
+const char* const EventNames[] = {"New puzzle", "Pause/Resume", "Solve puzzle"};
 
 std::string StateName() {
     const GameStateRecord& g = GameState;
@@ -48,24 +46,37 @@ std::string StateName() {
     return "inconsistent flags";
 }
 
-// The Puzzle menu as loaded, then every enable/gray the core asked for.
+// The Puzzle menu as loaded, then every enable/gray the core asked for: N, P and S
+// for New puzzle, Pause/Resume and Solve puzzle when enabled, - when grayed.
 std::string MenuState() {
-    std::map<int, char> enabled = {{200, '1'}, {201, '0'}, {202, '0'}};
+    std::string menu = "N--";
+    const struct {
+        const char* call;
+        size_t item;
+        char shown;
+    } changes[] = {
+        {"SetCommandEnabled(NewPuzzle, on)", 0, 'N'},
+        {"SetCommandEnabled(NewPuzzle, off)", 0, '-'},
+        {"SetCommandEnabled(PauseResume, on)", 1, 'P'},
+        {"SetCommandEnabled(PauseResume, off)", 1, '-'},
+        {"SetCommandEnabled(SolvePuzzle, on)", 2, 'S'},
+        {"SetCommandEnabled(SolvePuzzle, off)", 2, '-'},
+    };
     for (const std::string& call : ShellCalls) {
-        int command = 0;
-        if (call.rfind("SetCommandEnabled(", 0) == 0) {
-            command = std::stoi(call.substr(18, 3));
-            enabled[command] = call[22];
+        for (const auto& change : changes) {
+            if (call == change.call) {
+                menu[change.item] = change.shown;
+            }
         }
     }
-    return std::string{enabled[200], enabled[201], enabled[202]};
+    return menu;
 }
 
 struct Transition {
     Start from;
     Event event;
     const char* to;
-    const char* menu;  // 200, 201, 202 afterwards: 1 enabled, 0 grayed
+    const char* menu;  // afterwards, as MenuState gives it
     bool refused;      // nothing at all happens
 };
 
@@ -73,20 +84,20 @@ class FlowTest : public CoreTest {};
 
 TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
     const Transition table[] = {
-        {Start::NoPuzzle, Event::New, "Running", "111", false},
-        {Start::Running, Event::New, "Running", "111", false},
-        {Start::OverSolved, Event::New, "Running", "111", false},
-        {Start::OverRevealed, Event::New, "Running", "111", false},
-        {Start::Paused, Event::New, "Paused", "010", true},
-        {Start::Running, Event::PauseResume, "Paused", "010", false},
-        {Start::Paused, Event::PauseResume, "Running", "111", false},
-        {Start::NoPuzzle, Event::PauseResume, "No puzzle yet", "100", true},
-        {Start::OverSolved, Event::PauseResume, "Over", "100", true},
-        {Start::OverRevealed, Event::PauseResume, "Over", "100", true},
-        {Start::Running, Event::Solve, "Over", "100", false},
-        {Start::NoPuzzle, Event::Solve, "No puzzle yet", "100", true},
-        {Start::Paused, Event::Solve, "Paused", "010", true},
-        {Start::OverSolved, Event::Solve, "Over", "100", true},
+        {Start::NoPuzzle, Event::New, "Running", "NPS", false},
+        {Start::Running, Event::New, "Running", "NPS", false},
+        {Start::OverSolved, Event::New, "Running", "NPS", false},
+        {Start::OverRevealed, Event::New, "Running", "NPS", false},
+        {Start::Paused, Event::New, "Paused", "-P-", true},
+        {Start::Running, Event::PauseResume, "Paused", "-P-", false},
+        {Start::Paused, Event::PauseResume, "Running", "NPS", false},
+        {Start::NoPuzzle, Event::PauseResume, "No puzzle yet", "N--", true},
+        {Start::OverSolved, Event::PauseResume, "Over", "N--", true},
+        {Start::OverRevealed, Event::PauseResume, "Over", "N--", true},
+        {Start::Running, Event::Solve, "Over", "N--", false},
+        {Start::NoPuzzle, Event::Solve, "No puzzle yet", "N--", true},
+        {Start::Paused, Event::Solve, "Paused", "-P-", true},
+        {Start::OverSolved, Event::Solve, "Over", "N--", true},
     };
     for (const Transition& t : table) {
         ResetGame();
@@ -109,8 +120,8 @@ TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
                 SolvePuzzle();
                 break;
         }
-        const std::string label = "from state " + std::to_string(static_cast<int>(t.from)) +
-                                  ", event " + std::to_string(static_cast<int>(t.event));
+        const std::string label = std::string(EventNames[static_cast<int>(t.event)]) + " in " +
+                                  StartNames[static_cast<int>(t.from)];
         const GameStateRecord before = GameState;
         const size_t callsBefore = ShellCalls.size();
         switch (t.event) {
@@ -127,8 +138,8 @@ TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
         EXPECT_EQ(StateName(), t.to) << label;
         EXPECT_EQ(MenuState(), t.menu) << label;
         if (t.refused) {
-            EXPECT_EQ(ShellCalls.size(), callsBefore) << label << "\n" << ShellCallsText();
-            EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << label;
+            EXPECT_EQ(ShellCallsText(callsBefore), "") << label;
+            EXPECT_EQ(ChangedFields(before), "") << label;
         }
     }
 }
@@ -137,9 +148,9 @@ TEST_F(FlowTest, LastRowSolvedEndsAndLogsOnce) {
     NewPuzzle();
     SolveByTyping();
     EXPECT_EQ(StateName(), "Over");
-    EXPECT_EQ(MenuState(), "100");
+    EXPECT_EQ(MenuState(), "N--");
     EXPECT_EQ(GameState.keyWordFound, 1);
-    EXPECT_EQ(CountCalls("PlayCue(701)"), 1);
+    EXPECT_EQ(CountCalls("PlayCue(PuzzleSolved)"), 1);
     EXPECT_EQ(CountCallsStarting("PlayCue"), 1) << ShellCallsText();
     EXPECT_EQ(CountLines(ReadLog()), 1u) << ReadLog();
 }
@@ -151,12 +162,12 @@ TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
     Type("to");
     ClearShellCalls();
     NewPuzzle();
-    EXPECT_EQ(ShellCalls,
-              (Calls{"StopCues", "SetTitle(Tarnwick)", "ClearRowMarkers@2",
-                     "UpdateEntryHelpArea", "SetCommandEnabled(200,1)",
-                     "SetCommandEnabled(201,1)", "SetCommandEnabled(202,1)", "DrawRowClues@0",
-                     "DrawEntryLine", "DrawBoard", "DrawBlankClocks", "DrawCursor@0",
-                     "StartClockTimer"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"StopCues", "SetTitle(Tarnwick)", "ClearRowMarkers@2",
+                     "UpdateEntryHelpArea", "SetCommandEnabled(NewPuzzle, on)",
+                     "SetCommandEnabled(PauseResume, on)", "SetCommandEnabled(SolvePuzzle, on)",
+                     "DrawRowClues@0", "DrawEntryLine", "DrawBoard", "DrawBlankClocks",
+                     "DrawCursor@0", "StartClockTimer"}));
     EXPECT_EQ(GameState.selectedRow, 0);
     EXPECT_EQ(GameState.cursorColumn, 0);
     EXPECT_EQ(GameState.entryLength, 4);
@@ -197,9 +208,10 @@ TEST_F(FlowTest, SettingsWithoutPuzzleGiveANoticeAndLeaveTheGameAlone) {
         const GameStateRecord before = GameState;
         ClearShellCalls();
         NewPuzzle();
-        EXPECT_EQ(ShellCalls,
-                  (Calls{"ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
-        EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0) << c.size;
+        EXPECT_EQ(ShellCallsText(),
+                  Lines({"ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
+        EXPECT_EQ(ChangedFields(before), "")
+            << c.size << " words of " << c.shortest << " to " << c.longest << " letters";
     }
 
     // Before the first puzzle too: no flags, no row count.
@@ -215,13 +227,13 @@ TEST_F(FlowTest, TicksAdvanceTheGameClockAndTheSelectedRowsClock) {
     NewPuzzle();
     ClearShellCalls();
     ClockTick(ClockTimerId);
-    EXPECT_EQ(ShellCalls, (Calls{"DrawGameClock", "DrawWordClock"}));
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawGameClock", "DrawWordClock"}));
     EXPECT_EQ(FormatClock(GameState.gameSeconds), "00:01");
     EXPECT_EQ(FormatClock(GameState.wordSeconds[0]), "00:01");
 
     ClearShellCalls();
     ClockTick(2);  // not the clock timer
-    EXPECT_TRUE(ShellCalls.empty());
+    EXPECT_EQ(ShellCallsText(), "");
 
     Key(VkDown);
     ClockTick(ClockTimerId);
@@ -243,17 +255,18 @@ TEST_F(FlowTest, PauseHidesAndStopsResumeShowsAndStarts) {
     ClockTick(ClockTimerId);
     ClearShellCalls();
     TogglePause();
-    EXPECT_EQ(ShellCalls,
-              (Calls{PausedTitle, "SetCommandEnabled(200,0)", "SetCommandEnabled(202,0)",
-                     "BlankEntryLetters", "BlankBoard", "EraseCursor@2", "StopClockTimer"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({PausedTitle, "SetCommandEnabled(NewPuzzle, off)",
+                     "SetCommandEnabled(SolvePuzzle, off)", "BlankEntryLetters", "BlankBoard",
+                     "EraseCursor@2", "StopClockTimer"}));
     EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");
 
     ClearShellCalls();
     TogglePause();
-    EXPECT_EQ(ShellCalls,
-              (Calls{"SetTitle(Tarnwick)", "SetCommandEnabled(200,1)",
-                     "SetCommandEnabled(202,1)", "DrawEntryLetters", "DrawBoard", "DrawCursor@2",
-                     "StartClockTimer"}));
+    EXPECT_EQ(ShellCallsText(),
+              Lines({"SetTitle(Tarnwick)", "SetCommandEnabled(NewPuzzle, on)",
+                     "SetCommandEnabled(SolvePuzzle, on)", "DrawEntryLetters", "DrawBoard",
+                     "DrawCursor@2", "StartClockTimer"}));
     EXPECT_EQ(GameState.gameSeconds, 1);
     EXPECT_EQ(GameState.wordSeconds[0], 1);
     EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");

@@ -126,15 +126,15 @@ TEST_F(LookupPuzzleTest, StoresRowCountKeyWordPositionsAndWords) {
 
 TEST_F(LookupPuzzleTest, RangeWithoutPuzzleTakesOnlyTheRowCount) {
     std::memset(&GameState, 0x5A, sizeof GameState);
-    GameStateRecord expected = GameState;
-    expected.rowCount = 3;
+    const GameStateRecord before = GameState;
     char scratch[10][10] = {};
 
     Settings.puzzleSize = 3;
     Settings.shortestWord = 6;
     Settings.longestWord = 7;
     EXPECT_FALSE(LookupPuzzle(scratch));
-    EXPECT_EQ(std::memcmp(&GameState, &expected, sizeof GameState), 0);
+    EXPECT_EQ(ChangedFields(before), "rowCount");
+    EXPECT_EQ(GameState.rowCount, 3);
     for (const auto& row : scratch) {
         EXPECT_EQ(row[0], '\0');
     }
@@ -149,7 +149,7 @@ TEST_F(LookupPuzzleTest, SizesBeyondTheTableWriteNothingAtAll) {
         Settings.shortestWord = 5;
         Settings.longestWord = 6;
         EXPECT_FALSE(LookupPuzzle(scratch)) << size;
-        EXPECT_EQ(std::memcmp(&GameState, &before, sizeof GameState), 0) << size;
+        EXPECT_EQ(ChangedFields(before), "") << size;
         EXPECT_EQ(scratch[0][0], '\0');
     }
 }

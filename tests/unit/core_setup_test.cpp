@@ -104,10 +104,7 @@ TEST_F(SetUpPuzzleTest, LeavesACleanBoardAndBlankEntry) {
     EXPECT_EQ(GameState.running, 1);
     EXPECT_EQ(GameState.keyWordFound, 0);
     for (int32_t row = 0; row <= MaxRows; ++row) {
-        for (int32_t column = 0; column < RowWidth; ++column) {
-            EXPECT_EQ(GameState.playerGrid[row][column], EmptySquare);
-            EXPECT_EQ(GameState.squareMark[row][column], MarkNone);
-        }
+        EXPECT_EQ(Marks(row, RowWidth), std::string(RowWidth, '.')) << "row " << row;
     }
     EXPECT_EQ(std::string(GameState.entry, RowWidth), std::string(RowWidth, EmptySquare));
     // After each word's NUL the solution row is blank squares; the ninth row is all blank.
@@ -172,7 +169,7 @@ TEST_F(SetUpPuzzleTest, SameSettingsDealTheSamePuzzle) {
     SetUpPuzzle();
     const GameStateRecord first = GameState;
     SetUpPuzzle();
-    EXPECT_EQ(std::memcmp(&first, &GameState, sizeof GameState), 0);
+    EXPECT_EQ(ChangedFields(first), "");
 }
 
 struct DuplicateCase {

@@ -6,12 +6,12 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_table.h"
@@ -64,16 +64,21 @@ protected:
     fs::path workingDirectory;
 };
 
+std::string LowerCase(const char* word) {
+    std::string lower;
+    for (const char* c = word; *c != '\0'; ++c) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    }
+    return lower;
+}
+
 std::string LogLine(const LocalDate& date, const Puzzle& puzzle, const char* gameTime) {
     char dateText[16];
     std::snprintf(dateText, sizeof dateText, "%02d/%02d/%02d", static_cast<int>(date.month),
                   static_cast<int>(date.day), static_cast<int>(date.year % 100));
     std::string line = std::string(dateText) + " " + gameTime + " " + puzzle.keyWord;
     for (int32_t row = 0; row < puzzle.size; ++row) {
-        line += ' ';
-        for (const char* c = puzzle.rows[row].word; *c != '\0'; ++c) {
-            line += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-        }
+        line += ' ' + LowerCase(puzzle.rows[row].word);
     }
     return line + "\r\n";
 }
@@ -99,19 +104,19 @@ TEST_P(PlayThroughTest, SolvingEveryRowFinishesAndLogsOneLine) {
     }
     for (int32_t row = 0; row < puzzle.size; ++row) {
         ASSERT_EQ(GameState.selectedRow, row);
-        for (const char* c = puzzle.rows[row].word; *c != '\0'; ++c) {
-            HandleCharacter(std::tolower(static_cast<unsigned char>(*c)));
-        }
-        HandleCharacter(13);
-        HandleKeyDown(40);
+        Type(LowerCase(puzzle.rows[row].word));
+        Enter();
+        EXPECT_EQ(Marks(row), std::string(std::strlen(puzzle.rows[row].word), 'G'));
+        Key(VkDown);
     }
 
     EXPECT_EQ(GameState.running, 0);
     EXPECT_EQ(GameState.inProgress, 0);
     EXPECT_EQ(GameState.canPause, 0);
     EXPECT_EQ(GameState.keyWordFound, 1);
-    EXPECT_EQ(CountCalls("PlayCue(701)"), 1);
-    EXPECT_EQ(CountCalls("PlayCue(706)"), 0) << ShellCallsText();
+    EXPECT_EQ(KeyColumnMarks(), std::string(static_cast<size_t>(puzzle.size), 'G'));
+    EXPECT_EQ(CountCalls("PlayCue(PuzzleSolved)"), 1);
+    EXPECT_EQ(CountCalls("PlayCue(NotInDictionary)"), 0) << ShellCallsText();
     EXPECT_EQ(CountCalls("StopClockTimer"), 1);
     EXPECT_TRUE(RecordedMessages.boxes.empty())
         << RecordedMessages.boxes.front().text;
