@@ -13,7 +13,7 @@
 #include "files/platform.h"
 #include "files/product.h"
 
-char addedWords[AddedWordSlots][9];
+char addedWords[AddedWordSlots][WordSlotSize];
 int32_t addedWordCount = 0;
 
 namespace {
