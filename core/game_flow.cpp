@@ -119,12 +119,37 @@ void FinishPuzzle() {
         PlayCue(PuzzleSolved);
     }
     AppendGameLog();
-    SetCommandEnabled(CmdPauseResume, false);
-    SetCommandEnabled(CmdSolvePuzzle, false);
-    GameState.inProgress = 0;
-    GameState.canPause = 0;
+    EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
+}
+
+void EndPuzzle() {
+    GameState.inProgress = 0;
+    GameState.canPause = 0;
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+}
+
+void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith) {
+    Settings = chosen;
+    if (Settings.soundOn) {
+        PlayCue(OptionsAccepted);
+    }
+    const bool samePuzzle = chosen.puzzleSize == openedWith.puzzleSize &&
+                            chosen.shortestWord == openedWith.shortestWord &&
+                            chosen.longestWord == openedWith.longestWord;
+    if (samePuzzle && GameState.hasStarted) {
+        return;  // the running puzzle, if any, goes on
+    }
+    // A size or range that only an edited settings file can hold names no puzzle:
+    // the game stays as it was and New puzzle tells the player why.
+    if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
+        GameState.running = 1;
+        GameState.inProgress = 0;
+        GameState.paused = 0;  // lets New puzzle run when the game was paused
+    }
+    NewPuzzle();
 }
 
 std::string FormatClock(int32_t seconds) {
