@@ -109,13 +109,3 @@ void ReportMissingFiles() {
                        TARNWICK_NAME, MsgOk | MsgIconStop);
     fatalError = 1;
 }
-
-std::string TemporaryPathFor(const char* path) {
-    std::string temporary(path);
-    const size_t dot = temporary.rfind('.');
-    const size_t slash = temporary.find_last_of("/\\");
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-        temporary.erase(dot);
-    }
-    return temporary + ".tmp";
-}

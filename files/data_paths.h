@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 constexpr uint32_t DataPathSize = 256;  // 255 characters and a terminator
 
@@ -24,7 +23,3 @@ extern int32_t fatalError;
 // empty and false is returned, and the program must end without touching a file.
 bool BuildDataPaths();
 void ReportMissingFiles();
-
-// Where a rewrite of path is written before it replaces path: the same name with
-// the extension .tmp, in the same directory (so the final move stays on one volume).
-std::string TemporaryPathFor(const char* path);

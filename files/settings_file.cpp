@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
+#include "files/ascii.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
 #include "files/platform.h"
@@ -34,29 +36,10 @@ struct ProfileWrite {
 char unreadableSettingsFile[DataPathSize] = "";
 
 bool CopySettingsFile(const char* from, const char* to) {
-    FILE* in = OpenDataFileForReading(from);
-    if (in == nullptr) {
-        return false;
-    }
-    FILE* out = PlatformOpenFile(to, "wb");
-    if (out == nullptr) {
-        std::fclose(in);
-        return false;
-    }
-    char block[4096];
-    bool ok = true;
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
-        if (std::fwrite(block, 1, got, out) != got) {
-            ok = false;
-            break;
-        }
-    }
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (std::fflush(out) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    const OpenFile in = OpenDataFileForReading(from);
+    FileBytes bytes;
+    return in != nullptr && ReadToEnd(in.get(), 0, &bytes) == ReadResult::Read &&
+           WriteNewFile(to, {std::string_view(bytes.data.get(), bytes.size)});
 }
 
 // Applies the writes, in order, to a copy of the settings file and then moves the
@@ -69,27 +52,25 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
     if (std::strcmp(file, unreadableSettingsFile) == 0) {
         return false;  // the player has been told, once, at start-up
     }
-    const std::string temporary = TemporaryPathFor(file);
-    PlatformRemoveFile(temporary.c_str());  // a leftover of an interrupted run
-
-    // Only a file that is not there at all may be started afresh; one that cannot
-    // be copied is kept as it is.
-    bool ok = DataFileMissing(file) || CopySettingsFile(file, temporary.c_str());
-    for (size_t i = 0; ok && i < count; ++i) {
-        ok = PlatformWriteProfileString(writes[i].section, writes[i].key,
-                                        writes[i].value.c_str(), temporary.c_str());
-    }
-    if (ok) {
-        ok = PlatformReplaceFile(temporary.c_str(), file);
-    }
-    if (!ok) {
-        PlatformRemoveFile(temporary.c_str());
-        // Without a data folder there is no file to lose, and the missing dictionary
-        // files end the program with their own message.
-        if (DataFolderExists()) {
-            PlatformMessageBox("Sorry! I couldn't save the settings file.", TARNWICK_NAME,
-                               MsgOk | MsgIconExclamation);
+    const bool ok = ReplaceWhole(file, [&](const char* temporary) {
+        PlatformRemoveFile(temporary);  // a leftover of an interrupted run
+        // Only a file that is not there at all may be started afresh; one that
+        // cannot be copied is kept as it is.
+        if (!DataFileMissing(file) && !CopySettingsFile(file, temporary)) {
+            return false;
         }
+        for (size_t i = 0; i < count; ++i) {
+            if (!PlatformWriteProfileString(writes[i].section, writes[i].key,
+                                            writes[i].value.c_str(), temporary)) {
+                return false;
+            }
+        }
+        return true;
+    });
+    // Without a data folder there is no file to lose, and the missing dictionary
+    // files end the program with their own message.
+    if (!ok && DataFolderExists()) {
+        ReportFileProblem("Sorry! I couldn't save the settings file.");
     }
     return ok;
 }
@@ -100,14 +81,6 @@ int32_t ReadOption(const char* section, const char* key, int32_t defaultValue) {
 
 int32_t Corrected(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
     return value < lowest || value > highest ? fallback : value;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 }  // namespace
@@ -133,10 +106,7 @@ void ReadSettingsAtStartUp() {
     const char* file = DataPaths.settingsFile;
     unreadableSettingsFile[0] = '\0';
     if (!DataFileMissing(file)) {
-        FILE* in = OpenDataFileForReading(file);
-        if (in != nullptr) {
-            std::fclose(in);
-        } else {
+        if (OpenDataFileForReading(file) == nullptr) {
             std::snprintf(unreadableSettingsFile, sizeof unreadableSettingsFile, "%s", file);
             const std::string text =
                 std::string("Sorry! I couldn't read the settings file:\n") + file +
@@ -195,13 +165,13 @@ int32_t ParsePosition(const char* text, WindowEdges* edges) {
             ++at;
         }
         // A whole number as %d reads it; one too large stops at the limit.
-        while (IsSpace(*at)) ++at;
+        while (IsAsciiSpace(*at)) ++at;
         const char* digits = at;
         const bool negative = *digits == '-';
         if (*digits == '-' || *digits == '+') ++digits;
-        if (!IsDigit(*digits)) break;
+        if (!IsAsciiDigit(*digits)) break;
         int64_t value = 0;
-        for (; IsDigit(*digits); ++digits) {
+        for (; IsAsciiDigit(*digits); ++digits) {
             if (value <= INT32_MAX) value = value * 10 + (*digits - '0');
         }
         if (negative) value = -value;

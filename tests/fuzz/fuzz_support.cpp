@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/dictionary.h"
 #include "files/dictionary_append.h"
 #include "files/text_viewer.h"

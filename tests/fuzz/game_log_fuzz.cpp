@@ -12,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/game_log.h"
 #include "tests/fuzz/fuzz_support.h"
 

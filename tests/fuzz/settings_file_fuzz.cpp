@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/settings_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
