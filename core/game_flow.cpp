@@ -1,6 +1,7 @@
 // Starting a puzzle, the clocks, pause and resume, and the end of a solved puzzle.
 #include "core/game_flow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,23 @@ namespace {
 
 // Spaces that push the pause notice to the right of the title bar.
 constexpr size_t PauseIndent = 57;
+
+// The text of a fixed-size field, up to its NUL.
+std::string FieldText(const char* field, size_t size) {
+    return std::string(field, std::find(field, field + size, '\0'));
+}
+
+// What the game log keeps of the puzzle just solved: its rows as far as the size
+// setting goes.
+SolvedPuzzle PuzzleForTheLog() {
+    SolvedPuzzle puzzle;
+    puzzle.gameSeconds = GameState.gameSeconds;
+    puzzle.keyWord = FieldText(GameState.keyWord, sizeof GameState.keyWord);
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        puzzle.words.push_back(FieldText(GameState.solution[row], RowWidth));
+    }
+    return puzzle;
+}
 
 }  // namespace
 
@@ -118,7 +136,7 @@ void FinishPuzzle() {
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
-    AppendGameLog();
+    AppendGameLog(PuzzleForTheLog());
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();

@@ -9,7 +9,6 @@
 #include "files/product.h"
 
 DataPathsRecord DataPaths;
-int32_t fatalError = 0;
 
 namespace {
 
@@ -107,5 +106,4 @@ void ReportMissingFiles() {
     PlatformMessageBox("PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
                        "Please download a new copy of Tarnwick\nfrom: " TARNWICK_WEB_ADDRESS,
                        TARNWICK_NAME, MsgOk | MsgIconStop);
-    fatalError = 1;
 }

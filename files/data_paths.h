@@ -15,11 +15,12 @@ struct DataPathsRecord {
 };
 
 extern DataPathsRecord DataPaths;
-extern int32_t fatalError;
 
 // Fills DataPaths from the working directory. A directory that cannot be had is
 // reported and leaves an empty directory text (every path then starts at the root).
 // A directory whose paths would not fit is reported and refused: every path stays
 // empty and false is returned, and the program must end without touching a file.
 bool BuildDataPaths();
+// The one fatal message of the file layer: a dictionary file cannot be opened. The
+// load that makes it fails, and the program ends.
 void ReportMissingFiles();

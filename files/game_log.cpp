@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
 #include "files/ascii.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
@@ -16,9 +15,9 @@
 
 namespace {
 
-// Copies the word's letters up to its first non-letter, at most limit of them.
-void AppendWord(std::string* line, const char* word, size_t limit, bool capitals) {
-    for (size_t i = 0; i < limit && IsAsciiLetter(word[i]); ++i) {
+// Copies the word's letters up to its first non-letter.
+void AppendWord(std::string* line, const std::string& word, bool capitals) {
+    for (size_t i = 0; i < word.size() && IsAsciiLetter(word[i]); ++i) {
         line->push_back(capitals ? AsciiCapital(word[i]) : AsciiSmall(word[i]));
     }
     line->push_back(' ');
@@ -26,13 +25,13 @@ void AppendWord(std::string* line, const char* word, size_t limit, bool capitals
 
 }  // namespace
 
-std::string ComposeGameLogLine(const LocalDate& date) {
+std::string ComposeGameLogLine(const SolvedPuzzle& puzzle, const LocalDate& date) {
     char field[64];
     std::snprintf(field, sizeof field, "%02d/%02d/%02d ", static_cast<int>(date.month),
                   static_cast<int>(date.day), static_cast<int>(date.year % 100));
     std::string line = field;
 
-    const int32_t seconds = GameState.gameSeconds;
+    const int32_t seconds = puzzle.gameSeconds;
     const int32_t minutes = seconds % 3600 / 60;
     const int32_t rest = seconds % 60;
     std::snprintf(field, sizeof field, "%d:%d%d:%d%d ", static_cast<int>(seconds / 3600),
@@ -40,17 +39,17 @@ std::string ComposeGameLogLine(const LocalDate& date) {
                   static_cast<int>(rest / 10), static_cast<int>(rest % 10));
     line += field;
 
-    AppendWord(&line, GameState.keyWord, sizeof GameState.keyWord, true);
-    for (int32_t row = 0; row < RowsInPlay(); ++row) {
-        AppendWord(&line, GameState.solution[row], RowWidth, false);
+    AppendWord(&line, puzzle.keyWord, true);
+    for (const std::string& word : puzzle.words) {
+        AppendWord(&line, word, false);
     }
     line.back() = '\r';
     line.push_back('\n');
     return line;
 }
 
-bool AppendGameLog() {
-    const std::string line = ComposeGameLogLine(PlatformLocalDate());
+bool AppendGameLog(const SolvedPuzzle& puzzle) {
+    const std::string line = ComposeGameLogLine(puzzle, PlatformLocalDate());
 
     OpenFile in = OpenDataFileForReading(DataPaths.gameLogFile);
     if (in == nullptr) {

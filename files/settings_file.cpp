@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/game_state.h"
 #include "files/ascii.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
@@ -22,13 +22,41 @@ const char* const OptionsSection = "Options";
 const char* const PuzzleSection = "Puzzle";
 const char* const WindowSection = "Window";
 
-constexpr uint32_t PositionTextSize = 60;  // 59 characters and a terminator
+// Each option: where the file keeps it, and the values it may hold. A value outside
+// them reads as the option's default.
+struct Option {
+    const char* section;
+    const char* key;
+    int32_t SettingsRecord::*field;
+    int32_t lowest;
+    int32_t highest;
+};
+
+// In the order the file is written.
+const Option Options[] = {
+    {OptionsSection, "Sound", &SettingsRecord::soundOn, 0, 1},
+    {OptionsSection, "Dictionary", &SettingsRecord::dictionaryCheck, 0, 1},
+    {OptionsSection, "Quit", &SettingsRecord::askToQuit, 0, 1},
+    {PuzzleSection, "Size", &SettingsRecord::puzzleSize, 3, 8},
+    {PuzzleSection, "Shortest Word", &SettingsRecord::shortestWord, 3, 7},
+    {PuzzleSection, "Longest Word", &SettingsRecord::longestWord, 4, 8},
+};
 
 struct ProfileWrite {
     const char* section;
     const char* key;
     std::string value;
 };
+using ProfileWrites = std::vector<ProfileWrite>;
+
+// The version label and the six options, as the file holds them.
+ProfileWrites OptionWrites(const SettingsRecord& settings) {
+    ProfileWrites writes = {{VersionSection, "Version", TARNWICK_VERSION_LABEL}};
+    for (const Option& option : Options) {
+        writes.push_back({option.section, option.key, std::to_string(settings.*option.field)});
+    }
+    return writes;
+}
 
 // A settings file found at start-up to exist but not to be readable. It is never
 // replaced in this run: a rewrite built without its contents would throw away the
@@ -44,7 +72,7 @@ bool CopySettingsFile(const char* from, const char* to) {
 
 // Applies the writes, in order, to a copy of the settings file and then moves the
 // copy over it: the file ends up with all of them or none.
-bool RewriteSettings(const ProfileWrite* writes, size_t count) {
+bool RewriteSettings(const ProfileWrites& writes) {
     const char* file = DataPaths.settingsFile;
     if (file[0] == '\0') {
         return false;  // the paths were never built: there is nothing to write to
@@ -59,9 +87,9 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
         if (!DataFileMissing(file) && !CopySettingsFile(file, temporary)) {
             return false;
         }
-        for (size_t i = 0; i < count; ++i) {
-            if (!PlatformWriteProfileString(writes[i].section, writes[i].key,
-                                            writes[i].value.c_str(), temporary)) {
+        for (const ProfileWrite& write : writes) {
+            if (!PlatformWriteProfileString(write.section, write.key, write.value.c_str(),
+                                            temporary)) {
                 return false;
             }
         }
@@ -79,10 +107,6 @@ int32_t ReadOption(const char* section, const char* key, int32_t defaultValue) {
     return PlatformGetProfileInt(section, key, defaultValue, DataPaths.settingsFile);
 }
 
-int32_t Corrected(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
-    return value < lowest || value > highest ? fallback : value;
-}
-
 }  // namespace
 
 int32_t ReadSettingsVersion() {
@@ -90,19 +114,10 @@ int32_t ReadSettingsVersion() {
 }
 
 void WriteDefaultSettings() {
-    const ProfileWrite writes[] = {
-        {VersionSection, "Version", TARNWICK_VERSION_LABEL},
-        {OptionsSection, "Sound", "1"},
-        {OptionsSection, "Dictionary", "1"},
-        {OptionsSection, "Quit", "1"},
-        {PuzzleSection, "Size", "5"},
-        {PuzzleSection, "Shortest Word", "5"},
-        {PuzzleSection, "Longest Word", "6"},
-    };
-    RewriteSettings(writes, sizeof writes / sizeof writes[0]);
+    RewriteSettings(OptionWrites(DefaultSettings));
 }
 
-void ReadSettingsAtStartUp() {
+SettingsRecord ReadSettingsAtStartUp() {
     const char* file = DataPaths.settingsFile;
     unreadableSettingsFile[0] = '\0';
     if (!DataFileMissing(file)) {
@@ -118,38 +133,26 @@ void ReadSettingsAtStartUp() {
     if (unreadableSettingsFile[0] == '\0' && ReadSettingsVersion() == 0) {
         WriteDefaultSettings();
     }
-    ReadSettings();
+    return ReadSettings();
 }
 
-void ReadSettings() {
-    Settings.soundOn = ReadOption(OptionsSection, "Sound", 1);
-    Settings.dictionaryCheck = ReadOption(OptionsSection, "Dictionary", 1);
-    Settings.askToQuit = ReadOption(OptionsSection, "Quit", 1);
-    Settings.puzzleSize = ReadOption(PuzzleSection, "Size", 5);
-    Settings.shortestWord = ReadOption(PuzzleSection, "Shortest Word", 5);
-    Settings.longestWord = ReadOption(PuzzleSection, "Longest Word", 6);
-
-    Settings.soundOn = Corrected(Settings.soundOn, 0, 1, 1);
-    Settings.dictionaryCheck = Corrected(Settings.dictionaryCheck, 0, 1, 1);
-    Settings.askToQuit = Corrected(Settings.askToQuit, 0, 1, 1);
-    Settings.puzzleSize = Corrected(Settings.puzzleSize, 3, 8, 5);
-    Settings.shortestWord = Corrected(Settings.shortestWord, 3, 7, 5);
-    Settings.longestWord = Corrected(Settings.longestWord, 4, 8, 6);
+SettingsRecord ReadSettings() {
+    SettingsRecord settings = DefaultSettings;
+    for (const Option& option : Options) {
+        const int32_t fallback = DefaultSettings.*option.field;
+        const int32_t value = ReadOption(option.section, option.key, fallback);
+        settings.*option.field =
+            value < option.lowest || value > option.highest ? fallback : value;
+    }
+    return settings;
 }
 
-void SaveSettings(const char* positionText) {
-    const ProfileWrite writes[] = {
-        {VersionSection, "Version", TARNWICK_VERSION_LABEL},
-        {OptionsSection, "Sound", std::to_string(Settings.soundOn)},
-        {OptionsSection, "Dictionary", std::to_string(Settings.dictionaryCheck)},
-        {OptionsSection, "Quit", std::to_string(Settings.askToQuit)},
-        {PuzzleSection, "Size", std::to_string(Settings.puzzleSize)},
-        {PuzzleSection, "Shortest Word", std::to_string(Settings.shortestWord)},
-        {PuzzleSection, "Longest Word", std::to_string(Settings.longestWord)},
-        {WindowSection, "Position", positionText != nullptr ? positionText : ""},
-    };
-    const size_t count = sizeof writes / sizeof writes[0];
-    RewriteSettings(writes, positionText != nullptr ? count : count - 1);
+void SaveSettings(const SettingsRecord& settings, const char* positionText) {
+    ProfileWrites writes = OptionWrites(settings);
+    if (positionText != nullptr) {
+        writes.push_back({WindowSection, "Position", positionText});
+    }
+    RewriteSettings(writes);
 }
 
 int32_t ParsePosition(const char* text, WindowEdges* edges) {
@@ -203,6 +206,5 @@ void ReadPositionText(char* text, uint32_t size) {
 }
 
 void WritePositionText(const char* text) {
-    const ProfileWrite writes[] = {{WindowSection, "Position", text != nullptr ? text : ""}};
-    RewriteSettings(writes, 1);
+    RewriteSettings({{WindowSection, "Position", text != nullptr ? text : ""}});
 }
