@@ -42,6 +42,13 @@ const std::vector<std::string> DefaultEntries = {
     "[Puzzle]/Longest Word=6",
 };
 
+// The file after saving {0, 0, 1, 6, 3, 8} with the position 120,700,650,32.
+const std::vector<std::string> SavedEntries = {
+    "[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",        "[Options]/Dictionary=0",
+    "[Options]/Quit=1",                "[Puzzle]/Size=6",          "[Puzzle]/Shortest Word=3",
+    "[Puzzle]/Longest Word=8",         "[Window]/Position=120,700,650,32",
+};
+
 // The settings as the last read gave them, and as the next save writes them.
 SettingsRecord settings{};
 
@@ -139,12 +146,7 @@ TEST_F(SettingsFileTest, SaveWritesTheCurrentValuesAndKeepsTheRest) {
     WritePositionText("120,700,650,32");
     settings = SettingsRecord{0, 0, 1, 6, 3, 8};
     SaveSettings(settings);
-    EXPECT_EQ(Entries(ReadBytes(IniName)),
-              (std::vector<std::string>{"[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",
-                                        "[Options]/Dictionary=0", "[Options]/Quit=1",
-                                        "[Puzzle]/Size=6", "[Puzzle]/Shortest Word=3",
-                                        "[Puzzle]/Longest Word=8",
-                                        "[Window]/Position=120,700,650,32"}));
+    EXPECT_EQ(Entries(ReadBytes(IniName)), SavedEntries);
     settings = SettingsRecord{};
     StartUp();
     EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{0, 0, 1, 6, 3, 8}));
@@ -175,12 +177,7 @@ TEST_F(SettingsFileTest, ExitSavesTheOptionsAndThePositionInOneReplace) {
     StartUp();
     settings = SettingsRecord{0, 0, 1, 6, 3, 8};
     SaveSettings(settings, "120,700,650,32");
-    EXPECT_EQ(Entries(ReadBytes(IniName)),
-              (std::vector<std::string>{"[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",
-                                        "[Options]/Dictionary=0", "[Options]/Quit=1",
-                                        "[Puzzle]/Size=6", "[Puzzle]/Shortest Word=3",
-                                        "[Puzzle]/Longest Word=8",
-                                        "[Window]/Position=120,700,650,32"}));
+    EXPECT_EQ(Entries(ReadBytes(IniName)), SavedEntries);
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 
     const std::string before = ReadBytes(IniName);
