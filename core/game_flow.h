@@ -30,8 +30,9 @@ void EndPuzzle();
 // Accepting the options dialog. chosen: the options as its buttons now give them;
 // openedWith: Settings when it opened. The options take effect, the accept cue plays
 // when sound is now on, and New puzzle follows unless the puzzle size and the word
-// range are unchanged and a puzzle has been started before. New puzzle then runs
-// even while paused, and whatever was running is abandoned without a log entry.
+// range are unchanged and a puzzle has been started before. A pause ends first, and
+// whatever was running is abandoned without a log entry; settings that name no
+// puzzle leave the game as it is, and New puzzle says why.
 void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith);
 
 // The notice New puzzle shows when the settings name no puzzle of the table.
