@@ -16,6 +16,25 @@ namespace {
 // Far beyond the real document: a larger file is not the help.
 constexpr int64_t MaxHelpFileBytes = 16LL * 1024 * 1024;
 
+// Groups whose text is not part of the document's reading.
+const char* const HiddenGroups[] = {
+    "fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
+    "headerl", "headerr", "headerf", "footerl", "footerr", "footerf", "object",
+    "fldinst", "listtable", "listoverridetable", "themedata", "generator",
+};
+
+// Control words that stand for text; every other one shows nothing.
+struct ShownWord {
+    const char* word;
+    const char* text;
+};
+const ShownWord ShownWords[] = {
+    {"par", "\r\n"}, {"line", "\r\n"}, {"sect", "\r\n"}, {"page", "\r\n"}, {"tab", "\t"},
+    // Single bytes of Windows-1252, the document's code page.
+    {"bullet", "\x95"}, {"endash", "\x96"}, {"emdash", "\x97"}, {"lquote", "\x91"},
+    {"rquote", "\x92"}, {"ldblquote", "\x93"}, {"rdblquote", "\x94"},
+};
+
 bool LooksLikeRichText(const std::string& document) {
     return document.compare(0, 5, "{\\rtf") == 0;
 }
@@ -44,11 +63,6 @@ HelpDocumentRead ReadHelpDocument(std::string* document) {
 }
 
 std::string RichTextToPlainText(const std::string& rtf) {
-    static const char* const HiddenGroups[] = {
-        "fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
-        "headerl", "headerr", "headerf", "footerl", "footerr", "footerf", "object",
-        "fldinst", "listtable", "listoverridetable", "themedata", "generator",
-    };
     std::string text;
     std::vector<bool> outerSkip;
     bool skip = false;
@@ -131,29 +145,15 @@ std::string RichTextToPlainText(const std::string& rtf) {
                     skip = true;
                 } else if (skip) {
                     // inside a hidden group nothing shows
-                } else if (word == "par" || word == "line" || word == "sect" || word == "page") {
-                    text += "\r\n";
-                } else if (word == "tab") {
-                    text += '\t';
-                } else if (word == "bullet") {
-                    text += '\x95';
-                } else if (word == "endash") {
-                    text += '\x96';
-                } else if (word == "emdash") {
-                    text += '\x97';
-                } else if (word == "lquote") {
-                    text += '\x91';
-                } else if (word == "rquote") {
-                    text += '\x92';
-                } else if (word == "ldblquote") {
-                    text += '\x93';
-                } else if (word == "rdblquote") {
-                    text += '\x94';
                 } else if (word == "u" && !param.empty() && param != "-") {
                     long code = std::strtol(param.c_str(), nullptr, 10);
                     if (code < 0) code += 65536;
                     text += code < 256 ? static_cast<char>(code) : '?';
                     fallbackToSkip = 1;
+                } else {
+                    for (const ShownWord& shown : ShownWords) {
+                        if (word == shown.word) text += shown.text;
+                    }
                 }
             }
         }
