@@ -162,10 +162,7 @@ void SolvePuzzle() {
         PlayCue(SolveRequested);
     }
     RevealSolution();
-    GameState.inProgress = 0;
-    GameState.canPause = 0;
-    SetCommandEnabled(CmdPauseResume, false);
-    SetCommandEnabled(CmdSolvePuzzle, false);
+    EndPuzzle();
 }
 
 void RevealSolution() {

@@ -6,6 +6,7 @@
 #include "core/checking.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "files/ascii.h"
 
 namespace {
 
@@ -105,10 +106,8 @@ void HandleCharacter(int32_t code) {
     char square;
     if (code == KeySpace) {
         square = EmptySquare;
-    } else if (code >= 'a' && code <= 'z') {
-        square = static_cast<char>(code - 32);
-    } else if (code >= 'A' && code <= 'Z') {
-        square = static_cast<char>(code);
+    } else if (IsAsciiLetter(code)) {
+        square = AsciiCapital(static_cast<char>(code));
     } else {
         if (code == KeyEnter) {
             SubmitEntry();

@@ -1,6 +1,7 @@
 // Starting a puzzle, the clocks, pause and resume, and the end of a solved puzzle.
 #include "core/game_flow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,23 @@ namespace {
 
 // Spaces that push the pause notice to the right of the title bar.
 constexpr size_t PauseIndent = 57;
+
+// The text of a fixed-size field, up to its NUL.
+std::string FieldText(const char* field, size_t size) {
+    return std::string(field, std::find(field, field + size, '\0'));
+}
+
+// What the game log keeps of the puzzle just solved: its rows as far as the size
+// setting goes.
+SolvedPuzzle PuzzleForTheLog() {
+    SolvedPuzzle puzzle;
+    puzzle.gameSeconds = GameState.gameSeconds;
+    puzzle.keyWord = FieldText(GameState.keyWord, sizeof GameState.keyWord);
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        puzzle.words.push_back(FieldText(GameState.solution[row], RowWidth));
+    }
+    return puzzle;
+}
 
 }  // namespace
 
@@ -118,13 +136,38 @@ void FinishPuzzle() {
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
-    AppendGameLog();
-    SetCommandEnabled(CmdPauseResume, false);
-    SetCommandEnabled(CmdSolvePuzzle, false);
-    GameState.inProgress = 0;
-    GameState.canPause = 0;
+    AppendGameLog(PuzzleForTheLog());
+    EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
+}
+
+void EndPuzzle() {
+    GameState.inProgress = 0;
+    GameState.canPause = 0;
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+}
+
+void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith) {
+    Settings = chosen;
+    if (Settings.soundOn) {
+        PlayCue(OptionsAccepted);
+    }
+    const bool samePuzzle = chosen.puzzleSize == openedWith.puzzleSize &&
+                            chosen.shortestWord == openedWith.shortestWord &&
+                            chosen.longestWord == openedWith.longestWord;
+    if (samePuzzle && GameState.hasStarted) {
+        return;  // the running puzzle, if any, goes on
+    }
+    // A size or range that only an edited settings file can hold names no puzzle:
+    // the game stays as it was and New puzzle tells the player why.
+    if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
+        GameState.running = 1;
+        GameState.inProgress = 0;
+        GameState.paused = 0;  // lets New puzzle run when the game was paused
+    }
+    NewPuzzle();
 }
 
 std::string FormatClock(int32_t seconds) {

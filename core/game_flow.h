@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_state.h"
+
 // Puzzle menu commands.
 constexpr int32_t CmdNewPuzzle = 200;
 constexpr int32_t CmdPauseResume = 201;
@@ -20,6 +22,18 @@ void TogglePause();
 void ClockTick(int32_t timerId);
 void FinishPuzzle();
 std::string FormatClock(int32_t seconds);
+
+// The end of a puzzle, solved row by row or given up: nothing is in progress any
+// more, so Pause/Resume and Solve puzzle are grayed. The caller has stopped the clocks.
+void EndPuzzle();
+
+// Accepting the options dialog. chosen: the options as its buttons now give them;
+// openedWith: Settings when it opened. The options take effect, the accept cue plays
+// when sound is now on, and New puzzle follows unless the puzzle size and the word
+// range are unchanged and a puzzle has been started before. A pause ends first, and
+// whatever was running is abandoned without a log entry; settings that name no
+// puzzle leave the game as it is, and New puzzle says why.
+void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith);
 
 // The notice New puzzle shows when the settings name no puzzle of the table.
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord);

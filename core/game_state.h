@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "files/settings_file.h"
+
 constexpr int32_t MaxRows = 8;       // rows a puzzle may have
 constexpr int32_t RowWidth = 10;     // characters per grid row
 constexpr char EmptySquare = '@';    // tile 0; a letter's tile is its code minus 0x40
@@ -51,17 +53,8 @@ struct GameStateRecord {
     int32_t wordSeconds[MaxRows];
 };
 
-struct SettingsRecord {
-    int32_t soundOn;
-    int32_t dictionaryCheck;
-    int32_t askToQuit;
-    int32_t puzzleSize;
-    int32_t shortestWord;
-    int32_t longestWord;
-};
-
 extern GameStateRecord GameState;
-extern SettingsRecord Settings;
+extern SettingsRecord Settings;  // read and saved by the file layer
 
 // Rows that the per-row loops visit: the size setting, held inside the arrays
 // whatever a hand-edited settings file says.

@@ -6,32 +6,22 @@
 #include "core/game_state.h"
 #include "core/puzzle_table.h"
 
-namespace {
-
-}  // namespace
-
 void SetUpPuzzle() {
-    char scratch[10][10];
-    std::memset(scratch, 0, sizeof scratch);
     GameState.keyWordFound = 0;
     std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
     GameState.running = 1;
     std::memset(GameState.playerGrid, EmptySquare, sizeof GameState.playerGrid);
     std::memset(GameState.entry, EmptySquare, RowWidth);
 
-    LookupPuzzle(scratch);
+    const Puzzle* puzzle = LookupPuzzle();
 
-    // All eight rows, so rows a smaller puzzle does not use become empty words.
+    // All eight rows, so rows a smaller puzzle does not use become empty words. The
+    // table's words are 3 to 8 capitals: each fits its row with its NUL.
     for (int32_t row = 0; row < MaxRows; ++row) {
-        int32_t column = 0;
-        while (column < RowWidth && scratch[row][column] >= 0x21 && scratch[row][column] <= 0x7E) {
-            GameState.solution[row][column] = scratch[row][column];
-            ++column;
-        }
-        if (column < RowWidth) {
-            GameState.solution[row][column] = '\0';
-        }
-        GameState.wordLength[row] = column;
+        const char* word = puzzle != nullptr && row < puzzle->size ? puzzle->rows[row].word : "";
+        const size_t length = std::strlen(word);
+        std::memcpy(GameState.solution[row], word, length + 1);
+        GameState.wordLength[row] = static_cast<int32_t>(length);
     }
 
     for (int32_t row = 0; row < RowsInPlay(); ++row) {

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 
 // One puzzle per size and word range; rows are (word, index of its key letter).
-const Puzzle PuzzleTable[28] = {
+const Puzzle PuzzleTable[PuzzleCount] = {
     {3, 3, 4, {{"ORE", 1}, {"SPIN", 2}, {"MAP", 0}}, "RIM"},
     {3, 3, 5, {{"TUFT", 2}, {"MIGHT", 1}, {"CAN", 2}}, "FIN"},
     {3, 4, 5, {{"DUNE", 0}, {"FARE", 3}, {"TOWEL", 2}}, "DEW"},
@@ -61,23 +61,22 @@ const Puzzle* FindPuzzle(int32_t size, int32_t shortestWord, int32_t longestWord
     return nullptr;
 }
 
-bool LookupPuzzle(char scratch[10][10]) {
+const Puzzle* LookupPuzzle() {
     const int32_t size = Settings.puzzleSize;
     // The table only has sizes 3 to 6. For those the row count is taken even when the
     // range has no puzzle; any other size leaves the game record alone.
-    if (size < 3 || size > 6) {
-        return false;
+    if (size < 3 || size > LargestPuzzle) {
+        return nullptr;
     }
     GameState.rowCount = size;
 
     const Puzzle* puzzle = FindPuzzle(size, Settings.shortestWord, Settings.longestWord);
     if (puzzle == nullptr) {
-        return false;
+        return nullptr;
     }
     std::strcpy(GameState.keyWord, puzzle->keyWord);
     for (int32_t row = 0; row < puzzle->size; ++row) {
-        std::strcpy(scratch[row], puzzle->rows[row].word);
         GameState.keyPosition[row] = puzzle->rows[row].keyPosition;
     }
-    return true;
+    return puzzle;
 }

@@ -3,26 +3,40 @@
 
 #include <cstdint>
 
+constexpr int32_t PuzzleCount = 28;
+constexpr int32_t LargestPuzzle = 6;  // rows; the table has sizes 3 to 6
+
 struct PuzzleRow {
     const char* word;     // upper case, 3 to 8 letters
     int32_t keyPosition;  // index of the key letter in the word
 };
 
 struct Puzzle {
-    int32_t size;  // rows, 3 to 6
+    int32_t size;  // rows
     int32_t shortestWord;
     int32_t longestWord;
-    PuzzleRow rows[6];
+    PuzzleRow rows[LargestPuzzle];
     const char* keyWord;
 };
 
-extern const Puzzle PuzzleTable[28];
-constexpr int32_t PuzzleCount = 28;
+extern const Puzzle PuzzleTable[PuzzleCount];
+
+// The choices of the options dialog, in the order of its buttons (ascending id).
+// Those the table has no puzzle for (7 and 8 words; 6 to 7, 7 to 8 and 3 to 8
+// letters) are shown but disabled.
+struct WordRange {
+    int32_t shortestWord;
+    int32_t longestWord;
+};
+constexpr int32_t SizeChoices[] = {3, 4, 5, 6, 7, 8};
+constexpr WordRange RangeChoices[] = {
+    {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {3, 8},
+};
 
 // The puzzle for these settings, or nullptr. Exact match only.
 const Puzzle* FindPuzzle(int32_t size, int32_t shortestWord, int32_t longestWord);
 
-// Looks up the puzzle of the current settings and stores it: rowCount (for sizes 3 to 6
-// even when the range has no puzzle), keyWord, keyPosition, and the words into scratch.
-// Returns whether a puzzle was found.
-bool LookupPuzzle(char scratch[10][10]);
+// Looks up the puzzle of the current settings and stores what the game record keeps
+// of it: rowCount (for sizes 3 to 6 even when the range has no puzzle), keyWord and
+// keyPosition. Returns the puzzle, whose words set-up copies, or nullptr.
+const Puzzle* LookupPuzzle();

@@ -9,7 +9,6 @@
 #include "files/product.h"
 
 DataPathsRecord DataPaths;
-int32_t fatalError = 0;
 
 namespace {
 
@@ -107,15 +106,4 @@ void ReportMissingFiles() {
     PlatformMessageBox("PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
                        "Please download a new copy of Tarnwick\nfrom: " TARNWICK_WEB_ADDRESS,
                        TARNWICK_NAME, MsgOk | MsgIconStop);
-    fatalError = 1;
-}
-
-std::string TemporaryPathFor(const char* path) {
-    std::string temporary(path);
-    const size_t dot = temporary.rfind('.');
-    const size_t slash = temporary.find_last_of("/\\");
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-        temporary.erase(dot);
-    }
-    return temporary + ".tmp";
 }

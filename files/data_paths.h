@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 constexpr uint32_t DataPathSize = 256;  // 255 characters and a terminator
 
@@ -16,15 +15,12 @@ struct DataPathsRecord {
 };
 
 extern DataPathsRecord DataPaths;
-extern int32_t fatalError;
 
 // Fills DataPaths from the working directory. A directory that cannot be had is
 // reported and leaves an empty directory text (every path then starts at the root).
 // A directory whose paths would not fit is reported and refused: every path stays
 // empty and false is returned, and the program must end without touching a file.
 bool BuildDataPaths();
+// The one fatal message of the file layer: a dictionary file cannot be opened. The
+// load that makes it fails, and the program ends.
 void ReportMissingFiles();
-
-// Where a rewrite of path is written before it replaces path: the same name with
-// the extension .tmp, in the same directory (so the final move stays on one volume).
-std::string TemporaryPathFor(const char* path);

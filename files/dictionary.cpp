@@ -32,19 +32,22 @@ void Clear() {
     std::memset(&Dictionary, 0, sizeof Dictionary);
 }
 
+// The size of the dictionary file of words of length letters; -1 when it cannot be read.
+int64_t DictionaryFileSize(int32_t length) {
+    const OpenFile file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
+    if (file == nullptr) {
+        return -1;
+    }
+    // Only the size is wanted: no stream buffer to fill.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    return FileSize(file.get());
+}
+
 // Sizing pass: the number of whole words in each file.
 bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
     *total = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
-        if (file == nullptr) {
-            ReportMissingFiles();
-            return false;
-        }
-        // Only the size is wanted: no stream buffer to fill.
-        std::setvbuf(file, nullptr, _IONBF, 0);
-        const int64_t size = FileSize(file);
-        std::fclose(file);
+        const int64_t size = DictionaryFileSize(length);
         if (size < 0) {
             ReportMissingFiles();
             return false;
@@ -206,24 +209,23 @@ bool LoadDictionary() {
     Dictionary.wordSlots = slots;
     int32_t next = 0;
     for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        FILE* file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
+        const OpenFile file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
         if (file == nullptr) {
             FreeDictionary();
             ReportMissingFiles();
             return false;
         }
         // The reading is buffered above, so the stream needs none of its own.
-        std::setvbuf(file, nullptr, _IONBF, 0);
+        std::setvbuf(file.get(), nullptr, _IONBF, 0);
         Dictionary.firstWord[length] = next;
         Dictionary.wordCount[length] =
-            counted[length] > 0 ? ReadWords(file, length, counted[length], slots + next, streamBuffer)
-                                : 0;
+            counted[length] > 0
+                ? ReadWords(file.get(), length, counted[length], slots + next, streamBuffer)
+                : 0;
         next += Dictionary.wordCount[length];
         // A file that could be opened but not read is as good as missing: its words
         // would silently be left out.
-        const bool readFailed = std::ferror(file) != 0;
-        std::fclose(file);
-        if (readFailed) {
+        if (std::ferror(file.get()) != 0) {
             FreeDictionary();
             ReportMissingFiles();
             return false;

@@ -6,27 +6,21 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "files/ascii.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "files/file_io.h"
 #include "files/platform.h"
 #include "files/product.h"
 
-char addedWords[AddedWordSlots][9];
+char addedWords[AddedWordSlots][WordSlotSize];
 int32_t addedWordCount = 0;
 
 namespace {
 
 constexpr size_t EditTextLimit = 14;
-
-bool IsCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-bool IsLetter(char c) {
-    return IsCapital(c) || (c >= 'a' && c <= 'z');
-}
 
 size_t LengthUpTo(const char* text, size_t limit) {
     size_t length = 0;
@@ -35,7 +29,7 @@ size_t LengthUpTo(const char* text, size_t limit) {
 }
 
 // The refusal for a word that cannot go into a dictionary file, or nullptr.
-const char* WordProblem(const char* word, size_t length, bool (*isAllowed)(char)) {
+const char* WordProblem(const char* word, size_t length, bool (*isAllowed)(int)) {
     if (length < static_cast<size_t>(ShortestDictionaryWord)) return "Word is too short.";
     if (length > static_cast<size_t>(LongestDictionaryWord)) return "Word is too long.";
     for (size_t i = 0; i < length; ++i) {
@@ -72,40 +66,35 @@ bool AppendWordToDictionary(const char* word) {
         return false;
     }
     const size_t length = LengthUpTo(word, LongestDictionaryWord + 1);
-    if (const char* problem = WordProblem(word, length, IsLetter)) {
+    if (const char* problem = WordProblem(word, length, IsAsciiLetter)) {
         ReportFileProblem(problem);
         return false;
     }
     const char* path = DataPaths.dictionaryFile[length];
 
     // A missing dictionary file is reported, never created.
-    FILE* file = OpenDataFileForReading(path);
-    if (file == nullptr) {
+    if (OpenDataFileForReading(path) == nullptr) {
         ReportAppendFailure(word, length);
         return false;
     }
-    std::fclose(file);
-
-    file = PlatformOpenFile(path, "ab");
+    OpenFile file(PlatformOpenFile(path, "ab"));
     if (file == nullptr) {
         ReportAppendFailure(word, length);
         return false;
     }
     // Appends go to the end whatever the position, so the size is where the word starts.
-    const int64_t oldSize = FileSize(file);
+    const int64_t oldSize = FileSize(file.get());
     if (oldSize > 0 && oldSize % static_cast<int64_t>(length) != 0) {
-        std::fclose(file);
+        file.reset();
         ReportPartWord(word, length, path);
         return false;
     }
     char letters[LongestDictionaryWord];
     for (size_t i = 0; i < length; ++i) {
-        const char c = word[i];
-        letters[i] = IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c;
+        letters[i] = AsciiSmall(word[i]);
     }
-    bool ok = oldSize >= 0 && std::fwrite(letters, 1, length, file) == length;
-    if (std::fflush(file) != 0) ok = false;
-    if (std::fclose(file) != 0) ok = false;
+    bool ok = oldSize >= 0 && std::fwrite(letters, 1, length, file.get()) == length;
+    if (!CloseWritten(std::move(file))) ok = false;
     if (!ok) {
         // Part of a word would shift every word after it: take it back out.
         if (oldSize >= 0) {
@@ -129,14 +118,13 @@ std::string AddWordFromDialog(const char* text) {
     const size_t length = text != nullptr ? LengthUpTo(text, EditTextLimit) : 0;
     for (size_t i = 0; i < length; ++i) {
         // The edit box gives capitals already; a lower-case letter means the same word.
-        const char c = text[i];
-        word[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        word[i] = AsciiCapital(text[i]);
     }
 
     if (length == 0) {
         return "Please enter a word or click \"Close\"";
     }
-    if (const char* problem = WordProblem(word, length, IsCapital)) {
+    if (const char* problem = WordProblem(word, length, IsAsciiCapital)) {
         return problem;
     }
     if (IsInDictionary(word)) {

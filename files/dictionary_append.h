@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "files/dictionary.h"
+
 constexpr int32_t AddedWordSlots = 1000;
-constexpr int32_t AddedWordLimit = 999;
+// The duplicate test looks at no more words than this; later words share the last slot.
+constexpr int32_t AddedWordLimit = AddedWordSlots - 1;
 
 // The words added since the extension dialog opened (upper case, as typed).
-extern char addedWords[AddedWordSlots][9];
+extern char addedWords[AddedWordSlots][WordSlotSize];
 extern int32_t addedWordCount;
 
 // Appends exactly the word's N lower-case letters to the file of length N and

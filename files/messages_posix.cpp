@@ -5,13 +5,8 @@
 
 #include <cstdio>
 
-namespace {
-void* mainWindow = nullptr;
-}
-
-void PlatformSetMainWindow(void* window) {
-    mainWindow = window;
-}
+// There is no window to own the messages.
+void PlatformSetMainWindow(void*) {}
 
 int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void*) {
     std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
@@ -27,5 +22,4 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
 
 void PlatformDestroyMainWindow() {
     std::fprintf(stderr, "Tarnwick: ending\n");
-    mainWindow = nullptr;
 }

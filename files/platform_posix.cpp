@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "files/ascii.h"
+#include "files/file_io.h"
+
 const char PlatformPathSeparator = '/';
 
 uint32_t PlatformGetCurrentDirectory(char* buffer, uint32_t size) {
@@ -42,11 +45,7 @@ bool SameName(const std::string& a, const char* b) {
         return false;
     }
     for (size_t i = 0; i < length; ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) {
+        if (AsciiSmall(a[i]) != AsciiSmall(b[i])) {
             return false;
         }
     }
@@ -72,14 +71,14 @@ bool ReadLines(const char* file, std::vector<std::string>* lines, bool* exists) 
         *exists = true;
         return false;
     }
-    FILE* in = std::fopen(file, "rb");
+    const OpenFile in(std::fopen(file, "rb"));
     if (in == nullptr) {
         return errno == ENOENT;
     }
     *exists = true;
     std::string line;
     int c;
-    while ((c = std::getc(in)) != EOF) {
+    while ((c = std::getc(in.get())) != EOF) {
         if (c == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines->push_back(line);
@@ -88,8 +87,7 @@ bool ReadLines(const char* file, std::vector<std::string>* lines, bool* exists) 
             line.push_back(static_cast<char>(c));
         }
     }
-    const bool ok = !std::ferror(in);
-    std::fclose(in);
+    const bool ok = !std::ferror(in.get());
     if (!line.empty()) {
         if (line.back() == '\r') line.pop_back();
         lines->push_back(line);
@@ -177,21 +175,12 @@ bool FindValue(const char* section, const char* key, const char* file, std::stri
 }
 
 bool WriteLines(const char* file, const std::vector<std::string>& lines) {
-    FILE* out = std::fopen(file, "wb");
-    if (out == nullptr) {
-        return false;
-    }
-    bool ok = true;
+    std::string text;
     for (const std::string& line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size() ||
-            std::fwrite("\r\n", 1, 2, out) != 2) {
-            ok = false;
-            break;
-        }
+        text += line;
+        text += "\r\n";
     }
-    if (std::fflush(out) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    return WriteNewFile(file, {text});
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "core/game_state.h"
+#include "files/ascii.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
 #include "files/platform.h"
@@ -20,13 +22,41 @@ const char* const OptionsSection = "Options";
 const char* const PuzzleSection = "Puzzle";
 const char* const WindowSection = "Window";
 
-constexpr uint32_t PositionTextSize = 60;  // 59 characters and a terminator
+// Each option: where the file keeps it, and the values it may hold. A value outside
+// them reads as the option's default.
+struct Option {
+    const char* section;
+    const char* key;
+    int32_t SettingsRecord::*field;
+    int32_t lowest;
+    int32_t highest;
+};
+
+// In the order the file is written.
+const Option Options[] = {
+    {OptionsSection, "Sound", &SettingsRecord::soundOn, 0, 1},
+    {OptionsSection, "Dictionary", &SettingsRecord::dictionaryCheck, 0, 1},
+    {OptionsSection, "Quit", &SettingsRecord::askToQuit, 0, 1},
+    {PuzzleSection, "Size", &SettingsRecord::puzzleSize, 3, 8},
+    {PuzzleSection, "Shortest Word", &SettingsRecord::shortestWord, 3, 7},
+    {PuzzleSection, "Longest Word", &SettingsRecord::longestWord, 4, 8},
+};
 
 struct ProfileWrite {
     const char* section;
     const char* key;
     std::string value;
 };
+using ProfileWrites = std::vector<ProfileWrite>;
+
+// The version label and the six options, as the file holds them.
+ProfileWrites OptionWrites(const SettingsRecord& settings) {
+    ProfileWrites writes = {{VersionSection, "Version", TARNWICK_VERSION_LABEL}};
+    for (const Option& option : Options) {
+        writes.push_back({option.section, option.key, std::to_string(settings.*option.field)});
+    }
+    return writes;
+}
 
 // A settings file found at start-up to exist but not to be readable. It is never
 // replaced in this run: a rewrite built without its contents would throw away the
@@ -34,34 +64,15 @@ struct ProfileWrite {
 char unreadableSettingsFile[DataPathSize] = "";
 
 bool CopySettingsFile(const char* from, const char* to) {
-    FILE* in = OpenDataFileForReading(from);
-    if (in == nullptr) {
-        return false;
-    }
-    FILE* out = PlatformOpenFile(to, "wb");
-    if (out == nullptr) {
-        std::fclose(in);
-        return false;
-    }
-    char block[4096];
-    bool ok = true;
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
-        if (std::fwrite(block, 1, got, out) != got) {
-            ok = false;
-            break;
-        }
-    }
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (std::fflush(out) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    const OpenFile in = OpenDataFileForReading(from);
+    FileBytes bytes;
+    return in != nullptr && ReadToEnd(in.get(), 0, &bytes) == ReadResult::Read &&
+           WriteNewFile(to, {std::string_view(bytes.data.get(), bytes.size)});
 }
 
 // Applies the writes, in order, to a copy of the settings file and then moves the
 // copy over it: the file ends up with all of them or none.
-bool RewriteSettings(const ProfileWrite* writes, size_t count) {
+bool RewriteSettings(const ProfileWrites& writes) {
     const char* file = DataPaths.settingsFile;
     if (file[0] == '\0') {
         return false;  // the paths were never built: there is nothing to write to
@@ -69,45 +80,31 @@ bool RewriteSettings(const ProfileWrite* writes, size_t count) {
     if (std::strcmp(file, unreadableSettingsFile) == 0) {
         return false;  // the player has been told, once, at start-up
     }
-    const std::string temporary = TemporaryPathFor(file);
-    PlatformRemoveFile(temporary.c_str());  // a leftover of an interrupted run
-
-    // Only a file that is not there at all may be started afresh; one that cannot
-    // be copied is kept as it is.
-    bool ok = DataFileMissing(file) || CopySettingsFile(file, temporary.c_str());
-    for (size_t i = 0; ok && i < count; ++i) {
-        ok = PlatformWriteProfileString(writes[i].section, writes[i].key,
-                                        writes[i].value.c_str(), temporary.c_str());
-    }
-    if (ok) {
-        ok = PlatformReplaceFile(temporary.c_str(), file);
-    }
-    if (!ok) {
-        PlatformRemoveFile(temporary.c_str());
-        // Without a data folder there is no file to lose, and the missing dictionary
-        // files end the program with their own message.
-        if (DataFolderExists()) {
-            PlatformMessageBox("Sorry! I couldn't save the settings file.", TARNWICK_NAME,
-                               MsgOk | MsgIconExclamation);
+    const bool ok = ReplaceWhole(file, [&](const char* temporary) {
+        PlatformRemoveFile(temporary);  // a leftover of an interrupted run
+        // Only a file that is not there at all may be started afresh; one that
+        // cannot be copied is kept as it is.
+        if (!DataFileMissing(file) && !CopySettingsFile(file, temporary)) {
+            return false;
         }
+        for (const ProfileWrite& write : writes) {
+            if (!PlatformWriteProfileString(write.section, write.key, write.value.c_str(),
+                                            temporary)) {
+                return false;
+            }
+        }
+        return true;
+    });
+    // Without a data folder there is no file to lose, and the missing dictionary
+    // files end the program with their own message.
+    if (!ok && DataFolderExists()) {
+        ReportFileProblem("Sorry! I couldn't save the settings file.");
     }
     return ok;
 }
 
 int32_t ReadOption(const char* section, const char* key, int32_t defaultValue) {
     return PlatformGetProfileInt(section, key, defaultValue, DataPaths.settingsFile);
-}
-
-int32_t Corrected(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
-    return value < lowest || value > highest ? fallback : value;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 }  // namespace
@@ -117,26 +114,14 @@ int32_t ReadSettingsVersion() {
 }
 
 void WriteDefaultSettings() {
-    const ProfileWrite writes[] = {
-        {VersionSection, "Version", TARNWICK_VERSION_LABEL},
-        {OptionsSection, "Sound", "1"},
-        {OptionsSection, "Dictionary", "1"},
-        {OptionsSection, "Quit", "1"},
-        {PuzzleSection, "Size", "5"},
-        {PuzzleSection, "Shortest Word", "5"},
-        {PuzzleSection, "Longest Word", "6"},
-    };
-    RewriteSettings(writes, sizeof writes / sizeof writes[0]);
+    RewriteSettings(OptionWrites(DefaultSettings));
 }
 
-void ReadSettingsAtStartUp() {
+SettingsRecord ReadSettingsAtStartUp() {
     const char* file = DataPaths.settingsFile;
     unreadableSettingsFile[0] = '\0';
     if (!DataFileMissing(file)) {
-        FILE* in = OpenDataFileForReading(file);
-        if (in != nullptr) {
-            std::fclose(in);
-        } else {
+        if (OpenDataFileForReading(file) == nullptr) {
             std::snprintf(unreadableSettingsFile, sizeof unreadableSettingsFile, "%s", file);
             const std::string text =
                 std::string("Sorry! I couldn't read the settings file:\n") + file +
@@ -148,38 +133,26 @@ void ReadSettingsAtStartUp() {
     if (unreadableSettingsFile[0] == '\0' && ReadSettingsVersion() == 0) {
         WriteDefaultSettings();
     }
-    ReadSettings();
+    return ReadSettings();
 }
 
-void ReadSettings() {
-    Settings.soundOn = ReadOption(OptionsSection, "Sound", 1);
-    Settings.dictionaryCheck = ReadOption(OptionsSection, "Dictionary", 1);
-    Settings.askToQuit = ReadOption(OptionsSection, "Quit", 1);
-    Settings.puzzleSize = ReadOption(PuzzleSection, "Size", 5);
-    Settings.shortestWord = ReadOption(PuzzleSection, "Shortest Word", 5);
-    Settings.longestWord = ReadOption(PuzzleSection, "Longest Word", 6);
-
-    Settings.soundOn = Corrected(Settings.soundOn, 0, 1, 1);
-    Settings.dictionaryCheck = Corrected(Settings.dictionaryCheck, 0, 1, 1);
-    Settings.askToQuit = Corrected(Settings.askToQuit, 0, 1, 1);
-    Settings.puzzleSize = Corrected(Settings.puzzleSize, 3, 8, 5);
-    Settings.shortestWord = Corrected(Settings.shortestWord, 3, 7, 5);
-    Settings.longestWord = Corrected(Settings.longestWord, 4, 8, 6);
+SettingsRecord ReadSettings() {
+    SettingsRecord settings = DefaultSettings;
+    for (const Option& option : Options) {
+        const int32_t fallback = DefaultSettings.*option.field;
+        const int32_t value = ReadOption(option.section, option.key, fallback);
+        settings.*option.field =
+            value < option.lowest || value > option.highest ? fallback : value;
+    }
+    return settings;
 }
 
-void SaveSettings(const char* positionText) {
-    const ProfileWrite writes[] = {
-        {VersionSection, "Version", TARNWICK_VERSION_LABEL},
-        {OptionsSection, "Sound", std::to_string(Settings.soundOn)},
-        {OptionsSection, "Dictionary", std::to_string(Settings.dictionaryCheck)},
-        {OptionsSection, "Quit", std::to_string(Settings.askToQuit)},
-        {PuzzleSection, "Size", std::to_string(Settings.puzzleSize)},
-        {PuzzleSection, "Shortest Word", std::to_string(Settings.shortestWord)},
-        {PuzzleSection, "Longest Word", std::to_string(Settings.longestWord)},
-        {WindowSection, "Position", positionText != nullptr ? positionText : ""},
-    };
-    const size_t count = sizeof writes / sizeof writes[0];
-    RewriteSettings(writes, positionText != nullptr ? count : count - 1);
+void SaveSettings(const SettingsRecord& settings, const char* positionText) {
+    ProfileWrites writes = OptionWrites(settings);
+    if (positionText != nullptr) {
+        writes.push_back({WindowSection, "Position", positionText});
+    }
+    RewriteSettings(writes);
 }
 
 int32_t ParsePosition(const char* text, WindowEdges* edges) {
@@ -195,13 +168,13 @@ int32_t ParsePosition(const char* text, WindowEdges* edges) {
             ++at;
         }
         // A whole number as %d reads it; one too large stops at the limit.
-        while (IsSpace(*at)) ++at;
+        while (IsAsciiSpace(*at)) ++at;
         const char* digits = at;
         const bool negative = *digits == '-';
         if (*digits == '-' || *digits == '+') ++digits;
-        if (!IsDigit(*digits)) break;
+        if (!IsAsciiDigit(*digits)) break;
         int64_t value = 0;
-        for (; IsDigit(*digits); ++digits) {
+        for (; IsAsciiDigit(*digits); ++digits) {
             if (value <= INT32_MAX) value = value * 10 + (*digits - '0');
         }
         if (negative) value = -value;
@@ -233,6 +206,5 @@ void ReadPositionText(char* text, uint32_t size) {
 }
 
 void WritePositionText(const char* text) {
-    const ProfileWrite writes[] = {{WindowSection, "Position", text != nullptr ? text : ""}};
-    RewriteSettings(writes, 1);
+    RewriteSettings({{WindowSection, "Position", text != nullptr ? text : ""}});
 }

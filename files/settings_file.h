@@ -3,18 +3,33 @@
 
 #include <cstdint>
 
+// The player's six options. The one instance, Settings, belongs to the game core;
+// this file keeps them from one run to the next.
+struct SettingsRecord {
+    int32_t soundOn;
+    int32_t dictionaryCheck;
+    int32_t askToQuit;
+    int32_t puzzleSize;
+    int32_t shortestWord;
+    int32_t longestWord;
+};
+
+// What a file without a version is given, and what a missing or out-of-range
+// option reads as.
+constexpr SettingsRecord DefaultSettings{1, 1, 1, 5, 5, 6};
+
 // The version key as a whole number; 0 when the file has no usable version.
 int32_t ReadSettingsVersion();
 void WriteDefaultSettings();
-void ReadSettings();
+SettingsRecord ReadSettings();
 // The settings as the main window's creation reads them: the defaults written first
 // when the file has no version, then ReadSettings. Only a file that does not exist
 // counts as absent: one that exists but cannot be read is reported once, the
 // defaults are used, and nothing replaces that file for the rest of the run.
-void ReadSettingsAtStartUp();
-// Writes the version label and the six current values; given a Position text, that
-// too. One replace of the file: all of them land, or none and one message.
-void SaveSettings(const char* positionText = nullptr);
+SettingsRecord ReadSettingsAtStartUp();
+// Writes the version label and the six values; given a Position text, that too.
+// One replace of the file: all of them land, or none and one message.
+void SaveSettings(const SettingsRecord& settings, const char* positionText = nullptr);
 
 // The Position value: edges in the order top, right, bottom, left.
 struct WindowEdges {
@@ -29,6 +44,9 @@ struct WindowEdges {
 int32_t ParsePosition(const char* text, WindowEdges* edges);
 // Formats edges as "%d,%d,%d,%d" (top, right, bottom, left) into text.
 void FormatPosition(const WindowEdges& edges, char* text, uint32_t size);
+// The Position text: at most 59 characters and a terminator.
+constexpr uint32_t PositionTextSize = 60;
+
 // Reads the Position text (at most 59 characters, empty by default).
 void ReadPositionText(char* text, uint32_t size);
 void WritePositionText(const char* text);

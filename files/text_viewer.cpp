@@ -4,13 +4,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "files/data_paths.h"
 #include "files/file_io.h"
 #include "files/game_log.h"
 #include "files/platform.h"
-#include "files/product.h"
 
 int32_t logGameCount = 0;
 
@@ -55,10 +53,10 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     const bool isLog = viewer == TextViewer::GameLog;
     const char* path = isLog ? DataPaths.gameLogFile : DataPaths.quickPlayFile;
     const char* accessMessage =
-        isLog ? "Sorry! I couldn't access the log file."
+        isLog ? GameLogAccessMessage
               : "Sorry! I couldn't access the \"Quck Play Instructions\" file.";
     const char* memoryMessage =
-        isLog ? "Sorry, Not enough memory to load log file."
+        isLog ? GameLogMemoryMessage
               : "Sorry, Not enough memory to load the \"Quck Play Instructions\" file.";
     text->clear();
     if (isLog) {
@@ -66,16 +64,16 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     }
 
     // Binary: the edit box wants the file's own CR LF line ends.
-    FILE* file = OpenDataFileForReading(path);
+    const OpenFile file = OpenDataFileForReading(path);
     if (file == nullptr) {
         ReportFileProblem(accessMessage);
         return false;
     }
-    int64_t size = FileSize(file);
+    int64_t size = FileSize(file.get());
     int64_t start = 0;
     int32_t gameCount = 0;
     bool cut = false;
-    if (size >= 0 && isLog && FindLastLines(file, size, &start, &gameCount)) {
+    if (size >= 0 && isLog && FindLastLines(file.get(), size, &start, &gameCount)) {
         cut = size - start > LogShownBytesMax;
         if (cut) {
             start = size - LogShownBytesMax;
@@ -83,34 +81,20 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
     } else if (isLog) {
         size = -1;
     }
-    if (size < 0 || !SeekFromStart(file, start)) {
-        std::fclose(file);
+    if (size < 0) {
         ReportFileProblem(accessMessage);
         return false;
     }
-    const int64_t shown = size - start;
-    if (shown == 0) {
-        std::fclose(file);
+    if (size == start) {
         return true;
     }
-    char* bytes = static_cast<uint64_t>(shown) < SIZE_MAX
-                      ? static_cast<char*>(std::malloc(static_cast<size_t>(shown) + 1))
-                      : nullptr;
-    if (bytes == nullptr) {
-        std::fclose(file);
-        ReportFileProblem(memoryMessage);
+    FileBytes shown;
+    const ReadResult read = ReadToEnd(file.get(), start, &shown);
+    if (read != ReadResult::Read) {
+        ReportFileProblem(read == ReadResult::NoMemory ? memoryMessage : accessMessage);
         return false;
     }
-    const size_t got = std::fread(bytes, 1, static_cast<size_t>(shown), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        std::free(bytes);
-        ReportFileProblem(accessMessage);
-        return false;
-    }
-    text->assign(bytes, got);
-    std::free(bytes);
+    text->assign(shown.data.get(), shown.size);
     if (cut) {
         const size_t lineStart = text->find('\n');
         if (lineStart != std::string::npos && lineStart + 1 < text->size()) {

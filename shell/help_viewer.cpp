@@ -6,14 +6,11 @@
 
 #include <richedit.h>
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "files/data_paths.h"
-#include "files/platform.h"
+#include "files/help_document.h"
 #include "files/platform_win32.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
@@ -29,7 +26,6 @@ constexpr int MinimumHelpWidth = 300;
 constexpr int MinimumHelpHeight = 200;
 constexpr int HelpTextId = 1;
 constexpr int HelpTextMargin = 10;
-constexpr long MaxHelpFileBytes = 16L * 1024 * 1024;
 
 HWND helpWindow = nullptr;
 HWND helpText = nullptr;
@@ -59,156 +55,6 @@ void ShowHelpFileMessage(const char* what) {
     SetWindowTextW(helpText, WideForDisplay(text.c_str()).c_str());
 }
 
-enum class ReadResult { Read, NotOpened, NotRead };
-
-ReadResult ReadHelpFile(std::string* document) {
-    document->clear();
-    FILE* file = PlatformOpenFile(DataPaths.helpFile, "rb");
-    if (file == nullptr) {
-        return ReadResult::NotOpened;
-    }
-    ReadResult result = ReadResult::NotRead;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size > 0 && size <= MaxHelpFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
-            document->resize(static_cast<size_t>(size));
-            if (std::fread(&(*document)[0], 1, document->size(), file) == document->size()) {
-                result = ReadResult::Read;
-            }
-        }
-    }
-    std::fclose(file);
-    if (result != ReadResult::Read) {
-        document->clear();
-    }
-    return result;
-}
-
-bool LooksLikeRichText(const std::string& document) {
-    return document.compare(0, 5, "{\\rtf") == 0;
-}
-
-// The readable text of a rich-text document, for the plain edit box: paragraphs
-// become lines, escapes become their characters, and the tables of fonts and
-// colours, pictures and other hidden groups are left out.
-std::string RichTextToPlainText(const std::string& rtf) {
-    static const char* const HiddenGroups[] = {
-        "fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
-        "headerl", "headerr", "headerf", "footerl", "footerr", "footerf", "object",
-        "fldinst", "listtable", "listoverridetable", "themedata", "generator",
-    };
-    std::string text;
-    std::vector<bool> outerSkip;
-    bool skip = false;
-    int fallbackToSkip = 0;  // characters that stand in for a \u character
-    size_t i = 0;
-    const size_t n = rtf.size();
-
-    auto emit = [&](char c) {
-        if (fallbackToSkip > 0) {
-            --fallbackToSkip;
-        } else if (!skip) {
-            text += c;
-        }
-    };
-
-    while (i < n) {
-        const char c = rtf[i];
-        if (c == '{') {
-            outerSkip.push_back(skip);
-            ++i;
-        } else if (c == '}') {
-            if (!outerSkip.empty()) {
-                skip = outerSkip.back();
-                outerSkip.pop_back();
-            }
-            fallbackToSkip = 0;
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            ++i;
-        } else if (c != '\\') {
-            emit(c);
-            ++i;
-        } else if (i + 1 >= n) {
-            ++i;
-        } else {
-            const char symbol = rtf[i + 1];
-            if (symbol == '\\' || symbol == '{' || symbol == '}') {
-                emit(symbol);
-                i += 2;
-            } else if (symbol == '\'') {
-                if (i + 3 < n && std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) &&
-                    std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))) {
-                    emit(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
-                    i += 4;
-                } else {
-                    i += 2;
-                }
-            } else if (symbol == '*') {
-                skip = true;
-                i += 2;
-            } else if (symbol == '~') {
-                emit(' ');
-                i += 2;
-            } else if (symbol == '_') {
-                emit('-');
-                i += 2;
-            } else if (symbol == '\r' || symbol == '\n') {
-                if (!skip) text += "\r\n";
-                i += 2;
-            } else if (!std::isalpha(static_cast<unsigned char>(symbol))) {
-                i += 2;  // other control symbols show nothing
-            } else {
-                size_t end = i + 1;
-                while (end < n && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
-                const std::string word = rtf.substr(i + 1, end - i - 1);
-                size_t paramEnd = end;
-                if (paramEnd < n && rtf[paramEnd] == '-') ++paramEnd;
-                while (paramEnd < n && std::isdigit(static_cast<unsigned char>(rtf[paramEnd]))) {
-                    ++paramEnd;
-                }
-                const std::string param = rtf.substr(end, paramEnd - end);
-                i = paramEnd;
-                if (i < n && rtf[i] == ' ') ++i;
-
-                bool hidden = false;
-                for (const char* group : HiddenGroups) {
-                    if (word == group) hidden = true;
-                }
-                if (hidden) {
-                    skip = true;
-                } else if (skip) {
-                    // inside a hidden group nothing shows
-                } else if (word == "par" || word == "line" || word == "sect" || word == "page") {
-                    text += "\r\n";
-                } else if (word == "tab") {
-                    text += '\t';
-                } else if (word == "bullet") {
-                    text += '\x95';
-                } else if (word == "endash") {
-                    text += '\x96';
-                } else if (word == "emdash") {
-                    text += '\x97';
-                } else if (word == "lquote") {
-                    text += '\x91';
-                } else if (word == "rquote") {
-                    text += '\x92';
-                } else if (word == "ldblquote") {
-                    text += '\x93';
-                } else if (word == "rdblquote") {
-                    text += '\x94';
-                } else if (word == "u" && !param.empty() && param != "-") {
-                    long code = std::strtol(param.c_str(), nullptr, 10);
-                    if (code < 0) code += 65536;
-                    text += code < 256 ? static_cast<char>(code) : '?';
-                    fallbackToSkip = 1;
-                }
-            }
-        }
-    }
-    return text;
-}
-
 struct MemoryStream {
     const std::string* bytes;
     size_t offset;
@@ -234,10 +80,10 @@ void ShowTopOfText() {
 // the window.
 void LoadHelpDocument() {
     std::string document;
-    const ReadResult result = ReadHelpFile(&document);
-    if (result == ReadResult::NotOpened) {
+    const HelpDocumentRead result = ReadHelpDocument(&document);
+    if (result == HelpDocumentRead::NotOpened) {
         ShowHelpFileMessage("could not be opened");
-    } else if (result == ReadResult::NotRead || !LooksLikeRichText(document)) {
+    } else if (result == HelpDocumentRead::NotRead) {
         ShowHelpFileMessage("could not be read");
     } else if (!helpTextIsRich) {
         SetWindowTextA(helpText, RichTextToPlainText(document).c_str());

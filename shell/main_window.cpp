@@ -155,7 +155,7 @@ LRESULT CreateMainWindow(HWND window) {
     if (!BuildDataPaths()) {
         return -1;
     }
-    ReadSettingsAtStartUp();
+    Settings = ReadSettingsAtStartUp();
     settingsRead = true;
 
     SetHoverAreas();

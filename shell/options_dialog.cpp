@@ -1,46 +1,21 @@
 // The options dialog: the three switches, the puzzle size and the word-length
 // range. Accepting it may start a new puzzle; the caller stops the clocks.
-#include <cstdint>
+#include <iterator>
 
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_table.h"
-#include "core/shell_ops.h"
-#include "core/sound_cues.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
 namespace {
 
-struct SizeButton {
-    int id;
-    int32_t size;
-};
+constexpr int SizeButtonCount = static_cast<int>(std::size(SizeChoices));
+constexpr int RangeButtonCount = static_cast<int>(std::size(RangeChoices));
 
-// In the order accepting reads them: the first checked button wins.
-const SizeButton SizeButtons[] = {
-    {106, 3}, {107, 4}, {108, 5}, {109, 6}, {110, 7}, {111, 8},
-};
-
-struct RangeButton {
-    int id;
-    int32_t shortestWord;
-    int32_t longestWord;
-};
-
-// Ascending id order, which is the order accepting reads them (not screen order).
-const RangeButton RangeButtons[] = {
-    {113, 3, 4}, {114, 4, 5}, {115, 5, 6}, {116, 6, 7}, {117, 7, 8},
-    {118, 3, 5}, {119, 4, 6}, {120, 5, 7}, {121, 6, 8}, {122, 3, 8},
-};
-
-struct OpenedWith {
-    int32_t puzzleSize;
-    int32_t shortestWord;
-    int32_t longestWord;
-};
-OpenedWith openedWith;
+// The settings when the dialog opened.
+SettingsRecord openedWith;
 
 bool IsChecked(HWND dialog, int id) {
     return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -57,61 +32,43 @@ void InitOptions(HWND dialog) {
     SetCheck(dialog, DialogControl::SoundCheck, Settings.soundOn);
     SetCheck(dialog, DialogControl::AskToQuitCheck, Settings.askToQuit);
 
-    for (const SizeButton& button : SizeButtons) {
-        if (button.size == Settings.puzzleSize) {
-            SetCheck(dialog, button.id, 1);
+    for (int i = 0; i < SizeButtonCount; ++i) {
+        if (SizeChoices[i] == Settings.puzzleSize) {
+            SetCheck(dialog, DialogControl::FirstSizeButton + i, 1);
         }
     }
-    for (const RangeButton& button : RangeButtons) {
-        if (button.shortestWord == Settings.shortestWord &&
-            button.longestWord == Settings.longestWord) {
-            SetCheck(dialog, button.id, 1);
+    for (int i = 0; i < RangeButtonCount; ++i) {
+        if (RangeChoices[i].shortestWord == Settings.shortestWord &&
+            RangeChoices[i].longestWord == Settings.longestWord) {
+            SetCheck(dialog, DialogControl::FirstRangeButton + i, 1);
         }
     }
 
-    openedWith = {Settings.puzzleSize, Settings.shortestWord, Settings.longestWord};
+    openedWith = Settings;
     CentreOverOwner(dialog);
 }
 
 void AcceptOptions(HWND dialog) {
-    Settings.dictionaryCheck = IsChecked(dialog, DialogControl::DictionaryCheck) ? 1 : 0;
-    Settings.soundOn = IsChecked(dialog, DialogControl::SoundCheck) ? 1 : 0;
-    Settings.askToQuit = IsChecked(dialog, DialogControl::AskToQuitCheck) ? 1 : 0;
+    SettingsRecord chosen = Settings;
+    chosen.dictionaryCheck = IsChecked(dialog, DialogControl::DictionaryCheck) ? 1 : 0;
+    chosen.soundOn = IsChecked(dialog, DialogControl::SoundCheck) ? 1 : 0;
+    chosen.askToQuit = IsChecked(dialog, DialogControl::AskToQuitCheck) ? 1 : 0;
 
-    for (const SizeButton& button : SizeButtons) {
-        if (IsChecked(dialog, button.id)) {
-            Settings.puzzleSize = button.size;
+    // The first checked button of each group wins; with none checked the setting stays.
+    for (int i = 0; i < SizeButtonCount; ++i) {
+        if (IsChecked(dialog, DialogControl::FirstSizeButton + i)) {
+            chosen.puzzleSize = SizeChoices[i];
             break;
         }
     }
-    for (const RangeButton& button : RangeButtons) {
-        if (IsChecked(dialog, button.id)) {
-            Settings.shortestWord = button.shortestWord;
-            Settings.longestWord = button.longestWord;
+    for (int i = 0; i < RangeButtonCount; ++i) {
+        if (IsChecked(dialog, DialogControl::FirstRangeButton + i)) {
+            chosen.shortestWord = RangeChoices[i].shortestWord;
+            chosen.longestWord = RangeChoices[i].longestWord;
             break;
         }
     }
-
-    if (Settings.soundOn) {
-        PlayCue(OptionsAccepted);
-    }
-
-    const bool unchanged = Settings.puzzleSize == openedWith.puzzleSize &&
-                           Settings.shortestWord == openedWith.shortestWord &&
-                           Settings.longestWord == openedWith.longestWord;
-    if (unchanged && GameState.hasStarted) {
-        EndDialog(dialog, 1);
-        return;
-    }
-
-    // A size or range that only an edited settings file can hold names no puzzle:
-    // the game stays as it was and New puzzle tells the player why.
-    if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
-        GameState.running = 1;
-        GameState.inProgress = 0;
-        GameState.paused = 0;  // lets New puzzle run when the game was paused
-    }
-    SendMessageA(ShellResources.mainWindow, WM_COMMAND, CmdNewPuzzle, 0);
+    ApplyOptions(chosen, openedWith);
     EndDialog(dialog, 1);
 }
 

@@ -2,12 +2,11 @@
 // the window, which always keeps its fixed size.
 #include "shell/window_position.h"
 
+#include "core/game_state.h"
 #include "files/settings_file.h"
 #include "shell/main_window.h"
 
 namespace {
-
-constexpr uint32_t PositionTextSize = 60;  // at most 59 characters
 
 WindowEdges EdgesOf(const RECT& rect) {
     return WindowEdges{rect.top, rect.right, rect.bottom, rect.left};
@@ -44,10 +43,10 @@ void SaveSettingsAndWindowPosition(HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!GetWindowPlacement(window, &placement)) {
-        SaveSettings();  // the stored corner stays as it was
+        SaveSettings(Settings);  // the stored corner stays as it was
         return;
     }
     char text[PositionTextSize];
     FormatPosition(EdgesOf(placement.rcNormalPosition), text, sizeof text);
-    SaveSettings(text);
+    SaveSettings(Settings, text);
 }

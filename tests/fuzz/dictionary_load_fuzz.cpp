@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(RecordedMessages.boxes.size() == 1);
         FUZZ_CHECK(HoldsNothing());
         if (missing && !otherThanFile) {
-            FUZZ_CHECK(fatalError == 1);
             FUZZ_CHECK(RecordedMessages.boxes[0].flags == (MsgOk | MsgIconStop));
             FUZZ_CHECK(RecordedMessages.boxes[0].text.rfind("PROGRAM CANNOT PROCEED.", 0) == 0);
         }
@@ -66,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FUZZ_CHECK(loaded);
     FUZZ_CHECK(RecordedMessages.boxes.empty());
-    FUZZ_CHECK(fatalError == 0);
     int32_t next = 0;
     for (int32_t length = 3; length <= 8; ++length) {
         const std::string& file = files[length];

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/dictionary.h"
 #include "files/dictionary_append.h"
 #include "files/text_viewer.h"
@@ -63,12 +63,9 @@ void MakeScratchFolder() {
 void ResetFileLayer() {
     ResetRecordedMessages();
     FreeDictionary();
-    fatalError = 0;
     addedWordCount = 0;
     std::memset(addedWords, 0, sizeof addedWords);
     logGameCount = 0;
-    GameState = GameStateRecord{};
-    Settings = SettingsRecord{};
 }
 
 }  // namespace

@@ -16,8 +16,7 @@
 
 // One input's run. Points DataPaths at a data folder made once per process under
 // /dev/shm (or under $TARNWICK_FUZZ_SCRATCH when set), and puts the file layer back
-// as a fresh start finds it: no messages, no dictionary, no fatal error, no added
-// words, empty game state and settings. It does so again when the input ends, so
+// as a fresh start finds it: no messages, no dictionary, no added words. It does so again when the input ends, so
 // that nothing an input allocated outlives it (libFuzzer's leak check stays quiet).
 struct FuzzInput {
     FuzzInput();

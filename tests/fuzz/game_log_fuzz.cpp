@@ -7,11 +7,10 @@
 // and left alone. No temporary file stays behind.
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/game_log.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -19,19 +18,17 @@ namespace {
 
 constexpr size_t HeaderSize = 4;
 
-// A solution as the game holds it: each row's word, a zero byte, then empty squares.
-// One row holds a non-letter, where the log's copy of a word stops.
-const char* const Rows[MaxRows] = {"ore", "SPIN", "Map", "TOWEL", "lathe", "GARDEN", "AB1CD", "ZYMURGYS"};
+// The rows of the puzzles: one holds a non-letter, where the log's copy of a word stops.
+const char* const Rows[] = {"ore", "SPIN", "Map", "TOWEL", "lathe", "GARDEN", "AB1CD", "ZYMURGYS"};
+constexpr int32_t MostRows = static_cast<int32_t>(sizeof Rows / sizeof Rows[0]);
 
-void SetSolvedPuzzle(int32_t size, int32_t seconds) {
-    std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
-    for (int32_t row = 0; row < MaxRows; ++row) {
-        std::memcpy(GameState.solution[row], Rows[row], std::strlen(Rows[row]) + 1);
+// The size, taken as a signed byte, gives the rows: none for 0 or less, at most all.
+SolvedPuzzle Solved(int32_t size, int32_t seconds) {
+    SolvedPuzzle puzzle{seconds, "rSmtlgaz", {}};
+    for (int32_t row = 0; row < size && row < MostRows; ++row) {
+        puzzle.words.push_back(Rows[row]);
     }
-    std::memcpy(GameState.keyWord, "rSmtlgaz", 9);
-    Settings.puzzleSize = size;
-    GameState.rowCount = RowsInPlay();
-    GameState.gameSeconds = seconds;
+    return puzzle;
 }
 
 size_t LineFeeds(const std::string& text) {
@@ -53,12 +50,12 @@ std::string Kept(const std::string& old) {
 
 // One line, CR LF at its end and nowhere else; the key word in capitals and the row
 // words in small letters.
-void CheckLine(const std::string& line) {
+void CheckLine(const std::string& line, size_t words) {
     FUZZ_CHECK(line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0);
     FUZZ_CHECK(line.find_first_of("\r\n") == line.size() - 2);
     size_t fields = 1;
     for (char c : line) fields += c == ' ';
-    FUZZ_CHECK(fields == static_cast<size_t>(3 + RowsInPlay()));
+    FUZZ_CHECK(fields == 3 + words);
     const size_t keyStart = line.find(' ', line.find(' ') + 1) + 1;
     const size_t keyEnd = line.find_first_of(" \r", keyStart);
     for (size_t i = keyStart; i < line.size() - 2; ++i) {
@@ -72,7 +69,7 @@ void CheckLine(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < HeaderSize) return 0;
     FuzzInput input;
-    SetSolvedPuzzle(static_cast<int8_t>(data[0]), data[1] | data[2] << 8);
+    const SolvedPuzzle puzzle = Solved(static_cast<int8_t>(data[0]), data[1] | data[2] << 8);
     const int32_t place = data[3] % 8;  // 0..5 a file, 6 nothing, 7 a directory
     const std::string old(reinterpret_cast<const char*>(data) + HeaderSize, size - HeaderSize);
     const char* log = DataPaths.gameLogFile;
@@ -80,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (place == 7) {
         PutDirectory(log);
-        FUZZ_CHECK(!AppendGameLog());
+        FUZZ_CHECK(!AppendGameLog(puzzle));
         FUZZ_CHECK(RecordedMessages.boxes.size() == 1);
         const std::string& text = RecordedMessages.boxes[0].text;
         FUZZ_CHECK(text == "Sorry! I couldn't access the log file." ||
@@ -101,13 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The date is today's: taken on both sides of the append, in case midnight passes.
-    const std::string lineBefore = ComposeGameLogLine(PlatformLocalDate());
-    const bool appended = AppendGameLog();
-    const std::string lineAfter = ComposeGameLogLine(PlatformLocalDate());
+    const std::string lineBefore = ComposeGameLogLine(puzzle, PlatformLocalDate());
+    const bool appended = AppendGameLog(puzzle);
+    const std::string lineAfter = ComposeGameLogLine(puzzle, PlatformLocalDate());
     FUZZ_CHECK(appended);
     FUZZ_CHECK(RecordedMessages.boxes.empty());
-    CheckLine(lineBefore);
-    if (GameState.gameSeconds < 10 * 3600) {
+    CheckLine(lineBefore, puzzle.words.size());
+    if (puzzle.gameSeconds < 10 * 3600) {
         FUZZ_CHECK(lineBefore.size() <= 99);
     }
 

@@ -9,14 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
+#include "files/file_io.h"
 #include "files/settings_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
-
-constexpr uint32_t PositionTextSize = 60;  // what start-up reads: 59 characters at most
 
 bool Same(const SettingsRecord& a, const SettingsRecord& b) {
     return a.soundOn == b.soundOn && a.dictionaryCheck == b.dictionaryCheck &&
@@ -28,11 +26,6 @@ bool InRange(int32_t value, int32_t lowest, int32_t highest) {
     return value >= lowest && value <= highest;
 }
 
-SettingsRecord ReadBack() {
-    Settings = SettingsRecord{};
-    ReadSettings();
-    return Settings;
-}
 
 std::string PositionText() {
     char text[PositionTextSize];
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteDefaultSettings();
         FUZZ_CHECK(ReadSettingsVersion() != 0);
     }
-    const SettingsRecord first = ReadBack();
+    const SettingsRecord first = ReadSettings();
     FUZZ_CHECK(InRange(first.soundOn, 0, 1));
     FUZZ_CHECK(InRange(first.dictionaryCheck, 0, 1));
     FUZZ_CHECK(InRange(first.askToQuit, 0, 1));
@@ -63,15 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(InRange(first.shortestWord, 3, 7));
     FUZZ_CHECK(InRange(first.longestWord, 4, 8));
     if (!hadVersion) {
-        FUZZ_CHECK(Same(first, SettingsRecord{1, 1, 1, 5, 5, 6}));
+        FUZZ_CHECK(Same(first, DefaultSettings));
     }
     const std::string position = PositionText();
 
     // Saving the options keeps them, and leaves the position as it was.
-    Settings = first;
-    SaveSettings();
+    SaveSettings(first);
     FUZZ_CHECK(ReadSettingsVersion() != 0);
-    FUZZ_CHECK(Same(ReadBack(), first));
+    FUZZ_CHECK(Same(ReadSettings(), first));
     FUZZ_CHECK(PositionText() == position);
 
     // Saving a position (the numbers that parse, with whatever the rest held) reads
@@ -85,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WindowEdges restored{};
     FUZZ_CHECK(ParsePosition(PositionText().c_str(), &restored) == 4);
     FUZZ_CHECK(std::memcmp(&restored, &edges, sizeof edges) == 0);
-    FUZZ_CHECK(Same(ReadBack(), first));
+    FUZZ_CHECK(Same(ReadSettings(), first));
 
     FUZZ_CHECK(RecordedMessages.boxes.empty());
     FUZZ_CHECK(!PathExists(temporary.c_str()));

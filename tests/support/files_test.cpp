@@ -12,7 +12,6 @@
 #include <unistd.h>
 #endif
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "files/dictionary_append.h"
@@ -31,12 +30,9 @@ void FilesTest::SetUp() {
     workingDirectory = fs::current_path();
 
     ResetRecordedMessages();
-    fatalError = 0;
     FreeDictionary();
     addedWordCount = 0;
     logGameCount = 0;
-    GameState = GameStateRecord{};
-    Settings = SettingsRecord{};
     BuildDataPaths();
     ASSERT_TRUE(RecordedMessages.boxes.empty());
 }
@@ -44,7 +40,6 @@ void FilesTest::SetUp() {
 void FilesTest::TearDown() {
     FreeDictionary();
     addedWordCount = 0;
-    fatalError = 0;
     fs::current_path(previousDirectory);
     std::error_code ignored;
     fs::remove_all(workingDirectory, ignored);

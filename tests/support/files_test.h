@@ -39,6 +39,11 @@ private:
 #endif
 };
 
+// The fatal message of a dictionary file that cannot be opened, word for word.
+constexpr char MissingFilesMessage[] =
+    "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
+    "Please download a new copy of Tarnwick\nfrom: http://tarnwick.example/";
+
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -96,17 +96,16 @@ TEST(PuzzleTable, FindsNothingOutsideTheTable) {
 using LookupPuzzleTest = CoreTest;
 
 TEST_F(LookupPuzzleTest, StoresRowCountKeyWordPositionsAndWords) {
-    char scratch[10][10] = {};
     Settings.puzzleSize = 3;
     Settings.shortestWord = 4;
     Settings.longestWord = 5;
-    ASSERT_TRUE(LookupPuzzle(scratch));
+    const Puzzle* puzzle = LookupPuzzle();
+    ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(GameState.rowCount, 3);
     EXPECT_STREQ(GameState.keyWord, "DEW");
-    EXPECT_STREQ(scratch[0], "DUNE");
-    EXPECT_STREQ(scratch[1], "FARE");
-    EXPECT_STREQ(scratch[2], "TOWEL");
-    EXPECT_EQ(scratch[3][0], '\0');
+    EXPECT_STREQ(puzzle->rows[0].word, "DUNE");
+    EXPECT_STREQ(puzzle->rows[1].word, "FARE");
+    EXPECT_STREQ(puzzle->rows[2].word, "TOWEL");
     EXPECT_EQ(GameState.keyPosition[0], 0);
     EXPECT_EQ(GameState.keyPosition[1], 3);
     EXPECT_EQ(GameState.keyPosition[2], 2);
@@ -114,11 +113,12 @@ TEST_F(LookupPuzzleTest, StoresRowCountKeyWordPositionsAndWords) {
     Settings.puzzleSize = 6;
     Settings.shortestWord = 6;
     Settings.longestWord = 8;
-    ASSERT_TRUE(LookupPuzzle(scratch));
+    puzzle = LookupPuzzle();
+    ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(GameState.rowCount, 6);
     std::string keyColumn;
     for (int32_t row = 0; row < 6; ++row) {
-        keyColumn += scratch[row][GameState.keyPosition[row]];
+        keyColumn += puzzle->rows[row].word[GameState.keyPosition[row]];
     }
     EXPECT_EQ(keyColumn, "THEORY");
     EXPECT_STREQ(GameState.keyWord, "THEORY");
@@ -127,30 +127,24 @@ TEST_F(LookupPuzzleTest, StoresRowCountKeyWordPositionsAndWords) {
 TEST_F(LookupPuzzleTest, RangeWithoutPuzzleTakesOnlyTheRowCount) {
     std::memset(&GameState, 0x5A, sizeof GameState);
     const GameStateRecord before = GameState;
-    char scratch[10][10] = {};
 
     Settings.puzzleSize = 3;
     Settings.shortestWord = 6;
     Settings.longestWord = 7;
-    EXPECT_FALSE(LookupPuzzle(scratch));
+    EXPECT_EQ(LookupPuzzle(), nullptr);
     EXPECT_EQ(ChangedFields(before), "rowCount");
     EXPECT_EQ(GameState.rowCount, 3);
-    for (const auto& row : scratch) {
-        EXPECT_EQ(row[0], '\0');
-    }
 }
 
 TEST_F(LookupPuzzleTest, SizesBeyondTheTableWriteNothingAtAll) {
     for (int32_t size : {7, 8}) {
         std::memset(&GameState, 0x5A, sizeof GameState);
         const GameStateRecord before = GameState;
-        char scratch[10][10] = {};
         Settings.puzzleSize = size;
         Settings.shortestWord = 5;
         Settings.longestWord = 6;
-        EXPECT_FALSE(LookupPuzzle(scratch)) << size;
+        EXPECT_EQ(LookupPuzzle(), nullptr) << size;
         EXPECT_EQ(ChangedFields(before), "") << size;
-        EXPECT_EQ(scratch[0][0], '\0');
     }
 }
 

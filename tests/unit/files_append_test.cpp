@@ -95,11 +95,10 @@ TEST_F(DictionaryAppendTest, ClosingWithoutAddingDoesNotReload) {
     EXPECT_TRUE(CloseDictionaryExtension());
     EXPECT_TRUE(IsInDictionary("APPLE"));
     EXPECT_TRUE(RecordedMessages.boxes.empty());
-    EXPECT_EQ(fatalError, 0);
 
     EXPECT_EQ(AddWordFromDialog("LATHE"), "LATHE has been added to tarnwick's 5 letter word dictionary.");
     EXPECT_FALSE(CloseDictionaryExtension());
-    EXPECT_EQ(fatalError, 1);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{MissingFilesMessage});
 }
 
 TEST_F(DictionaryAppendTest, TheListRemembersAtMost999Words) {

@@ -19,10 +19,6 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-const char* const MissingFilesMessage =
-    "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
-    "Please download a new copy of Tarnwick\nfrom: http://tarnwick.example/";
-
 // The words of one length as the slots hold them.
 std::vector<std::string> Words(int32_t length) {
     std::vector<std::string> words;
@@ -184,7 +180,6 @@ TEST_F(DictionaryTest, MissingFileIsReportedOnceAndNothingIsAllocated) {
     EXPECT_EQ(RecordedMessages.boxes[0].caption, "Tarnwick");
     EXPECT_EQ(RecordedMessages.boxes[0].flags, MsgOk | MsgIconStop);
     EXPECT_EQ(RecordedMessages.boxes[0].owner, nullptr);
-    EXPECT_EQ(fatalError, 1);
     EXPECT_EQ(Dictionary.wordSlots, nullptr);
     EXPECT_EQ(Dictionary.totalWords, 0);
     EXPECT_FALSE(IsInDictionary("CAT"));
@@ -196,7 +191,6 @@ TEST_F(DictionaryTest, FailedReloadLeavesNoWordsBehind) {
     std::filesystem::remove("data/dic8.dat");
     EXPECT_FALSE(ReloadDictionary());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{MissingFilesMessage});
-    EXPECT_EQ(fatalError, 1);
     EXPECT_EQ(Dictionary.wordSlots, nullptr);
     EXPECT_FALSE(IsInDictionary("CAT"));
 }

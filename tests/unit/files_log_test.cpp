@@ -1,10 +1,10 @@
 // The game log: the line of a solved puzzle, and the file kept at 250 lines.
 
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
 #include "files/game_log.h"
 #include "tests/support/files_test.h"
@@ -15,23 +15,12 @@ const char* const LogName = "data/twgamelog.txt";
 const char* const AccessMessage = "Sorry! I couldn't access the log file.";
 const char* const CannotCreateMessage = "Error! Cannot access game log file.";
 
-// A solved puzzle in GameState: rows as the solution holds them, NUL then '@'.
-void SetPuzzle(const char* keyWord, std::initializer_list<const char*> rows, int32_t seconds) {
-    std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
-    int32_t row = 0;
-    for (const char* word : rows) {
-        std::memcpy(GameState.solution[row], word, std::strlen(word) + 1);
-        ++row;
-    }
-    for (int32_t empty = row; empty < MaxRows; ++empty) {
-        GameState.solution[empty][0] = '\0';
-    }
-    std::memset(GameState.keyWord, 0, sizeof GameState.keyWord);
-    std::memcpy(GameState.keyWord, keyWord, std::strlen(keyWord));
-    Settings.puzzleSize = row;
-    GameState.rowCount = row;
-    GameState.gameSeconds = seconds;
+SolvedPuzzle Solved(const char* keyWord, std::vector<std::string> words, int32_t seconds) {
+    return SolvedPuzzle{seconds, keyWord, std::move(words)};
 }
+
+// Solved in 3 minutes 41 seconds.
+const SolvedPuzzle Dew = Solved("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
 
 std::string Lines(int from, int count) {
     std::string text;
@@ -68,28 +57,32 @@ TEST_F(GameLogTest, LineHoldsDateTimeKeyWordAndRowWords) {
         {43200, {2000, 1, 1}, "01/01/00 12:00:00 RIM ore spin map\r\n"},
         {0, {2099, 9, 9}, "09/09/99 0:00:00 RIM ore spin map\r\n"},
     };
-    SetPuzzle("RIM", {"ORE", "SPIN", "MAP"}, 0);
     for (const Case& c : cases) {
-        GameState.gameSeconds = c.seconds;
-        EXPECT_EQ(ComposeGameLogLine(c.date), c.line);
+        EXPECT_EQ(ComposeGameLogLine(Solved("RIM", {"ORE", "SPIN", "MAP"}, c.seconds), c.date),
+                  c.line);
     }
 }
 
 TEST_F(GameLogTest, LineOfTheLargestPuzzleCopiesEveryRowInFull) {
-    SetPuzzle("ABCDEFGH",
-              {"ABSOLUTE", "BRACKETS", "CHAPTERS", "DOORBELL", "ELEPHANT", "FLAMINGO",
-               "GRATEFUL", "HOSPITAL"},
-              35999);
-    const std::string line = ComposeGameLogLine(LocalDate{2026, 1, 2});
+    const SolvedPuzzle puzzle = Solved("ABCDEFGH",
+                                       {"ABSOLUTE", "BRACKETS", "CHAPTERS", "DOORBELL",
+                                        "ELEPHANT", "FLAMINGO", "GRATEFUL", "HOSPITAL"},
+                                       35999);
+    const std::string line = ComposeGameLogLine(puzzle, LocalDate{2026, 1, 2});
     EXPECT_EQ(line,
               "01/02/26 9:59:59 ABCDEFGH absolute brackets chapters doorbell elephant "
               "flamingo grateful hospital\r\n");
     EXPECT_LE(line.size(), 99u);
 }
 
+TEST_F(GameLogTest, WordsStopAtTheirFirstNonLetterAndTakeTheirFieldsCase) {
+    const SolvedPuzzle puzzle = Solved("rIm", {"Ore", "SP1N", std::string("MAP\0@@", 6)}, 221);
+    EXPECT_EQ(ComposeGameLogLine(puzzle, LocalDate{2026, 12, 5}),
+              "12/05/26 0:03:41 RIM ore sp map\r\n");
+}
+
 TEST_F(GameLogTest, FirstSolvedPuzzleCreatesTheLog) {
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
-    ASSERT_TRUE(AppendGameLog());
+    ASSERT_TRUE(AppendGameLog(Dew));
     const std::string log = ReadBytes(LogName);
     EXPECT_EQ(CountLines(log), 1u);
     EXPECT_EQ(AfterDate(log), "0:03:41 DEW dune fare towel\r\n");
@@ -106,8 +99,7 @@ TEST_F(GameLogTest, NewLineGoesFirstAndTheLogKeepsAtMost250) {
                          Case{400, 249}}) {
         SCOPED_TRACE(c.oldLines);
         WriteBytes(LogName, Lines(0, c.oldLines));
-        SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
-        ASSERT_TRUE(AppendGameLog());
+        ASSERT_TRUE(AppendGameLog(Dew));
         const std::string log = ReadBytes(LogName);
         EXPECT_EQ(AfterDate(log), "0:03:41 DEW dune fare towel\r\n");
         EXPECT_EQ(log.substr(log.find('\n') + 1), Lines(0, c.keptLines));
@@ -118,10 +110,9 @@ TEST_F(GameLogTest, NewLineGoesFirstAndTheLogKeepsAtMost250) {
 }
 
 TEST_F(GameLogTest, UnfinishedLastLineCountsOnlyWhenItIsPastTheLimit) {
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
     // 249 whole lines and a part line: only 249 line feeds, nothing is cut.
     WriteBytes(LogName, Lines(0, 249) + "partial");
-    ASSERT_TRUE(AppendGameLog());
+    ASSERT_TRUE(AppendGameLog(Dew));
     const std::string log = ReadBytes(LogName);
     EXPECT_EQ(log.substr(log.find('\n') + 1), Lines(0, 249) + "partial");
 }
@@ -131,8 +122,7 @@ TEST_F(GameLogTest, FailedWriteLeavesTheOldLogAsItWas) {
     WriteBytes(LogName, old);
     // The temporary file cannot be made: a folder stands in its place.
     std::filesystem::create_directories("data/twgamelog.tmp/keep");
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
-    EXPECT_FALSE(AppendGameLog());
+    EXPECT_FALSE(AppendGameLog(Dew));
     EXPECT_EQ(ReadBytes(LogName), old);
     ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
     EXPECT_EQ(RecordedMessages.boxes[0].text, "Sorry! I couldn't access the log file.");
@@ -146,8 +136,7 @@ TEST_F(GameLogTest, WriteThatFailsPartWayLeavesTheOldLogAndNoTemporaryFile) {
     WriteBytes(LogName, old);
     // Every write to the temporary file fails once it is flushed: the disk is full.
     std::filesystem::create_symlink("/dev/full", "data/twgamelog.tmp");
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
-    EXPECT_FALSE(AppendGameLog());
+    EXPECT_FALSE(AppendGameLog(Dew));
     EXPECT_EQ(ReadBytes(LogName), old);
     EXPECT_FALSE(std::filesystem::is_symlink("data/twgamelog.tmp"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sorry! I couldn't access the log file."});
@@ -156,8 +145,7 @@ TEST_F(GameLogTest, WriteThatFailsPartWayLeavesTheOldLogAndNoTemporaryFile) {
 
 TEST_F(GameLogTest, LogThatCannotBeCreatedIsReportedTwiceAndNothingIsWritten) {
     std::filesystem::remove_all("data");
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
-    EXPECT_FALSE(AppendGameLog());
+    EXPECT_FALSE(AppendGameLog(Dew));
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error! Cannot access game log file.",
                                                         "Sorry! I couldn't access the log file."}));
     EXPECT_FALSE(Exists("data"));
@@ -197,13 +185,12 @@ TEST_F(GameLogTest, EnsureWithoutTheDataFolderIsSilentAndCreatesNothing) {
 // and when a puzzle is solved it is reported and left exactly as it was, never
 // emptied and made afresh.
 TEST_F(GameLogTest, LogThatExistsButCannotBeReadIsReportedAndKept) {
-    SetPuzzle("DEW", {"DUNE", "FARE", "TOWEL"}, 221);
     const std::vector<std::string> twoReports{AccessMessage, AccessMessage};
 
     // A folder in the log's place cannot be read on any build, nor by root.
     std::filesystem::create_directories("data/twgamelog.txt/keep");
     EXPECT_FALSE(EnsureGameLog());
-    EXPECT_FALSE(AppendGameLog());
+    EXPECT_FALSE(AppendGameLog(Dew));
     EXPECT_TRUE(std::filesystem::is_directory("data/twgamelog.txt/keep"));
     EXPECT_FALSE(Exists("data/twgamelog.tmp"));
     EXPECT_EQ(MessageTexts(), twoReports);
@@ -218,7 +205,7 @@ TEST_F(GameLogTest, LogThatExistsButCannotBeReadIsReportedAndKept) {
             GTEST_SKIP() << "an unreadable file cannot be made here: " << unreadable.reason();
         }
         EXPECT_FALSE(EnsureGameLog());
-        EXPECT_FALSE(AppendGameLog());
+        EXPECT_FALSE(AppendGameLog(Dew));
     }
     EXPECT_EQ(ReadBytes(LogName), old);
     EXPECT_FALSE(Exists("data/twgamelog.tmp"));

@@ -41,10 +41,6 @@ void ExpectPathsOn(const std::string& base) {
     }
 }
 
-const char* const MissingFilesMessage =
-    "PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
-    "Please download a new copy of Tarnwick\nfrom: http://tarnwick.example/";
-
 // Refused paths leave nothing to open or write: every field is empty.
 void ExpectNoPaths() {
     EXPECT_STREQ(DataPaths.baseDirectory, "");
@@ -145,8 +141,8 @@ TEST_F(DataPathsTest, VanishedWorkingDirectoryIsReportedAndEndsAtTheDictionary) 
     ExpectPathsOn("/");
 
     EXPECT_FALSE(LoadDictionary());
-    EXPECT_EQ(fatalError, 1);
-    EXPECT_EQ(RecordedMessages.boxes.size(), 2u);
+    ASSERT_EQ(RecordedMessages.boxes.size(), 2u);
+    EXPECT_EQ(RecordedMessages.boxes[1].text, MissingFilesMessage);
 }
 #endif
 
@@ -155,12 +151,11 @@ TEST_F(DataPathsTest, VanishedWorkingDirectoryIsReportedAndEndsAtTheDictionary) 
 TEST_F(DataPathsTest, StartedWithoutTheDataFolderOnlyTheMissingFilesMessageShows) {
     fs::remove_all("data");
     ASSERT_TRUE(BuildDataPaths());
-    ReadSettingsAtStartUp();
+    const SettingsRecord settings = ReadSettingsAtStartUp();
     EnsureGameLog();
     EXPECT_FALSE(LoadDictionary());
-    SaveSettings("120,700,650,32");
+    SaveSettings(settings, "120,700,650,32");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{MissingFilesMessage});
-    EXPECT_EQ(fatalError, 1);
     EXPECT_TRUE(fs::is_empty(workingDirectory));
 }
 
@@ -201,15 +196,15 @@ TEST_F(DataPathsTest, OnlyRegularFilesAreDataFiles) {
          {logAccess, logAccess, logAccess, "Error! Cannot access game log file."},
          [] {
              EXPECT_FALSE(EnsureGameLog());
-             EXPECT_FALSE(AppendGameLog());
+             EXPECT_FALSE(AppendGameLog(SolvedPuzzle{221, "DEW", {"DUNE", "FARE", "TOWEL"}}));
              std::string text;
              EXPECT_FALSE(LoadViewerText(TextViewer::GameLog, &text));
              EXPECT_FALSE(ClearGameLog());
          }},
         {"data/Tarnwick.ini", {settingsMessage}, [] {
-             ReadSettingsAtStartUp();
-             EXPECT_EQ(Settings.puzzleSize, 5);
-             SaveSettings("1,2,3,4");
+             const SettingsRecord settings = ReadSettingsAtStartUp();
+             EXPECT_EQ(settings.puzzleSize, 5);
+             SaveSettings(settings, "1,2,3,4");
          }},
         {"data/qpi.txt",
          {"Sorry! I couldn't access the \"Quck Play Instructions\" file."},
@@ -226,7 +221,6 @@ TEST_F(DataPathsTest, OnlyRegularFilesAreDataFiles) {
             fs::remove(place.name);
             kind.make(place.name);
             ResetRecordedMessages();
-            fatalError = 0;
             place.use();
             EXPECT_EQ(MessageTexts(), place.messages);
             EXPECT_EQ(fs::symlink_status(place.name).type(),

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "files/data_paths.h"
 #include "files/platform.h"
 #include "files/settings_file.h"
@@ -43,14 +42,24 @@ const std::vector<std::string> DefaultEntries = {
     "[Puzzle]/Longest Word=6",
 };
 
+// The file after saving {0, 0, 1, 6, 3, 8} with the position 120,700,650,32.
+const std::vector<std::string> SavedEntries = {
+    "[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",        "[Options]/Dictionary=0",
+    "[Options]/Quit=1",                "[Puzzle]/Size=6",          "[Puzzle]/Shortest Word=3",
+    "[Puzzle]/Longest Word=8",         "[Window]/Position=120,700,650,32",
+};
+
+// The settings as the last read gave them, and as the next save writes them.
+SettingsRecord settings{};
+
 std::vector<int32_t> SettingsValues() {
-    return {Settings.soundOn,    Settings.dictionaryCheck, Settings.askToQuit,
-            Settings.puzzleSize, Settings.shortestWord,    Settings.longestWord};
+    return {settings.soundOn,    settings.dictionaryCheck, settings.askToQuit,
+            settings.puzzleSize, settings.shortestWord,    settings.longestWord};
 }
 
 // What the window's creation does with the file.
 void StartUp() {
-    ReadSettingsAtStartUp();
+    settings = ReadSettingsAtStartUp();
 }
 
 std::string UnreadableMessage() {
@@ -135,15 +144,10 @@ TEST_F(SettingsFileTest, FileWithoutAVersionIsResetToTheDefaults) {
 TEST_F(SettingsFileTest, SaveWritesTheCurrentValuesAndKeepsTheRest) {
     StartUp();
     WritePositionText("120,700,650,32");
-    Settings = SettingsRecord{0, 0, 1, 6, 3, 8};
-    SaveSettings();
-    EXPECT_EQ(Entries(ReadBytes(IniName)),
-              (std::vector<std::string>{"[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",
-                                        "[Options]/Dictionary=0", "[Options]/Quit=1",
-                                        "[Puzzle]/Size=6", "[Puzzle]/Shortest Word=3",
-                                        "[Puzzle]/Longest Word=8",
-                                        "[Window]/Position=120,700,650,32"}));
-    Settings = SettingsRecord{};
+    settings = SettingsRecord{0, 0, 1, 6, 3, 8};
+    SaveSettings(settings);
+    EXPECT_EQ(Entries(ReadBytes(IniName)), SavedEntries);
+    settings = SettingsRecord{};
     StartUp();
     EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{0, 0, 1, 6, 3, 8}));
     EXPECT_FALSE(Exists("data/Tarnwick.tmp"));
@@ -155,8 +159,8 @@ TEST_F(SettingsFileTest, SaveThatCannotCompleteLeavesTheFileAsItWas) {
     const std::string before = ReadBytes(IniName);
     // The temporary copy cannot be made: a folder stands in its place.
     std::filesystem::create_directories("data/Tarnwick.tmp/keep");
-    Settings.puzzleSize = 8;
-    SaveSettings();
+    settings.puzzleSize = 8;
+    SaveSettings(settings);
     WritePositionText("1,2,3,4");
     EXPECT_EQ(ReadBytes(IniName), before);
     ASSERT_EQ(RecordedMessages.boxes.size(), 2u);
@@ -171,20 +175,15 @@ TEST_F(SettingsFileTest, SaveThatCannotCompleteLeavesTheFileAsItWas) {
 // replace, all or nothing, and at most one message when it cannot be made.
 TEST_F(SettingsFileTest, ExitSavesTheOptionsAndThePositionInOneReplace) {
     StartUp();
-    Settings = SettingsRecord{0, 0, 1, 6, 3, 8};
-    SaveSettings("120,700,650,32");
-    EXPECT_EQ(Entries(ReadBytes(IniName)),
-              (std::vector<std::string>{"[Tarnwick]/Version=1.1 Tarnwick", "[Options]/Sound=0",
-                                        "[Options]/Dictionary=0", "[Options]/Quit=1",
-                                        "[Puzzle]/Size=6", "[Puzzle]/Shortest Word=3",
-                                        "[Puzzle]/Longest Word=8",
-                                        "[Window]/Position=120,700,650,32"}));
+    settings = SettingsRecord{0, 0, 1, 6, 3, 8};
+    SaveSettings(settings, "120,700,650,32");
+    EXPECT_EQ(Entries(ReadBytes(IniName)), SavedEntries);
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 
     const std::string before = ReadBytes(IniName);
     std::filesystem::create_directories("data/Tarnwick.tmp/keep");
-    Settings.puzzleSize = 4;
-    SaveSettings("1,2,3,4");
+    settings.puzzleSize = 4;
+    SaveSettings(settings, "1,2,3,4");
     EXPECT_EQ(ReadBytes(IniName), before);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveFailedMessage});
 }
@@ -198,8 +197,8 @@ TEST_F(SettingsFileTest, FileThatExistsButCannotBeReadIsReportedOnceAndKept) {
     std::filesystem::create_directories("data/Tarnwick.ini/keep");
     StartUp();
     EXPECT_EQ(SettingsValues(), defaults);
-    Settings.puzzleSize = 7;
-    SaveSettings("1,2,3,4");
+    settings.puzzleSize = 7;
+    SaveSettings(settings, "1,2,3,4");
     EXPECT_TRUE(std::filesystem::is_directory("data/Tarnwick.ini/keep"));
     EXPECT_FALSE(Exists("data/Tarnwick.tmp"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnreadableMessage()});
@@ -218,8 +217,8 @@ TEST_F(SettingsFileTest, FileThatExistsButCannotBeReadIsReportedOnceAndKept) {
         }
         StartUp();
         EXPECT_EQ(SettingsValues(), defaults);
-        Settings.puzzleSize = 7;
-        SaveSettings("1,2,3,4");
+        settings.puzzleSize = 7;
+        SaveSettings(settings, "1,2,3,4");
     }
     EXPECT_EQ(ReadBytes(IniName), saved);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{UnreadableMessage()});
@@ -232,7 +231,7 @@ TEST_F(SettingsFileTest, FileThatExistsButCannotBeReadIsReportedOnceAndKept) {
     {
         UnreadableFile unreadable(IniName);
         ASSERT_TRUE(unreadable.active()) << unreadable.reason();
-        SaveSettings("1,2,3,4");
+        SaveSettings(settings, "1,2,3,4");
     }
     EXPECT_EQ(ReadBytes(IniName), saved);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveFailedMessage});
@@ -243,14 +242,14 @@ TEST_F(SettingsFileTest, FreshFileThatCannotBeWrittenIsReported) {
     WriteDefaultSettings();
     EXPECT_FALSE(Exists(IniName));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveFailedMessage});
-    ReadSettings();
+    settings = ReadSettings();
     EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{1, 1, 1, 5, 5, 6}));
 }
 
 TEST_F(SettingsFileTest, NoDataFolderWritesNothingAndLeavesTheComplaintToTheDictionary) {
     std::filesystem::remove_all("data");
     StartUp();
-    SaveSettings();
+    SaveSettings(settings);
     WritePositionText("1,2,3,4");
     EXPECT_FALSE(Exists("data"));
     EXPECT_EQ(SettingsValues(), (std::vector<int32_t>{1, 1, 1, 5, 5, 6}));

@@ -52,21 +52,20 @@ TEST_F(UnicodeFolderTest, SettingsAndWindowPositionSurviveARoundTrip) {
     ASSERT_EQ(ReadSettingsVersion(), 0);
     WriteDefaultSettings();
     ASSERT_EQ(ReadSettingsVersion(), 1) << "the defaults were not written";
-    ReadSettings();
-    Settings.soundOn = 0;
-    Settings.askToQuit = 0;
-    Settings.puzzleSize = 4;
-    Settings.shortestWord = 3;
-    Settings.longestWord = 5;
-    SaveSettings();
+    SettingsRecord settings = ReadSettings();
+    settings.soundOn = 0;
+    settings.askToQuit = 0;
+    settings.puzzleSize = 4;
+    settings.shortestWord = 3;
+    settings.longestWord = 5;
+    SaveSettings(settings);
     WritePositionText("100,768,624,100");
 
-    Settings = SettingsRecord{};
     EXPECT_EQ(ReadSettingsVersion(), 1);
-    ReadSettings();
-    EXPECT_EQ(std::vector<int32_t>({Settings.soundOn, Settings.dictionaryCheck, Settings.askToQuit,
-                                    Settings.puzzleSize, Settings.shortestWord,
-                                    Settings.longestWord}),
+    settings = ReadSettings();
+    EXPECT_EQ(std::vector<int32_t>({settings.soundOn, settings.dictionaryCheck, settings.askToQuit,
+                                    settings.puzzleSize, settings.shortestWord,
+                                    settings.longestWord}),
               std::vector<int32_t>({0, 1, 0, 4, 3, 5}));
     char position[60] = {};
     ReadPositionText(position, sizeof position);
@@ -84,17 +83,9 @@ TEST_F(UnicodeFolderTest, GameLogIsCreatedAndAppendedNewestFirst) {
     EXPECT_EQ(PlatformPathKind(DataPaths.gameLogFile), PathKind::RegularFile);
     EXPECT_EQ(ReadBytes("data/twgamelog.txt"), "");
 
-    const char* const rows[] = {"DUNE", "FARE", "TOWEL"};
-    std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
-    for (int32_t row = 0; row < 3; ++row) {
-        std::memcpy(GameState.solution[row], rows[row], std::strlen(rows[row]) + 1);
-    }
-    std::memcpy(GameState.keyWord, "DEW", 4);
-    Settings.puzzleSize = 3;
-    GameState.rowCount = 3;
     for (int32_t seconds : {221, 59}) {
-        GameState.gameSeconds = seconds;
-        ASSERT_TRUE(AppendGameLog()) << MessageTexts().size();
+        ASSERT_TRUE(AppendGameLog(SolvedPuzzle{seconds, "DEW", {"DUNE", "FARE", "TOWEL"}}))
+            << MessageTexts().size();
     }
     const std::string log = ReadBytes("data/twgamelog.txt");
     const size_t split = log.find('\n') + 1;
@@ -108,7 +99,6 @@ TEST_F(UnicodeFolderTest, GameLogIsCreatedAndAppendedNewestFirst) {
 TEST_F(UnicodeFolderTest, DictionaryLoadsFromTheFolder) {
     WriteDictionaries({{4, "dunefare"}, {5, "towel"}});
     ASSERT_TRUE(LoadDictionary());
-    EXPECT_EQ(fatalError, 0);
     EXPECT_TRUE(IsInDictionary("DUNE"));
     EXPECT_TRUE(IsInDictionary("FARE"));
     EXPECT_TRUE(IsInDictionary("TOWEL"));
