@@ -6,6 +6,7 @@
 #include <string>
 
 #include "glyphs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -436,25 +437,28 @@ Canvas DrawLogo() {
 
 }  // namespace
 
+// A bitmap's name macro and the name it stands for.
+#define NAMED(macro) #macro, RESOURCE_NAME(macro)
+
 std::vector<Picture> DrawPictures() {
     FrameBars bars = DrawBoardFrame();
     std::vector<Picture> pictures;
-    pictures.push_back({"LetterBar", DrawLetterBar(), false});
-    pictures.push_back({"LetterBarL", DrawLetterBarCap(true), false});
-    pictures.push_back({"LetterBarR", DrawLetterBarCap(false), false});
-    pictures.push_back({"Letters", DrawLetters(), false});
-    pictures.push_back({"CRSRHZ", DrawCursorStrip(true), false});
-    pictures.push_back({"CRSRVT", DrawCursorStrip(false), false});
-    pictures.push_back({"Pointer", DrawPointer(), false});
-    pictures.push_back({"TopBar", bars.top, false});
-    pictures.push_back({"BotBar", bars.bottom, false});
-    pictures.push_back({"LftBar", bars.left, false});
-    pictures.push_back({"RgtBar", bars.right, false});
-    pictures.push_back({"ClockGame", DrawClockFace("GAME TIME"), false});
-    pictures.push_back({"ClockWord", DrawClockFace("WORD TIME"), false});
-    pictures.push_back({"Spacer", DrawSpacer(), false});
-    pictures.push_back({"BackG", DrawBackground(), false});
-    pictures.push_back({"Logo", DrawLogo(), true});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR), DrawLetterBar(), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_LEFT), DrawLetterBarCap(true), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_RIGHT), DrawLetterBarCap(false), false});
+    pictures.push_back({NAMED(BITMAP_LETTERS), DrawLetters(), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_HORIZONTAL), DrawCursorStrip(true), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_VERTICAL), DrawCursorStrip(false), false});
+    pictures.push_back({NAMED(BITMAP_POINTER), DrawPointer(), false});
+    pictures.push_back({NAMED(BITMAP_TOP_BAR), bars.top, false});
+    pictures.push_back({NAMED(BITMAP_BOTTOM_BAR), bars.bottom, false});
+    pictures.push_back({NAMED(BITMAP_LEFT_BAR), bars.left, false});
+    pictures.push_back({NAMED(BITMAP_RIGHT_BAR), bars.right, false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_GAME), DrawClockFace("GAME TIME"), false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_WORD), DrawClockFace("WORD TIME"), false});
+    pictures.push_back({NAMED(BITMAP_SPACER), DrawSpacer(), false});
+    pictures.push_back({NAMED(BITMAP_BACKGROUND), DrawBackground(), false});
+    pictures.push_back({NAMED(BITMAP_LOGO), DrawLogo(), true});
     return pictures;
 }
 
