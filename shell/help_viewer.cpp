@@ -15,6 +15,7 @@
 #include "files/data_paths.h"
 #include "files/platform.h"
 #include "files/platform_win32.h"
+#include "resources/resource_ids.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
@@ -365,9 +366,9 @@ bool RegisterHelpClass() {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = HelpWindowProc;
     windowClass.hInstance = ShellResources.instance;
-    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(106));
+    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK));
     windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(106), IMAGE_ICON,
+        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);

@@ -29,7 +29,7 @@ ShellResourcesRecord ShellResources{};
 
 namespace {
 
-constexpr char MenuAndAccelerators[] = "TARNMENU";
+constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
 constexpr COLORREF Navy = RGB(0, 0, 128);
@@ -49,21 +49,21 @@ struct BitmapSlot {
 };
 
 const BitmapSlot bitmapSlots[] = {
-    {"LetterBar", &ShellResources.letterBar},
-    {"LetterBarL", &ShellResources.letterBarL},
-    {"LetterBarR", &ShellResources.letterBarR},
-    {"Letters", &ShellResources.letters},
-    {"CRSRHZ", &ShellResources.cursorHorizontal},
-    {"CRSRVT", &ShellResources.cursorVertical},
-    {"Pointer", &ShellResources.pointer},
-    {"TopBar", &ShellResources.topBar},
-    {"BotBar", &ShellResources.bottomBar},
-    {"LftBar", &ShellResources.leftBar},
-    {"RgtBar", &ShellResources.rightBar},
-    {"ClockGame", &ShellResources.clockGame},
-    {"ClockWord", &ShellResources.clockWord},
-    {"Spacer", &ShellResources.spacer},
-    {"BackG", &ShellResources.backgroundTile},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR), &ShellResources.letterBar},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR_LEFT), &ShellResources.letterBarL},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR_RIGHT), &ShellResources.letterBarR},
+    {RESOURCE_NAME(BITMAP_LETTERS), &ShellResources.letters},
+    {RESOURCE_NAME(BITMAP_CURSOR_HORIZONTAL), &ShellResources.cursorHorizontal},
+    {RESOURCE_NAME(BITMAP_CURSOR_VERTICAL), &ShellResources.cursorVertical},
+    {RESOURCE_NAME(BITMAP_POINTER), &ShellResources.pointer},
+    {RESOURCE_NAME(BITMAP_TOP_BAR), &ShellResources.topBar},
+    {RESOURCE_NAME(BITMAP_BOTTOM_BAR), &ShellResources.bottomBar},
+    {RESOURCE_NAME(BITMAP_LEFT_BAR), &ShellResources.leftBar},
+    {RESOURCE_NAME(BITMAP_RIGHT_BAR), &ShellResources.rightBar},
+    {RESOURCE_NAME(BITMAP_CLOCK_GAME), &ShellResources.clockGame},
+    {RESOURCE_NAME(BITMAP_CLOCK_WORD), &ShellResources.clockWord},
+    {RESOURCE_NAME(BITMAP_SPACER), &ShellResources.spacer},
+    {RESOURCE_NAME(BITMAP_BACKGROUND), &ShellResources.backgroundTile},
 };
 
 void LoadBitmaps() {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "resources/resource_ids.h"
+
 struct ShellResourcesRecord {
     HINSTANCE instance;
     HWND mainWindow;
@@ -34,7 +36,7 @@ struct ShellResourcesRecord {
     HBITMAP spacer;
     HBITMAP backgroundTile;  // "BackG"
 
-    HGLOBAL sounds[6];  // "SOUND" resources 701 to 706
+    HGLOBAL sounds[SOUND_COUNT];  // from IDS_SOUND_FIRST on
 };
 
 extern ShellResourcesRecord ShellResources;

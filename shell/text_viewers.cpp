@@ -19,7 +19,7 @@ namespace {
 // The box has the first tab stop, so the dialog would select the whole text when
 // it gives it the focus; the reader starts at the top with nothing selected.
 void FocusViewerBox(HWND dialog) {
-    HWND box = GetDlgItem(dialog, DialogControl::ViewerEdit);
+    HWND box = GetDlgItem(dialog, IDC_VIEWER_TEXT);
     SetFocus(box);
     SendMessageA(box, EM_SETSEL, 0, 0);
 }
@@ -30,7 +30,7 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::GameLog);
+        LoadTextIntoBox(GetDlgItem(dialog, IDC_VIEWER_TEXT), TextViewer::GameLog);
         SetWindowTextA(dialog, GameLogCaption().c_str());
         CentreOverOwner(dialog);
         FocusViewerBox(dialog);
@@ -40,7 +40,7 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             return TRUE;
         }
         switch (LOWORD(wParam)) {
-        case DialogControl::ClearLogButton:
+        case IDC_LOG_CLEAR:
             if (MessageBoxA(dialog, "Are you sure you want to clear the log?", "Tarnwick",
                             MB_YESNO) == IDYES) {
                 ClearGameLog();
@@ -57,7 +57,7 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::QuickPlay);
+        LoadTextIntoBox(GetDlgItem(dialog, IDC_VIEWER_TEXT), TextViewer::QuickPlay);
         CentreOverOwner(dialog);
         FocusViewerBox(dialog);
         return FALSE;  // the focus is set
@@ -68,11 +68,11 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 void OpenLogDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_LOG", ShellResources.mainWindow, LogDialogProc,
-                    0);
+    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_LOG), ShellResources.mainWindow,
+                    LogDialogProc, 0);
 }
 
 void OpenQuickPlayDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_QUICK", ShellResources.mainWindow,
-                    QuickPlayDialogProc, 0);
+    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_QUICK_PLAY),
+                    ShellResources.mainWindow, QuickPlayDialogProc, 0);
 }
