@@ -20,7 +20,8 @@ struct SizeButton {
 
 // In the order accepting reads them: the first checked button wins.
 const SizeButton SizeButtons[] = {
-    {106, 3}, {107, 4}, {108, 5}, {109, 6}, {110, 7}, {111, 8},
+    {IDC_OPTIONS_SIZE_3, 3}, {IDC_OPTIONS_SIZE_4, 4}, {IDC_OPTIONS_SIZE_5, 5},
+    {IDC_OPTIONS_SIZE_6, 6}, {IDC_OPTIONS_SIZE_7, 7}, {IDC_OPTIONS_SIZE_8, 8},
 };
 
 struct RangeButton {
@@ -31,8 +32,10 @@ struct RangeButton {
 
 // Ascending id order, which is the order accepting reads them (not screen order).
 const RangeButton RangeButtons[] = {
-    {113, 3, 4}, {114, 4, 5}, {115, 5, 6}, {116, 6, 7}, {117, 7, 8},
-    {118, 3, 5}, {119, 4, 6}, {120, 5, 7}, {121, 6, 8}, {122, 3, 8},
+    {IDC_OPTIONS_RANGE_3_4, 3, 4}, {IDC_OPTIONS_RANGE_4_5, 4, 5}, {IDC_OPTIONS_RANGE_5_6, 5, 6},
+    {IDC_OPTIONS_RANGE_6_7, 6, 7}, {IDC_OPTIONS_RANGE_7_8, 7, 8}, {IDC_OPTIONS_RANGE_3_5, 3, 5},
+    {IDC_OPTIONS_RANGE_4_6, 4, 6}, {IDC_OPTIONS_RANGE_5_7, 5, 7}, {IDC_OPTIONS_RANGE_6_8, 6, 8},
+    {IDC_OPTIONS_RANGE_3_8, 3, 8},
 };
 
 struct OpenedWith {
@@ -137,7 +140,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }
 
 void OpenOptionsDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_OPTION", ShellResources.mainWindow,
+    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_OPTIONS), ShellResources.mainWindow,
                     OptionsDialogProc, 0);
 }
 
@@ -168,7 +171,7 @@ bool EndOnOkOrCancel(HWND dialog, WPARAM command) {
 
 void SetDialogSmallIcon(HWND dialog) {
     // Shared: the system keeps one copy, so nothing needs freeing.
-    HANDLE icon = LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(106), IMAGE_ICON,
+    HANDLE icon = LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                              LR_SHARED);
     if (icon != nullptr) {
