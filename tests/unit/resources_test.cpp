@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/layout.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -156,6 +157,111 @@ TEST(ResourceIds, KeepTheirNumbers) {
     EXPECT_STREQ(RESOURCE_NAME(DLG_QUICK_PLAY), "IDD_QUICK");
     EXPECT_STREQ(RESOURCE_NAME(DLG_ABOUT), "IDD_ABOUT");
     EXPECT_STREQ(RESOURCE_NAME(SOUND_RESOURCE_TYPE), "SOUND");
+}
+
+// Every position the front ends draw and test the pointer at comes from the layout
+// header's formulas; they must give the board's own numbers.
+TEST(Layout, DerivesTheBoardsPositions) {
+    using namespace Layout;
+    const struct {
+        const char* what;
+        int got, expected;
+    } positions[] = {
+        {"board square column 0", BoardSquareX(0), 76},
+        {"board square column 14", BoardSquareX(14), 552},
+        {"board row 7", BoardSquareY(7), 368},
+        {"letter 0 of a word keyed at 2", WordLetterX(0, 2), 246},
+        {"letter 4 of a word keyed at 2", WordLetterX(4, 2), 382},
+        {"frame bars' left", FrameBarX, 69},
+        {"frame top", FrameTopY, 123},
+        {"frame bottom", FrameBottomY, 402},
+        {"frame right", FrameRightX, 586},
+        {"frame bar length", FrameBarLength, 524},
+        {"frame side length", FrameSideLength, 272},
+        {"frame bar thickness", FrameBarThickness, 7},
+        {"left row markers", RowMarkerLeftX, 20},
+        {"right row markers", RowMarkerRightX, 610},
+        {"row 3's markers", RowMarkerY(3), 233},
+        {"clue markers", ClueMarkerX, 315},
+        {"above clue marker", AboveClueMarkerY, 86},
+        {"below clue marker", BelowClueMarkerY, 414},
+        {"game clock face", GameClockFaceX, 51},
+        {"word clock face", WordClockFaceX, 547},
+        {"clock faces' top", ClockFaceY, 28},
+        {"game clock text left", GameClockFaceX + ClockTextInsetX, 52},
+        {"game clock text right", GameClockFaceX + ClockTextInsetX + ClockTextWidth, 116},
+        {"word clock text left", WordClockFaceX + ClockTextInsetX, 548},
+        {"clock text top", ClockTextTop, 38},
+        {"clock text bottom", ClockTextBottom, 51},
+        {"left spacer", SpacerLeftX, 158},
+        {"right spacer", SpacerRightX, 482},
+        {"spacers' top", SpacerY, 33},
+        {"entry square 0 of 3", EntrySquareX(0, 3), 280},
+        {"entry square 2 of 3", EntrySquareX(2, 3), 348},
+        {"left cap of 3", EntryLeftCapX(3), 273},
+        {"right cap of 3", EntryRightCapX(3), 382},
+        {"left cap of 8", EntryLeftCapX(8), 188},
+        {"right cap of 8", EntryRightCapX(8), 467},
+        {"entry strip", EntryStripX, 188},
+        {"entry strip width", EntryStripWidth, 286},
+        {"cursor top", CursorTopY, 27},
+        {"cursor bottom", CursorBottomY, 60},
+        {"picture height", PictureHeight, 461},
+        {"texture tile", TextureTileSize, 128},
+        {"texture tiles each way", TextureTiles, 6},
+        {"Letters columns", LetterColumns, 28},
+        {"Letters bands", LetterBands, 4},
+        {"empty square column", EmptySquareColumn, 27},
+        {"LetterBar tiles", LetterBarTiles, 27},
+        {"Pointer frames", PointerFrames, 11},
+        {"navy", static_cast<int>(NavyRgb), 0x000080},
+        {"clock text colour", static_cast<int>(ClockTextRgb), 0xFFFF00},
+    };
+    for (const auto& p : positions) EXPECT_EQ(p.got, p.expected) << p.what;
+
+    const struct {
+        const char* what;
+        Bounds got;
+        int left, top, right, bottom;
+    } areas[] = {
+        {"board", BoardHoverArea, 69, 123, 593, 409},
+        {"entry line of 3", EntryHoverArea(3), 273, 19, 389, 67},
+        {"entry line of 8", EntryHoverArea(8), 188, 19, 474, 67},
+        {"game clock", GameClockHoverArea, 50, 28, 113, 75},
+        {"word clock", WordClockHoverArea, 546, 28, 609, 75},
+        {"above clue", AboveClueHoverArea, 315, 86, 347, 118},
+        {"below clue", BelowClueHoverArea, 315, 414, 347, 446},
+        {"left markers", LeftMarkersHoverArea, 20, 130, 52, 402},
+        {"right markers", RightMarkersHoverArea, 610, 130, 642, 402},
+    };
+    for (const auto& a : areas) {
+        EXPECT_EQ(a.got.left, a.left) << a.what;
+        EXPECT_EQ(a.got.top, a.top) << a.what;
+        EXPECT_EQ(a.got.right, a.right) << a.what;
+        EXPECT_EQ(a.got.bottom, a.bottom) << a.what;
+    }
+
+    // The sunken border's lines, each shade's in the order they are drawn.
+    const BorderLine border[] = {
+        {BorderShade::Shadow, 2, 2, 659, 2},        {BorderShade::Shadow, 2, 3, 658, 3},
+        {BorderShade::Shadow, 2, 2, 2, 459},        {BorderShade::Shadow, 3, 3, 3, 458},
+        {BorderShade::Highlight, 2, 458, 659, 458}, {BorderShade::Highlight, 659, 2, 659, 459},
+        {BorderShade::Light, 3, 457, 659, 457},     {BorderShade::Light, 658, 3, 658, 458},
+        {BorderShade::DarkNavy, 4, 4, 658, 4},      {BorderShade::DarkNavy, 4, 4, 4, 457},
+        {BorderShade::DarkestNavy, 5, 456, 657, 456},
+        {BorderShade::DarkestNavy, 657, 5, 657, 457},
+    };
+    ASSERT_EQ(std::size(SunkenBorder), std::size(border));
+    for (size_t i = 0; i < std::size(border); ++i) {
+        const BorderLine& got = SunkenBorder[i];
+        const BorderLine& want = border[i];
+        EXPECT_TRUE(got.shade == want.shade && got.x1 == want.x1 && got.y1 == want.y1 &&
+                    got.x2 == want.x2 && got.y2 == want.y2)
+            << "line " << i << ": " << got.x1 << "," << got.y1 << " to " << got.x2 << ","
+            << got.y2;
+    }
+    EXPECT_EQ(DarkNavyRgb, 0x000046u);
+    EXPECT_EQ(DarkestNavyRgb, 0x00001Eu);
 }
 
 struct BitmapCase {
