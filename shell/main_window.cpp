@@ -32,7 +32,6 @@ namespace {
 constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
-constexpr COLORREF Navy = RGB(0, 0, 128);
 
 constexpr char ScreenTooSmallText[] =
     "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.";
@@ -158,7 +157,6 @@ LRESULT CreateMainWindow(HWND window) {
     ReadSettingsAtStartUp();
     settingsRead = true;
 
-    SetHoverAreas();
     CreateBackBuffer(window);
     RestoreWindowPosition(window);
     if (Settings.soundOn) {
@@ -231,7 +229,7 @@ int MainWindowHeight() {
 
 bool StartTarnwick(HINSTANCE instance, int showCommand) {
     ShellResources.instance = instance;
-    ShellResources.backgroundBrush = CreateSolidBrush(Navy);
+    ShellResources.backgroundBrush = CreateSolidBrush(ColourOf(Layout::NavyRgb));
     ShellResources.faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     LoadBitmaps();
     LoadSounds();
