@@ -20,8 +20,6 @@ const char* const OptionsSection = "Options";
 const char* const PuzzleSection = "Puzzle";
 const char* const WindowSection = "Window";
 
-constexpr uint32_t PositionTextSize = 60;  // 59 characters and a terminator
-
 struct ProfileWrite {
     const char* section;
     const char* key;

@@ -29,6 +29,8 @@ struct WindowEdges {
 int32_t ParsePosition(const char* text, WindowEdges* edges);
 // Formats edges as "%d,%d,%d,%d" (top, right, bottom, left) into text.
 void FormatPosition(const WindowEdges& edges, char* text, uint32_t size);
+// The Position text is read up to 59 characters; this holds them and the end.
+constexpr uint32_t PositionTextSize = 60;
 // Reads the Position text (at most 59 characters, empty by default).
 void ReadPositionText(char* text, uint32_t size);
 void WritePositionText(const char* text);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t PositionTextSize = 60;  // at most 59 characters
-
 WindowEdges EdgesOf(const RECT& rect) {
     return WindowEdges{rect.top, rect.right, rect.bottom, rect.left};
 }

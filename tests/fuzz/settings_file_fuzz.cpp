@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t PositionTextSize = 60;  // what start-up reads: 59 characters at most
-
 bool Same(const SettingsRecord& a, const SettingsRecord& b) {
     return a.soundOn == b.soundOn && a.dictionaryCheck == b.dictionaryCheck &&
            a.askToQuit == b.askToQuit && a.puzzleSize == b.puzzleSize &&
