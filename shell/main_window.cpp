@@ -136,8 +136,7 @@ LRESULT CreateMainWindow(HWND window) {
     ShellResources.mainWindow = window;
     PlatformSetMainWindow(window);
 
-    ShellResources.menuBar = GetMenu(window);
-    ShellResources.puzzleMenu = GetSubMenu(ShellResources.menuBar, PuzzleMenuPosition);
+    ShellResources.puzzleMenu = GetSubMenu(GetMenu(window), PuzzleMenuPosition);
 
     HDC screen = GetDC(window);
     const int screenWidth = GetDeviceCaps(screen, HORZRES);
@@ -216,7 +215,6 @@ void DestroyMainWindow(HWND window) {
     // Nothing may draw on, time or own anything by this window any more.
     ShellResources.mainWindow = nullptr;
     ShellResources.statusBar = nullptr;
-    ShellResources.menuBar = nullptr;
     ShellResources.puzzleMenu = nullptr;
     PlatformSetMainWindow(nullptr);
 }

@@ -10,7 +10,6 @@ struct ShellResourcesRecord {
     HWND mainWindow;
     HWND statusBar;
     WNDPROC statusBarPreviousProc;
-    HMENU menuBar;
     HMENU puzzleMenu;
     HACCEL accelerators;
     HBRUSH backgroundBrush;
