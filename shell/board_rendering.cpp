@@ -162,6 +162,15 @@ void BlankBoardOn(HDC dc) {
     }
 }
 
+// The "Letters" band a board square is drawn from.
+int SquareBand(int row, int letter) {
+    if (letter == GameState.keyPosition[row]) {
+        return GameState.keyWordFound ? 2 : 1;
+    }
+    const int mark = GameState.squareMark[row][letter];
+    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
+}
+
 void DrawBoardLettersOn(HDC dc) {
     const int rows = GameState.rowCount < 0 ? 0
                      : GameState.rowCount > MaxRows ? MaxRows
@@ -263,16 +272,6 @@ void DrawSunkenBorder(HDC dc) {
 }
 
 }  // namespace
-
-// --- The board ------------------------------------------------------------------
-
-int SquareBand(int row, int letter) {
-    if (letter == GameState.keyPosition[row]) {
-        return GameState.keyWordFound ? 2 : 1;
-    }
-    const int mark = GameState.squareMark[row][letter];
-    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
-}
 
 // --- The back buffer -----------------------------------------------------------
 

@@ -14,9 +14,6 @@ constexpr COLORREF ColourOf(uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The "Letters" band a board square is drawn from.
-int SquareBand(int row, int letter);
-
 // Fills the back buffer with navy and tiles the background texture over it.
 void BuildBackground();
 // Draws the fixed picture into the back buffer.

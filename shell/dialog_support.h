@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "files/text_viewer.h"
 #include "resources/resource_ids.h"
 
 // Gives a dialog the program's icon (IDI_TARNWICK) at the small-icon size;
@@ -13,10 +12,6 @@ void SetDialogSmallIcon(HWND dialog);
 // OK (also Enter), Escape and the close box end the viewers and the About box
 // alike, with result 1. Returns whether the command was one of them.
 bool EndOnOkOrCancel(HWND dialog, WPARAM command);
-
-// Loads the viewer's file into the edit box (the log: its last 250 lines).
-// On failure the viewer's message has been shown and the box is empty.
-bool LoadTextIntoBox(HWND editBox, TextViewer viewer);
 
 // Dialog procedures, for DialogBoxParamA.
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

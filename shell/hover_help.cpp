@@ -65,8 +65,7 @@ bool OverPicture(POINT point) {
     return true;
 }
 
-}  // namespace
-
+// The help text for a point in client coordinates.
 const char* HoverHelpText(POINT clientPoint) {
     for (const HoverArea& hover : hoverAreas) {
         if (PtInRect(hover.area, clientPoint)) {
@@ -75,6 +74,8 @@ const char* HoverHelpText(POINT clientPoint) {
     }
     return WelcomeText;
 }
+
+}  // namespace
 
 void ShowHoverHelp() {
     HWND window = ShellResources.mainWindow;

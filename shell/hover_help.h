@@ -11,8 +11,5 @@ extern RECT entryHelpArea;
 
 constexpr char WelcomeText[] = "Welcome to " TARNWICK_NAME;
 
-// The help text for a point in client coordinates.
-const char* HoverHelpText(POINT clientPoint);
-
 // WM_MOUSEMOVE: sets the status text for where the pointer is now.
 void ShowHoverHelp();

@@ -7,14 +7,15 @@
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
-bool LoadTextIntoBox(HWND editBox, TextViewer viewer) {
-    std::string text;
-    const bool loaded = LoadViewerText(viewer, &text);
-    SetWindowTextA(editBox, text.c_str());
-    return loaded;
-}
-
 namespace {
+
+// Loads the viewer's file into the edit box (the log: its last 250 lines). On
+// failure the viewer's message has been shown and the box is empty.
+void LoadTextIntoBox(HWND editBox, TextViewer viewer) {
+    std::string text;
+    LoadViewerText(viewer, &text);
+    SetWindowTextA(editBox, text.c_str());
+}
 
 // The box has the first tab stop, so the dialog would select the whole text when
 // it gives it the focus; the reader starts at the top with nothing selected.
