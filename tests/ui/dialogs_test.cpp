@@ -33,6 +33,24 @@ bool Gone(HWND dialog) {
 
 int Clock(const Game& game) { return game.ReadClock(game.SettledCapture(), false); }
 
+std::string ClockSeen(const Game& game, const Picture& picture) {
+    return "the game clock at " + std::to_string(game.ReadClock(picture, false));
+}
+
+// Moves a dialog below the clock faces, as a player drags one aside to see the
+// clocks; a dialog centred over the game may cover them.
+void MoveBelowTheClocks(const Game& game, HWND dialog) {
+    POINT below{0, 70};
+    ClientToScreen(game.Window(), &below);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    SetWindowPos(dialog, nullptr, rect.left, below.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WaitUntil("the dialog to move below the clocks", [&] {
+        RECT now{};
+        return GetWindowRect(dialog, &now) && now.top == below.y;
+    });
+}
+
 class Dialogs : public testing::Test {
 protected:
     // Starts the program; with a puzzle, waits until its clock runs.
@@ -45,9 +63,9 @@ protected:
             return game.ReadClock(p, false) >= 1;
         }));
     }
-    // Opens a dialog (by key or command), holds it open for a while and checks that
-    // the clock neither ran meanwhile nor jumps when it closes; `inside` runs while
-    // it is open and closes it.
+    // Opens a dialog (by key or command), watches the clock for a while and checks
+    // that it stands while the dialog is open and does not jump when it closes;
+    // `inside` runs while it is open and closes it.
     void ExpectClockHeld(const std::function<void()>& open, const std::string& caption,
                          const std::function<void(HWND)>& inside) {
         int before = Clock(game);
@@ -55,11 +73,16 @@ protected:
         open();
         HWND dialog = game.WaitForDialog(caption);
         ASSERT_TRUE(dialog);
-        int early = Clock(game);  // -1 when the dialog covers the clock
-        Sleep(4000);
-        int late = Clock(game);
-        if (early >= 0 && late >= 0) {
-            EXPECT_EQ(late, early) << "the clock ran while \"" << caption << "\" was open";
+        MoveBelowTheClocks(game, dialog);
+        int early = Clock(game);
+        ASSERT_GE(early, before) << "the clock is not readable beside \"" << caption << "\"";
+        // Four seconds would show four ticks of a running clock.
+        const DWORD watched = GetTickCount();
+        while (GetTickCount() - watched < 4000) {
+            Picture picture = game.Capture();
+            ASSERT_EQ(game.ReadClock(picture, false), early)
+                << "the clock ran while \"" << caption << "\" was open";
+            Sleep(200);
         }
         inside(dialog);
         ASSERT_TRUE(Gone(dialog));
@@ -134,13 +157,24 @@ TEST_F(Dialogs, OptionsChangingOnlyASwitchKeepsTheGuessesOfThePuzzle) {
     game.Type("dune");
     game.Char('\r');
     ASSERT_TRUE(WaitForFirstRow("DUNE"));
+    int before = Clock(game);
+    ASSERT_GE(before, 1);
     game.Command(CMD_OPTIONS);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
     ClickButton(dialog, IDC_OPTIONS_DICTIONARY);  // off
     PostDialogKey(dialog, VK_RETURN);
     ASSERT_TRUE(Gone(dialog));
-    Sleep(500);
+    // Once the clock has ticked after the dialog, the screen shows whatever the
+    // dialog did: the puzzle goes on, its clock past where it stood (a new puzzle's
+    // would tick from 00:00 to 00:01), its guess kept.
+    int closed = Clock(game);
+    Picture ticked;
+    ASSERT_TRUE(game.WaitForPicture("the clock to tick on", [&](const Picture& p) {
+        ticked = p;
+        return game.ReadClock(p, false) > closed;
+    }, [&](const Picture& p) { return ClockSeen(game, p); }, 5000));
+    EXPECT_GT(game.ReadClock(ticked, false), before);
     EXPECT_TRUE(WaitForFirstRow("DUNE"));
     // The dictionary check is off now: a non-word is accepted.
     game.Key(VK_DOWN);
