@@ -87,13 +87,13 @@ constexpr int TextureTiles = 6;
 constexpr uint32_t NavyRgb = 0x000080;
 constexpr uint32_t ClockTextRgb = 0xFFFF00;
 
-// The tiles of the bitmaps. "Letters": a column per tile (the blank ball, A to Z,
-// then the dark empty square), a band per mark; "LetterBar": the blank ball and A
-// to Z; "Pointer": a frame per clue value.
-constexpr int LetterColumns = 28;
-constexpr int LetterBands = 4;
-constexpr int EmptySquareColumn = 27;
+// The tiles of the bitmaps. "LetterBar": the blank ball and A to Z. "Letters": the
+// same balls in a band per mark, then the dark empty square. "Pointer": a frame
+// per clue value.
 constexpr int LetterBarTiles = 27;
+constexpr int EmptySquareColumn = LetterBarTiles;
+constexpr int LetterColumns = EmptySquareColumn + 1;
+constexpr int LetterBands = 4;
 constexpr int PointerFrames = 11;
 
 // A rectangle of client pixels; right and bottom are outside it.
