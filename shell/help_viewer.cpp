@@ -15,8 +15,8 @@
 #include "files/data_paths.h"
 #include "files/platform.h"
 #include "files/platform_win32.h"
-#include "resources/resource_ids.h"
 #include "shell/dialogs.h"
+#include "shell/program_window.h"
 #include "shell/shell_resources.h"
 
 namespace {
@@ -361,18 +361,8 @@ bool RegisterHelpClass() {
     if (registered) {
         return true;
     }
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = HelpWindowProc;
-    windowClass.hInstance = ShellResources.instance;
-    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    WNDCLASSEXA windowClass = ProgramWindowClass(HelpClassName, HelpWindowProc);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = HelpClassName;
     registered = RegisterClassExA(&windowClass) != 0;
     return registered;
 }

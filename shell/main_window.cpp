@@ -21,6 +21,7 @@
 #include "shell/commands.h"
 #include "shell/dialogs.h"
 #include "shell/hover_help.h"
+#include "shell/program_window.h"
 #include "shell/shell_resources.h"
 #include "shell/sound.h"
 #include "shell/window_position.h"
@@ -84,19 +85,9 @@ bool RegisterMainWindowClass() {
     // the brush that start deleted.
     UnregisterClassA(MainWindowClass, ShellResources.instance);
 
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = ShellResources.instance;
-    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    WNDCLASSEXA windowClass = ProgramWindowClass(MainWindowClass, MainWindowProc);
     windowClass.hbrBackground = ShellResources.backgroundBrush;
     windowClass.lpszMenuName = MenuAndAccelerators;
-    windowClass.lpszClassName = MainWindowClass;
     return RegisterClassExA(&windowClass) != 0;
 }
 
