@@ -2,7 +2,6 @@
 #include "files/product.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
-#include "shell/shell_resources.h"
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
@@ -20,6 +19,5 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }
 
 void OpenAboutDialog() {
-    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_ABOUT), ShellResources.mainWindow,
-                    AboutDialogProc, 0);
+    RunDialog(RESOURCE_NAME(DLG_ABOUT), AboutDialogProc);
 }

@@ -9,6 +9,10 @@
 // does nothing when the icon cannot be loaded.
 void SetDialogSmallIcon(HWND dialog);
 
+// Runs the dialog of this template modally, owned by the main window; returns the
+// dialog's result.
+INT_PTR RunDialog(const char* templateName, DLGPROC procedure);
+
 // OK (also Enter), Escape and the close box end the viewers and the About box
 // alike, with result 1. Returns whether the command was one of them.
 bool EndOnOkOrCancel(HWND dialog, WPARAM command);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/dictionary_append.h"
+#include "files/product.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
@@ -19,7 +20,7 @@ void AddWord(HWND dialog) {
 
     const std::string message = AddWordFromDialog(text);
     if (!message.empty()) {
-        MessageBoxA(dialog, message.c_str(), "Tarnwick", MB_ICONEXCLAMATION | MB_OK);
+        MessageBoxA(dialog, message.c_str(), TARNWICK_NAME, MB_ICONEXCLAMATION | MB_OK);
     }
 
     HWND edit = GetDlgItem(dialog, IDC_DICTIONARY_WORD);
@@ -53,9 +54,7 @@ INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 }
 
 void OpenDictionaryDialog() {
-    const INT_PTR result =
-        DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_DICTIONARY),
-                        ShellResources.mainWindow, DictionaryDialogProc, 0);
+    const INT_PTR result = RunDialog(RESOURCE_NAME(DLG_DICTIONARY), DictionaryDialogProc);
     // The failed reload has shown the missing-files message; the program ends the
     // way every fatal error ends it.
     if (result == ReloadFailed && IsWindow(ShellResources.mainWindow)) {

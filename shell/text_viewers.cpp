@@ -2,10 +2,10 @@
 #include <string>
 
 #include "files/game_log.h"
+#include "files/product.h"
 #include "files/text_viewer.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
-#include "shell/shell_resources.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         }
         switch (LOWORD(wParam)) {
         case IDC_LOG_CLEAR:
-            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", "Tarnwick",
+            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", TARNWICK_NAME,
                             MB_YESNO) == IDYES) {
                 ClearGameLog();
             }
@@ -69,11 +69,9 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 void OpenLogDialog() {
-    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_LOG), ShellResources.mainWindow,
-                    LogDialogProc, 0);
+    RunDialog(RESOURCE_NAME(DLG_LOG), LogDialogProc);
 }
 
 void OpenQuickPlayDialog() {
-    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_QUICK_PLAY),
-                    ShellResources.mainWindow, QuickPlayDialogProc, 0);
+    RunDialog(RESOURCE_NAME(DLG_QUICK_PLAY), QuickPlayDialogProc);
 }
