@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "resources/resource_ids.h"
 
 // Puzzle menu commands.
-constexpr int32_t CmdNewPuzzle = 200;
-constexpr int32_t CmdPauseResume = 201;
-constexpr int32_t CmdSolvePuzzle = 202;
+constexpr int32_t CmdNewPuzzle = CMD_NEW_PUZZLE;
+constexpr int32_t CmdPauseResume = CMD_PAUSE_RESUME;
+constexpr int32_t CmdSolvePuzzle = CMD_SOLVE_PUZZLE;
 
 // The main window's title when it carries no notice.
 constexpr char WindowTitle[] = "Tarnwick";

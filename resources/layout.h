@@ -1,8 +1,10 @@
 /* The main window's picture, in client pixels: every position of the board derives
    from the first eight values. Platform-free: read by the Win32 shell, the browser
-   front end and the tests. */
+   front end, the artwork generator and the tests. */
 #ifndef TARNWICK_LAYOUT_H
 #define TARNWICK_LAYOUT_H
+
+#include <cstdint>
 
 constexpr int BoardOriginX = 42;
 constexpr int BoardOriginY = 130;
@@ -33,6 +35,10 @@ namespace Layout {
 
 constexpr int BoardSquareX(int column) { return BoardOriginX + SquareSize * (column + 1); }
 constexpr int BoardSquareY(int row) { return BoardOriginY + SquareSize * row; }
+// Letter j of a word whose key letter is its letter k: the key letters share a column.
+constexpr int WordLetterX(int letter, int keyPosition) {
+    return KeyColumnX + SquareSize * (letter - keyPosition);
+}
 constexpr int EntrySquareX(int square, int entryLength) {
     return EntryOriginX + 17 * (2 * square - entryLength + 9);
 }
@@ -65,6 +71,88 @@ constexpr int FrameRightX = BoardOriginX + 544;
 // The entry line's background strip: the extent of the longest line.
 constexpr int EntryStripX = 188;
 constexpr int EntryStripWidth = 286;
+
+// The board frame's bars: the top and bottom ones span the board and the side
+// bars, the side ones the board's height.
+constexpr int FrameBarThickness = 7;
+constexpr int FrameBarLength = BoardColumns * SquareSize + 2 * FrameBarThickness;
+constexpr int FrameSideLength = BoardRows * SquareSize;
+
+// The background texture tile, laid 6 x 6 times from the corner.
+constexpr int TextureTileSize = 128;
+constexpr int TextureTiles = 6;
+
+// Colours as 0xRRGGBB. Navy is the window's ground: the back buffer's fill, the
+// erasing edge of the cursor and the entry squares' field under it.
+constexpr uint32_t NavyRgb = 0x000080;
+constexpr uint32_t ClockTextRgb = 0xFFFF00;
+
+// The tiles of the bitmaps. "LetterBar": the blank ball and A to Z. "Letters": the
+// same balls in a band per mark, then the dark empty square. "Pointer": a frame
+// per clue value.
+constexpr int LetterBarTiles = 27;
+constexpr int EmptySquareColumn = LetterBarTiles;
+constexpr int LetterColumns = EmptySquareColumn + 1;
+constexpr int LetterBands = 4;
+constexpr int PointerFrames = 11;
+
+// A rectangle of client pixels; right and bottom are outside it.
+struct Bounds {
+    int left, top, right, bottom;
+};
+
+// Where the pointer shows each status-bar help, tested in this order.
+constexpr Bounds BoardHoverArea{FrameBarX, FrameTopY, FrameRightX + FrameBarThickness,
+                                FrameBottomY + FrameBarThickness};
+// The entry line with its caps, one pixel higher than it is drawn.
+constexpr Bounds EntryHoverArea(int entryLength) {
+    return Bounds{EntryLeftCapX(entryLength), EntryOriginY - 1,
+                  EntryRightCapX(entryLength) + CapWidth, EntryOriginY + EntryHeight - 1};
+}
+// A clock's area starts a pixel left of its face and reaches below it.
+constexpr int ClockHoverWidth = 63;
+constexpr int ClockHoverHeight = 47;
+constexpr Bounds GameClockHoverArea{GameClockFaceX - 1, ClockFaceY,
+                                    GameClockFaceX - 1 + ClockHoverWidth,
+                                    ClockFaceY + ClockHoverHeight};
+constexpr Bounds WordClockHoverArea{WordClockFaceX - 1, ClockFaceY,
+                                    WordClockFaceX - 1 + ClockHoverWidth,
+                                    ClockFaceY + ClockHoverHeight};
+constexpr Bounds AboveClueHoverArea{ClueMarkerX, AboveClueMarkerY, ClueMarkerX + MarkerSize,
+                                    AboveClueMarkerY + MarkerSize};
+constexpr Bounds BelowClueHoverArea{ClueMarkerX, BelowClueMarkerY, ClueMarkerX + MarkerSize,
+                                    BelowClueMarkerY + MarkerSize};
+constexpr Bounds LeftMarkersHoverArea{RowMarkerLeftX, BoardOriginY, RowMarkerLeftX + MarkerSize,
+                                      FrameBottomY};
+constexpr Bounds RightMarkersHoverArea{RowMarkerRightX, BoardOriginY,
+                                       RowMarkerRightX + MarkerSize, FrameBottomY};
+
+// The sunken border inside the picture frame: one-pixel lines, each from its first
+// point up to, not including, its second, drawn in this order. The first three
+// shades are the platform's 3-D colours; the last two are dark navies.
+enum class BorderShade { Shadow, Highlight, Light, DarkNavy, DarkestNavy };
+constexpr uint32_t DarkNavyRgb = 0x000046;
+constexpr uint32_t DarkestNavyRgb = 0x00001E;
+struct BorderLine {
+    BorderShade shade;
+    int x1, y1, x2, y2;
+};
+constexpr int BorderRight = PictureWidth - 3;
+constexpr int BorderBottom = PictureHeight - 3;
+constexpr BorderLine SunkenBorder[] = {
+    {BorderShade::Shadow, 2, 2, BorderRight, 2},
+    {BorderShade::Shadow, 2, 3, BorderRight - 1, 3},
+    {BorderShade::Shadow, 2, 2, 2, BorderBottom + 1},
+    {BorderShade::Shadow, 3, 3, 3, BorderBottom},
+    {BorderShade::Highlight, 2, BorderBottom, BorderRight, BorderBottom},
+    {BorderShade::Highlight, BorderRight, 2, BorderRight, BorderBottom + 1},
+    {BorderShade::Light, 3, BorderBottom - 1, BorderRight, BorderBottom - 1},
+    {BorderShade::Light, BorderRight - 1, 3, BorderRight - 1, BorderBottom},
+    {BorderShade::DarkNavy, 4, 4, BorderRight - 1, 4},
+    {BorderShade::DarkNavy, 4, 4, 4, BorderBottom - 1},
+    {BorderShade::DarkestNavy, 5, BorderBottom - 2, BorderRight - 2, BorderBottom - 2},
+    {BorderShade::DarkestNavy, BorderRight - 2, 5, BorderRight - 2, BorderBottom - 1},
+};
 
 }  // namespace Layout
 

@@ -2,16 +2,14 @@
 #include "files/product.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
-#include "shell/shell_resources.h"
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        SetDlgItemTextA(dialog, DialogControl::AboutNameVersion,
-                        TARNWICK_NAME " " TARNWICK_VERSION_TEXT);
-        SetDlgItemTextA(dialog, DialogControl::AboutCopyright, TARNWICK_COPYRIGHT);
-        SetDlgItemTextA(dialog, DialogControl::AboutWebAddress, TARNWICK_WEB_ADDRESS);
+        SetDlgItemTextA(dialog, IDC_ABOUT_NAME_VERSION, TARNWICK_NAME " " TARNWICK_VERSION_TEXT);
+        SetDlgItemTextA(dialog, IDC_ABOUT_COPYRIGHT, TARNWICK_COPYRIGHT);
+        SetDlgItemTextA(dialog, IDC_ABOUT_WEB_ADDRESS, TARNWICK_WEB_ADDRESS);
         CentreOverOwner(dialog);
         return TRUE;  // the focus goes to OK
     case WM_COMMAND:
@@ -21,6 +19,5 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }
 
 void OpenAboutDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_ABOUT", ShellResources.mainWindow,
-                    AboutDialogProc, 0);
+    RunDialog(RESOURCE_NAME(DLG_ABOUT), AboutDialogProc);
 }

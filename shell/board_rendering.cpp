@@ -3,6 +3,7 @@
 // picture lives in the back buffer; copying it back erases whatever changes in play.
 #include "shell/board_rendering.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/game_flow.h"
@@ -12,25 +13,13 @@
 
 namespace {
 
-// Tiles within the bitmaps.
-constexpr int EmptySquareTileX = 918;  // "Letters" column 27
-constexpr int PointerBlankFrame = 0;
-constexpr int PointerFrameCount = 11;
-constexpr int LetterTileCount = 27;   // the blank ball and A to Z
-constexpr int CursorDrawRow = 0;      // "CRSRHZ" row / "CRSRVT" column that draws
-constexpr int CursorEraseRow = 1;     // ... and the navy one that erases
-constexpr int CursorTopY = EntryOriginY + 7;
-constexpr int CursorBottomY = EntryOriginY + 40;
-constexpr int SpacerSize = 22;
-constexpr int BackgroundTileSize = 128;
-constexpr int BackgroundTiles = 6;  // 6 x 6 tiles cover the back buffer
-constexpr COLORREF Navy = RGB(0, 0, 128);
-constexpr COLORREF ClockTextColour = RGB(255, 255, 0);
-constexpr char BlankClockText[] = "00:00";
+using namespace Layout;
 
-// The entry line's background strip: the extent of the longest line.
-constexpr int EntryStripX = 188;
-constexpr int EntryStripWidth = 286;
+constexpr int EmptySquareTileX = SquareSize * EmptySquareColumn;
+constexpr int PointerBlankFrame = 0;
+constexpr int CursorDrawRow = 0;   // "CRSRHZ" row / "CRSRVT" column that draws
+constexpr int CursorEraseRow = 1;  // ... and the navy one that erases
+constexpr char BlankClockText[] = "00:00";
 
 // A device context of the main window for one operation.
 class WindowDC {
@@ -97,11 +86,11 @@ void Blit(HDC target, HBITMAP source, int x, int y, int width, int height, int s
 // cannot be typed or dealt; it shows as a blank ball rather than a stray picture.
 int TileOf(char square) {
     const int tile = static_cast<unsigned char>(square) - EmptySquare;
-    return tile >= 0 && tile < LetterTileCount ? tile : 0;
+    return tile >= 0 && tile < LetterBarTiles ? tile : 0;
 }
 
 int PointerFrameOf(int32_t clue) {
-    return clue >= 0 && clue < PointerFrameCount ? clue : PointerBlankFrame;
+    return clue >= 0 && clue < PointerFrames ? clue : PointerBlankFrame;
 }
 
 int EntryLength() {
@@ -173,6 +162,15 @@ void BlankBoardOn(HDC dc) {
     }
 }
 
+// The "Letters" band a board square is drawn from.
+int SquareBand(int row, int letter) {
+    if (letter == GameState.keyPosition[row]) {
+        return GameState.keyWordFound ? 2 : 1;
+    }
+    const int mark = GameState.squareMark[row][letter];
+    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
+}
+
 void DrawBoardLettersOn(HDC dc) {
     const int rows = GameState.rowCount < 0 ? 0
                      : GameState.rowCount > MaxRows ? MaxRows
@@ -181,7 +179,7 @@ void DrawBoardLettersOn(HDC dc) {
         const int length = GameState.wordLength[row] > RowWidth ? RowWidth
                                                                 : GameState.wordLength[row];
         for (int letter = 0; letter < length; ++letter) {
-            const int x = KeyColumnX + SquareSize * (letter - GameState.keyPosition[row]);
+            const int x = WordLetterX(letter, GameState.keyPosition[row]);
             Blit(dc, ShellResources.letters, x, BoardSquareY(row), SquareSize, SquareSize,
                  SquareSize * TileOf(GameState.playerGrid[row][letter]),
                  SquareSize * SquareBand(row, letter));
@@ -196,16 +194,14 @@ int SelectedRow() {
 
 void DrawRowMarkersOn(HDC dc, int frame) {
     const int y = RowMarkerY(SelectedRow());
-    DrawPointer(dc, RowMarkerLeftX(), y, frame);
-    DrawPointer(dc, RowMarkerRightX(), y, frame);
+    DrawPointer(dc, RowMarkerLeftX, y, frame);
+    DrawPointer(dc, RowMarkerRightX, y, frame);
 }
 
 void DrawClueMarkersOn(HDC dc) {
     const int row = SelectedRow();
-    const POINT above = AboveClueMarker();
-    const POINT below = BelowClueMarker();
-    DrawPointer(dc, above.x, above.y, PointerFrameOf(GameState.aboveClue[row]));
-    DrawPointer(dc, below.x, below.y, PointerFrameOf(GameState.belowClue[row]));
+    DrawPointer(dc, ClueMarkerX, AboveClueMarkerY, PointerFrameOf(GameState.aboveClue[row]));
+    DrawPointer(dc, ClueMarkerX, BelowClueMarkerY, PointerFrameOf(GameState.belowClue[row]));
 }
 
 // DT_VCENTER acts only on a single line; without DT_SINGLELINE the text would sit
@@ -215,24 +211,26 @@ void DrawClockText(HDC dc, RECT rect, const char* text) {
         return;
     }
     SelectObject(dc, ShellResources.clockFont);
-    SetTextColor(dc, ClockTextColour);
+    SetTextColor(dc, ColourOf(ClockTextRgb));
     SetBkMode(dc, TRANSPARENT);
     DrawTextA(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
 }
 
-void DrawClock(HDC dc, HBITMAP face, POINT at, RECT textRect, const char* text) {
-    Blit(dc, face, at.x, at.y, ClockFaceWidth, ClockFaceHeight, 0, 0);
-    DrawClockText(dc, textRect, text);
+// A clock face at faceX, and its text in the face's lower part.
+void DrawClock(HDC dc, HBITMAP face, int faceX, const char* text) {
+    Blit(dc, face, faceX, ClockFaceY, ClockFaceWidth, ClockFaceHeight, 0, 0);
+    const int left = faceX + ClockTextInsetX;
+    DrawClockText(dc, RECT{left, ClockTextTop, left + ClockTextWidth, ClockTextBottom}, text);
 }
 
 void DrawGameClockOn(HDC dc) {
-    DrawClock(dc, ShellResources.clockGame, GameClockFace(), GameClockTextRect(),
+    DrawClock(dc, ShellResources.clockGame, GameClockFaceX,
               FormatClock(GameState.gameSeconds).c_str());
 }
 
 void DrawWordClockOn(HDC dc) {
-    DrawClock(dc, ShellResources.clockWord, WordClockFace(), WordClockTextRect(),
+    DrawClock(dc, ShellResources.clockWord, WordClockFaceX,
               FormatClock(GameState.wordSeconds[SelectedRow()]).c_str());
 }
 
@@ -241,31 +239,32 @@ void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);  // the end point itself is not drawn
 }
 
-// A sunken border inside the picture frame; each colour's lines with their own pen.
+COLORREF BorderColour(BorderShade shade) {
+    switch (shade) {
+    case BorderShade::Shadow:
+        return GetSysColor(COLOR_BTNSHADOW);
+    case BorderShade::Highlight:
+        return GetSysColor(COLOR_BTNHIGHLIGHT);
+    case BorderShade::Light:
+        return GetSysColor(COLOR_3DLIGHT);
+    case BorderShade::DarkNavy:
+        return ColourOf(DarkNavyRgb);
+    case BorderShade::DarkestNavy:
+        return ColourOf(DarkestNavyRgb);
+    }
+    return 0;
+}
+
+// The sunken border inside the picture frame; each run of one shade's lines with
+// a pen of its own.
 void DrawSunkenBorder(HDC dc) {
-    struct Line {
-        int x1, y1, x2, y2;
-    };
-    struct Stroke {
-        COLORREF colour;
-        Line lines[4];
-        int count;
-    };
-    const Stroke strokes[] = {
-        {GetSysColor(COLOR_BTNSHADOW),
-         {{2, 2, 659, 2}, {2, 3, 658, 3}, {2, 2, 2, 459}, {3, 3, 3, 458}},
-         4},
-        {GetSysColor(COLOR_BTNHIGHLIGHT), {{2, 458, 659, 458}, {659, 2, 659, 459}}, 2},
-        {GetSysColor(COLOR_3DLIGHT), {{3, 457, 659, 457}, {658, 3, 658, 458}}, 2},
-        {RGB(0, 0, 70), {{4, 4, 658, 4}, {4, 4, 4, 457}}, 2},
-        {RGB(0, 0, 30), {{5, 456, 657, 456}, {657, 5, 657, 457}}, 2},
-    };
-    for (const Stroke& stroke : strokes) {
-        HPEN pen = CreatePen(PS_SOLID, 1, stroke.colour);
+    const BorderLine* const end = std::end(SunkenBorder);
+    for (const BorderLine* run = std::begin(SunkenBorder); run != end;) {
+        HPEN pen = CreatePen(PS_SOLID, 1, BorderColour(run->shade));
         HGDIOBJ previous = SelectObject(dc, pen);
-        for (int i = 0; i < stroke.count; ++i) {
-            const Line& line = stroke.lines[i];
-            DrawLine(dc, line.x1, line.y1, line.x2, line.y2);
+        const BorderShade shade = run->shade;
+        for (; run != end && run->shade == shade; ++run) {
+            DrawLine(dc, run->x1, run->y1, run->x2, run->y2);
         }
         SelectObject(dc, previous);
         DeleteObject(pen);
@@ -273,41 +272,6 @@ void DrawSunkenBorder(HDC dc) {
 }
 
 }  // namespace
-
-// --- Positions ---------------------------------------------------------------
-
-int BoardSquareX(int column) { return BoardOriginX + SquareSize * (column + 1); }
-int BoardSquareY(int row) { return BoardOriginY + SquareSize * row; }
-int EntrySquareX(int square, int entryLength) {
-    return EntryOriginX + 17 * (2 * square - entryLength + 9);
-}
-int EntryLeftCapX(int entryLength) { return EntryOriginX - 17 * entryLength + 146; }
-int EntryRightCapX(int entryLength) { return EntryOriginX + 17 * (entryLength + 9); }
-int RowMarkerLeftX() { return BoardOriginX - MarkerGap - 10; }
-int RowMarkerRightX() { return BoardOriginX + MarkerGap + 556; }
-int RowMarkerY(int row) { return BoardOriginY + SquareSize * row + 1; }
-POINT AboveClueMarker() { return POINT{KeyColumnX + 1, BoardOriginY - 44}; }
-POINT BelowClueMarker() { return POINT{KeyColumnX + 1, BoardOriginY + 284}; }
-POINT GameClockFace() { return POINT{ClockOriginX + ClockFaceOffset, EntryOriginY + 8}; }
-POINT WordClockFace() {
-    return POINT{ClockOriginX + ClockFaceOffset + 496, EntryOriginY + 8};
-}
-RECT GameClockTextRect() {
-    const POINT face = GameClockFace();
-    return RECT{face.x + 1, face.y + 10, face.x + 65, face.y + 23};
-}
-RECT WordClockTextRect() {
-    const POINT face = WordClockFace();
-    return RECT{face.x + 1, face.y + 10, face.x + 65, face.y + 23};
-}
-
-int SquareBand(int row, int letter) {
-    if (letter == GameState.keyPosition[row]) {
-        return GameState.keyWordFound ? 2 : 1;
-    }
-    const int mark = GameState.squareMark[row][letter];
-    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
-}
 
 // --- The back buffer -----------------------------------------------------------
 
@@ -331,10 +295,10 @@ void BuildBackground() {
     }
     RECT all{0, 0, BackBufferWidth, BackBufferHeight};
     FillRect(dc, &all, ShellResources.backgroundBrush);
-    for (int a = 0; a < BackgroundTiles; ++a) {
-        for (int b = 0; b < BackgroundTiles; ++b) {
-            Blit(dc, ShellResources.backgroundTile, BackgroundTileSize * a,
-                 BackgroundTileSize * b, BackgroundTileSize, BackgroundTileSize, 0, 0);
+    for (int a = 0; a < TextureTiles; ++a) {
+        for (int b = 0; b < TextureTiles; ++b) {
+            Blit(dc, ShellResources.backgroundTile, TextureTileSize * a, TextureTileSize * b,
+                 TextureTileSize, TextureTileSize, 0, 0);
         }
     }
 }
@@ -344,33 +308,33 @@ void BuildBoardFrame() {
     if (dc == nullptr) {
         return;
     }
-    const int barLeft = BoardOriginX + 27;
-    Blit(dc, ShellResources.topBar, barLeft, BoardOriginY - 7, 524, 7, 0, 0);
-    Blit(dc, ShellResources.bottomBar, barLeft, BoardOriginY + 272, 524, 7, 0, 0);
-    Blit(dc, ShellResources.leftBar, barLeft, BoardOriginY, 7, 272, 0, 0);
-    Blit(dc, ShellResources.rightBar, BoardOriginX + 544, BoardOriginY, 7, 272, 0, 0);
+    Blit(dc, ShellResources.topBar, FrameBarX, FrameTopY, FrameBarLength, FrameBarThickness, 0, 0);
+    Blit(dc, ShellResources.bottomBar, FrameBarX, FrameBottomY, FrameBarLength,
+         FrameBarThickness, 0, 0);
+    Blit(dc, ShellResources.leftBar, FrameBarX, BoardOriginY, FrameBarThickness,
+         FrameSideLength, 0, 0);
+    Blit(dc, ShellResources.rightBar, FrameRightX, BoardOriginY, FrameBarThickness,
+         FrameSideLength, 0, 0);
 
     BlankBoardOn(dc);
 
     for (int row = 0; row < BoardRows; ++row) {
-        DrawPointer(dc, RowMarkerLeftX(), RowMarkerY(row), PointerBlankFrame);
-        DrawPointer(dc, RowMarkerRightX(), RowMarkerY(row), PointerBlankFrame);
+        DrawPointer(dc, RowMarkerLeftX, RowMarkerY(row), PointerBlankFrame);
+        DrawPointer(dc, RowMarkerRightX, RowMarkerY(row), PointerBlankFrame);
     }
     DrawClueMarkersOn(dc);
 
-    const POINT gameFace = GameClockFace();
-    const POINT wordFace = WordClockFace();
-    Blit(dc, ShellResources.clockGame, gameFace.x, gameFace.y, ClockFaceWidth, ClockFaceHeight,
-         0, 0);
-    Blit(dc, ShellResources.clockWord, wordFace.x, wordFace.y, ClockFaceWidth, ClockFaceHeight,
-         0, 0);
-    Blit(dc, ShellResources.spacer, ClockOriginX + 140, EntryOriginY + 13, SpacerSize,
-         SpacerSize, 0, 0);
-    Blit(dc, ShellResources.spacer, ClockOriginX + 464, EntryOriginY + 13, SpacerSize,
-         SpacerSize, 0, 0);
+    Blit(dc, ShellResources.clockGame, GameClockFaceX, ClockFaceY, ClockFaceWidth,
+         ClockFaceHeight, 0, 0);
+    Blit(dc, ShellResources.clockWord, WordClockFaceX, ClockFaceY, ClockFaceWidth,
+         ClockFaceHeight, 0, 0);
+    Blit(dc, ShellResources.spacer, SpacerLeftX, SpacerY, SpacerSize, SpacerSize, 0, 0);
+    Blit(dc, ShellResources.spacer, SpacerRightX, SpacerY, SpacerSize, SpacerSize, 0, 0);
 
-    FrameRect(dc, &PictureFrameOuter, ShellResources.faceBrush);
-    FrameRect(dc, &PictureFrameInner, ShellResources.faceBrush);
+    const RECT outer{0, 0, PictureWidth, PictureHeight};
+    const RECT inner{1, 1, PictureWidth - 1, PictureHeight - 1};
+    FrameRect(dc, &outer, ShellResources.faceBrush);
+    FrameRect(dc, &inner, ShellResources.faceBrush);
     DrawSunkenBorder(dc);
 }
 
@@ -485,8 +449,6 @@ void DrawWordClock() {
 
 void DrawBlankClocks() {
     WindowDC dc;
-    DrawClock(dc.get(), ShellResources.clockGame, GameClockFace(), GameClockTextRect(),
-              BlankClockText);
-    DrawClock(dc.get(), ShellResources.clockWord, WordClockFace(), WordClockTextRect(),
-              BlankClockText);
+    DrawClock(dc.get(), ShellResources.clockGame, GameClockFaceX, BlankClockText);
+    DrawClock(dc.get(), ShellResources.clockWord, WordClockFaceX, BlankClockText);
 }

@@ -5,30 +5,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "resources/layout.h"
 
-// The picture frame drawn round the game's area.
-constexpr RECT PictureFrameOuter{0, 0, BackBufferWidth, BoardOriginY + 331};
-constexpr RECT PictureFrameInner{1, 1, BackBufferWidth - 1, BoardOriginY + 330};
-
-// Derived positions.
-int BoardSquareX(int column);
-int BoardSquareY(int row);
-int EntrySquareX(int square, int entryLength);
-int EntryLeftCapX(int entryLength);
-int EntryRightCapX(int entryLength);
-int RowMarkerLeftX();
-int RowMarkerRightX();
-int RowMarkerY(int row);
-POINT AboveClueMarker();
-POINT BelowClueMarker();
-POINT GameClockFace();
-POINT WordClockFace();
-RECT GameClockTextRect();
-RECT WordClockTextRect();
-
-// The "Letters" band a board square is drawn from.
-int SquareBand(int row, int letter);
+// A colour of the layout (0xRRGGBB) as GDI takes it.
+constexpr COLORREF ColourOf(uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // Fills the back buffer with navy and tiles the background texture over it.
 void BuildBackground();

@@ -15,12 +15,12 @@
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
-const char EmailPromptText[] =
-    "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
-const char WebPromptText[] =
-    "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
-
 namespace {
+
+constexpr char EmailPromptText[] =
+    "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
+constexpr char WebPromptText[] =
+    "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
 
 constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
 

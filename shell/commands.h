@@ -22,7 +22,3 @@ void WithClocksStopped(Open open) {
         StartClockTimer();
     }
 }
-
-// The contact prompts' texts, for the support address and the web address.
-extern const char EmailPromptText[];
-extern const char WebPromptText[];

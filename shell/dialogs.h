@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-void OpenOptionsDialog();     // 203 "IDD_OPTION"
-void OpenAboutDialog();       // 206 "IDD_ABOUT"
-void OpenLogDialog();         // 209 IDD_LOG
-void OpenDictionaryDialog();  // 212 IDD_DICT
-void OpenQuickPlayDialog();   // 213 IDD_QUICK
+void OpenOptionsDialog();     // CMD_OPTIONS
+void OpenAboutDialog();       // CMD_ABOUT
+void OpenLogDialog();         // CMD_VIEW_LOG
+void OpenDictionaryDialog();  // CMD_EXTEND_DICTIONARY
+void OpenQuickPlayDialog();   // CMD_QUICK_PLAY
 
-// 205: the help viewer, modeless; the clocks keep running while it is open.
+// CMD_HELP: the help viewer, modeless; the clocks keep running while it is open.
 void ShowHelpContents();
 // Closes the help viewer if it is open (the program is quitting).
 void CloseHelp();

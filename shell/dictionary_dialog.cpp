@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/dictionary_append.h"
+#include "files/product.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
@@ -15,14 +16,14 @@ constexpr INT_PTR ReloadFailed = 2;
 void AddWord(HWND dialog) {
     // 14 characters at most; a longer text is cut.
     char text[15] = {};
-    GetDlgItemTextA(dialog, DialogControl::WordEdit, text, sizeof text);
+    GetDlgItemTextA(dialog, IDC_DICTIONARY_WORD, text, sizeof text);
 
     const std::string message = AddWordFromDialog(text);
     if (!message.empty()) {
-        MessageBoxA(dialog, message.c_str(), "Tarnwick", MB_ICONEXCLAMATION | MB_OK);
+        MessageBoxA(dialog, message.c_str(), TARNWICK_NAME, MB_ICONEXCLAMATION | MB_OK);
     }
 
-    HWND edit = GetDlgItem(dialog, DialogControl::WordEdit);
+    HWND edit = GetDlgItem(dialog, IDC_DICTIONARY_WORD);
     SetWindowTextA(edit, "");
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
 }
@@ -33,8 +34,8 @@ INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        SetDlgItemTextA(dialog, DialogControl::WordGroup, "Enter your word below");
-        SetDlgItemTextA(dialog, DialogControl::WordHint,
+        SetDlgItemTextA(dialog, IDC_DICTIONARY_GROUP, "Enter your word below");
+        SetDlgItemTextA(dialog, IDC_DICTIONARY_HINT,
                         "Only words 3 to 8 letters in length will be accepted");
         CentreOverOwner(dialog);
         return TRUE;  // the focus goes to the edit box
@@ -53,8 +54,7 @@ INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 }
 
 void OpenDictionaryDialog() {
-    const INT_PTR result = DialogBoxParamA(ShellResources.instance, "IDD_DICT",
-                                           ShellResources.mainWindow, DictionaryDialogProc, 0);
+    const INT_PTR result = RunDialog(RESOURCE_NAME(DLG_DICTIONARY), DictionaryDialogProc);
     // The failed reload has shown the missing-files message; the program ends the
     // way every fatal error ends it.
     if (result == ReloadFailed && IsWindow(ShellResources.mainWindow)) {

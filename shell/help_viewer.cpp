@@ -13,6 +13,7 @@
 #include "files/help_document.h"
 #include "files/platform_win32.h"
 #include "shell/dialogs.h"
+#include "shell/program_window.h"
 #include "shell/shell_resources.h"
 
 namespace {
@@ -206,18 +207,8 @@ bool RegisterHelpClass() {
     if (registered) {
         return true;
     }
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = HelpWindowProc;
-    windowClass.hInstance = ShellResources.instance;
-    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(106));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(106), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    WNDCLASSEXA windowClass = ProgramWindowClass(HelpClassName, HelpWindowProc);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = HelpClassName;
     registered = RegisterClassExA(&windowClass) != 0;
     return registered;
 }

@@ -1,16 +1,22 @@
 // Hover help: rectangles tested in order, the first that holds the pointer names
-// the status text. Only the entry line's rectangle moves, with entryLength.
+// the status text. They are the layout's; only the entry line's moves, with
+// entryLength.
 #include "shell/hover_help.h"
 
 #include <commctrl.h>
 
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "resources/layout.h"
 #include "shell/shell_resources.h"
 
-RECT entryHelpArea{188, 19, 474, 67};
+RECT entryHelpArea{};
 
 namespace {
+
+constexpr RECT RectOf(Layout::Bounds bounds) {
+    return RECT{bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
 
 constexpr char DuplicateLettersText[] =
     "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
@@ -20,13 +26,13 @@ struct HoverArea {
     const char* text;
 };
 
-RECT boardArea;
-RECT gameClockArea;
-RECT wordClockArea;
-RECT aboveClueArea;
-RECT belowClueArea;
-RECT leftMarkersArea;
-RECT rightMarkersArea;
+const RECT boardArea = RectOf(Layout::BoardHoverArea);
+const RECT gameClockArea = RectOf(Layout::GameClockHoverArea);
+const RECT wordClockArea = RectOf(Layout::WordClockHoverArea);
+const RECT aboveClueArea = RectOf(Layout::AboveClueHoverArea);
+const RECT belowClueArea = RectOf(Layout::BelowClueHoverArea);
+const RECT leftMarkersArea = RectOf(Layout::LeftMarkersHoverArea);
+const RECT rightMarkersArea = RectOf(Layout::RightMarkersHoverArea);
 
 const HoverArea hoverAreas[] = {
     {&boardArea, "Puzzle board."},
@@ -59,18 +65,7 @@ bool OverPicture(POINT point) {
     return true;
 }
 
-}  // namespace
-
-void SetHoverAreas() {
-    SetRect(&boardArea, 69, 123, 593, 409);
-    SetRect(&gameClockArea, 50, 28, 113, 75);
-    SetRect(&wordClockArea, 546, 28, 609, 75);
-    SetRect(&aboveClueArea, 315, 86, 347, 118);
-    SetRect(&belowClueArea, 315, 414, 347, 446);
-    SetRect(&leftMarkersArea, 20, 130, 52, 402);
-    SetRect(&rightMarkersArea, 610, 130, 642, 402);
-}
-
+// The help text for a point in client coordinates.
 const char* HoverHelpText(POINT clientPoint) {
     for (const HoverArea& hover : hoverAreas) {
         if (PtInRect(hover.area, clientPoint)) {
@@ -79,6 +74,8 @@ const char* HoverHelpText(POINT clientPoint) {
     }
     return WelcomeText;
 }
+
+}  // namespace
 
 void ShowHoverHelp() {
     HWND window = ShellResources.mainWindow;
@@ -95,8 +92,7 @@ void ShowHoverHelp() {
 }
 
 void UpdateEntryHelpArea() {
-    const int32_t length = GameState.entryLength;
-    SetRect(&entryHelpArea, 324 - 17 * length, 19, 338 + 17 * length, 67);
+    entryHelpArea = RectOf(Layout::EntryHoverArea(GameState.entryLength));
 }
 
 void RefreshHoverHelp() {

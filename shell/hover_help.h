@@ -5,16 +5,11 @@
 
 #include "files/product.h"
 
-// The entry line's hover area; it follows entryLength (UpdateEntryHelpArea).
+// The entry line's hover area; it follows entryLength (UpdateEntryHelpArea, first
+// while the main window is created).
 extern RECT entryHelpArea;
 
 constexpr char WelcomeText[] = "Welcome to " TARNWICK_NAME;
-
-// Sets the hover areas that never move; once, while the main window is created.
-void SetHoverAreas();
-
-// The help text for a point in client coordinates.
-const char* HoverHelpText(POINT clientPoint);
 
 // WM_MOUSEMOVE: sets the status text for where the pointer is now.
 void ShowHoverHelp();

@@ -21,6 +21,7 @@
 #include "shell/commands.h"
 #include "shell/dialogs.h"
 #include "shell/hover_help.h"
+#include "shell/program_window.h"
 #include "shell/shell_resources.h"
 #include "shell/sound.h"
 #include "shell/window_position.h"
@@ -29,10 +30,9 @@ ShellResourcesRecord ShellResources{};
 
 namespace {
 
-constexpr char MenuAndAccelerators[] = "TARNMENU";
+constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
-constexpr COLORREF Navy = RGB(0, 0, 128);
 
 constexpr char ScreenTooSmallText[] =
     "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.";
@@ -49,21 +49,21 @@ struct BitmapSlot {
 };
 
 const BitmapSlot bitmapSlots[] = {
-    {"LetterBar", &ShellResources.letterBar},
-    {"LetterBarL", &ShellResources.letterBarL},
-    {"LetterBarR", &ShellResources.letterBarR},
-    {"Letters", &ShellResources.letters},
-    {"CRSRHZ", &ShellResources.cursorHorizontal},
-    {"CRSRVT", &ShellResources.cursorVertical},
-    {"Pointer", &ShellResources.pointer},
-    {"TopBar", &ShellResources.topBar},
-    {"BotBar", &ShellResources.bottomBar},
-    {"LftBar", &ShellResources.leftBar},
-    {"RgtBar", &ShellResources.rightBar},
-    {"ClockGame", &ShellResources.clockGame},
-    {"ClockWord", &ShellResources.clockWord},
-    {"Spacer", &ShellResources.spacer},
-    {"BackG", &ShellResources.backgroundTile},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR), &ShellResources.letterBar},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR_LEFT), &ShellResources.letterBarL},
+    {RESOURCE_NAME(BITMAP_LETTER_BAR_RIGHT), &ShellResources.letterBarR},
+    {RESOURCE_NAME(BITMAP_LETTERS), &ShellResources.letters},
+    {RESOURCE_NAME(BITMAP_CURSOR_HORIZONTAL), &ShellResources.cursorHorizontal},
+    {RESOURCE_NAME(BITMAP_CURSOR_VERTICAL), &ShellResources.cursorVertical},
+    {RESOURCE_NAME(BITMAP_POINTER), &ShellResources.pointer},
+    {RESOURCE_NAME(BITMAP_TOP_BAR), &ShellResources.topBar},
+    {RESOURCE_NAME(BITMAP_BOTTOM_BAR), &ShellResources.bottomBar},
+    {RESOURCE_NAME(BITMAP_LEFT_BAR), &ShellResources.leftBar},
+    {RESOURCE_NAME(BITMAP_RIGHT_BAR), &ShellResources.rightBar},
+    {RESOURCE_NAME(BITMAP_CLOCK_GAME), &ShellResources.clockGame},
+    {RESOURCE_NAME(BITMAP_CLOCK_WORD), &ShellResources.clockWord},
+    {RESOURCE_NAME(BITMAP_SPACER), &ShellResources.spacer},
+    {RESOURCE_NAME(BITMAP_BACKGROUND), &ShellResources.backgroundTile},
 };
 
 void LoadBitmaps() {
@@ -85,19 +85,9 @@ bool RegisterMainWindowClass() {
     // the brush that start deleted.
     UnregisterClassA(MainWindowClass, ShellResources.instance);
 
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = ShellResources.instance;
-    windowClass.hIcon = LoadIconA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    WNDCLASSEXA windowClass = ProgramWindowClass(MainWindowClass, MainWindowProc);
     windowClass.hbrBackground = ShellResources.backgroundBrush;
     windowClass.lpszMenuName = MenuAndAccelerators;
-    windowClass.lpszClassName = MainWindowClass;
     return RegisterClassExA(&windowClass) != 0;
 }
 
@@ -137,8 +127,7 @@ LRESULT CreateMainWindow(HWND window) {
     ShellResources.mainWindow = window;
     PlatformSetMainWindow(window);
 
-    ShellResources.menuBar = GetMenu(window);
-    ShellResources.puzzleMenu = GetSubMenu(ShellResources.menuBar, PuzzleMenuPosition);
+    ShellResources.puzzleMenu = GetSubMenu(GetMenu(window), PuzzleMenuPosition);
 
     HDC screen = GetDC(window);
     const int screenWidth = GetDeviceCaps(screen, HORZRES);
@@ -158,7 +147,6 @@ LRESULT CreateMainWindow(HWND window) {
     Settings = ReadSettingsAtStartUp();
     settingsRead = true;
 
-    SetHoverAreas();
     CreateBackBuffer(window);
     RestoreWindowPosition(window);
     if (Settings.soundOn) {
@@ -218,7 +206,6 @@ void DestroyMainWindow(HWND window) {
     // Nothing may draw on, time or own anything by this window any more.
     ShellResources.mainWindow = nullptr;
     ShellResources.statusBar = nullptr;
-    ShellResources.menuBar = nullptr;
     ShellResources.puzzleMenu = nullptr;
     PlatformSetMainWindow(nullptr);
 }
@@ -231,7 +218,7 @@ int MainWindowHeight() {
 
 bool StartTarnwick(HINSTANCE instance, int showCommand) {
     ShellResources.instance = instance;
-    ShellResources.backgroundBrush = CreateSolidBrush(Navy);
+    ShellResources.backgroundBrush = CreateSolidBrush(ColourOf(Layout::NavyRgb));
     ShellResources.faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     LoadBitmaps();
     LoadSounds();

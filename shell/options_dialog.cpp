@@ -34,13 +34,13 @@ void InitOptions(HWND dialog) {
 
     for (int i = 0; i < SizeButtonCount; ++i) {
         if (SizeChoices[i] == Settings.puzzleSize) {
-            SetCheck(dialog, DialogControl::FirstSizeButton + i, 1);
+            SetCheck(dialog, IDC_OPTIONS_SIZE_3 + i, 1);
         }
     }
     for (int i = 0; i < RangeButtonCount; ++i) {
         if (RangeChoices[i].shortestWord == Settings.shortestWord &&
             RangeChoices[i].longestWord == Settings.longestWord) {
-            SetCheck(dialog, DialogControl::FirstRangeButton + i, 1);
+            SetCheck(dialog, IDC_OPTIONS_RANGE_3_4 + i, 1);
         }
     }
 
@@ -56,13 +56,13 @@ void AcceptOptions(HWND dialog) {
 
     // The first checked button of each group wins; with none checked the setting stays.
     for (int i = 0; i < SizeButtonCount; ++i) {
-        if (IsChecked(dialog, DialogControl::FirstSizeButton + i)) {
+        if (IsChecked(dialog, IDC_OPTIONS_SIZE_3 + i)) {
             chosen.puzzleSize = SizeChoices[i];
             break;
         }
     }
     for (int i = 0; i < RangeButtonCount; ++i) {
-        if (IsChecked(dialog, DialogControl::FirstRangeButton + i)) {
+        if (IsChecked(dialog, IDC_OPTIONS_RANGE_3_4 + i)) {
             chosen.shortestWord = RangeChoices[i].shortestWord;
             chosen.longestWord = RangeChoices[i].longestWord;
             break;
@@ -94,7 +94,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }
 
 void OpenOptionsDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_OPTION", ShellResources.mainWindow,
+    DialogBoxParamA(ShellResources.instance, RESOURCE_NAME(DLG_OPTIONS), ShellResources.mainWindow,
                     OptionsDialogProc, 0);
 }
 
@@ -125,7 +125,7 @@ bool EndOnOkOrCancel(HWND dialog, WPARAM command) {
 
 void SetDialogSmallIcon(HWND dialog) {
     // Shared: the system keeps one copy, so nothing needs freeing.
-    HANDLE icon = LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(106), IMAGE_ICON,
+    HANDLE icon = LoadImageA(ShellResources.instance, MAKEINTRESOURCEA(IDI_TARNWICK), IMAGE_ICON,
                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                              LR_SHARED);
     if (icon != nullptr) {

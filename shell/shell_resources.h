@@ -3,12 +3,13 @@
 
 #include <windows.h>
 
+#include "resources/resource_ids.h"
+
 struct ShellResourcesRecord {
     HINSTANCE instance;
     HWND mainWindow;
     HWND statusBar;
     WNDPROC statusBarPreviousProc;
-    HMENU menuBar;
     HMENU puzzleMenu;
     HACCEL accelerators;
     HBRUSH backgroundBrush;
@@ -34,7 +35,7 @@ struct ShellResourcesRecord {
     HBITMAP spacer;
     HBITMAP backgroundTile;  // "BackG"
 
-    HGLOBAL sounds[6];  // "SOUND" resources 701 to 706
+    HGLOBAL sounds[SOUND_COUNT];  // from IDS_SOUND_FIRST on
 };
 
 extern ShellResourcesRecord ShellResources;

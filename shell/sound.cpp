@@ -7,28 +7,27 @@
 
 #include "core/shell_ops.h"
 #include "core/sound_cues.h"
+#include "resources/resource_ids.h"
 #include "shell/shell_resources.h"
 
 namespace {
 
-constexpr int FirstSoundId = PuzzleSolved;  // 701
-constexpr int SoundCount = 6;
 constexpr DWORD CueFlags = SND_ASYNC | SND_MEMORY | SND_NODEFAULT;
 
 }  // namespace
 
 void LoadSounds() {
-    for (int i = 0; i < SoundCount; ++i) {
-        HRSRC found = FindResourceA(ShellResources.instance, MAKEINTRESOURCEA(FirstSoundId + i),
-                                    "SOUND");
+    for (int i = 0; i < SOUND_COUNT; ++i) {
+        HRSRC found = FindResourceA(ShellResources.instance, MAKEINTRESOURCEA(IDS_SOUND_FIRST + i),
+                                    RESOURCE_NAME(SOUND_RESOURCE_TYPE));
         ShellResources.sounds[i] =
             found != nullptr ? LoadResource(ShellResources.instance, found) : nullptr;
     }
 }
 
 void PlayCue(SoundCue cue) {
-    const int index = static_cast<int>(cue) - FirstSoundId;
-    if (index < 0 || index >= SoundCount || ShellResources.sounds[index] == nullptr) {
+    const int index = static_cast<int>(cue) - IDS_SOUND_FIRST;
+    if (index < 0 || index >= SOUND_COUNT || ShellResources.sounds[index] == nullptr) {
         return;
     }
     const void* wave = LockResource(ShellResources.sounds[index]);

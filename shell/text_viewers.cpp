@@ -2,24 +2,25 @@
 #include <string>
 
 #include "files/game_log.h"
+#include "files/product.h"
 #include "files/text_viewer.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
-#include "shell/shell_resources.h"
-
-bool LoadTextIntoBox(HWND editBox, TextViewer viewer) {
-    std::string text;
-    const bool loaded = LoadViewerText(viewer, &text);
-    SetWindowTextA(editBox, text.c_str());
-    return loaded;
-}
 
 namespace {
+
+// Loads the viewer's file into the edit box (the log: its last 250 lines). On
+// failure the viewer's message has been shown and the box is empty.
+void LoadTextIntoBox(HWND editBox, TextViewer viewer) {
+    std::string text;
+    LoadViewerText(viewer, &text);
+    SetWindowTextA(editBox, text.c_str());
+}
 
 // The box has the first tab stop, so the dialog would select the whole text when
 // it gives it the focus; the reader starts at the top with nothing selected.
 void FocusViewerBox(HWND dialog) {
-    HWND box = GetDlgItem(dialog, DialogControl::ViewerEdit);
+    HWND box = GetDlgItem(dialog, IDC_VIEWER_TEXT);
     SetFocus(box);
     SendMessageA(box, EM_SETSEL, 0, 0);
 }
@@ -30,7 +31,7 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::GameLog);
+        LoadTextIntoBox(GetDlgItem(dialog, IDC_VIEWER_TEXT), TextViewer::GameLog);
         SetWindowTextA(dialog, GameLogCaption().c_str());
         CentreOverOwner(dialog);
         FocusViewerBox(dialog);
@@ -40,8 +41,8 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             return TRUE;
         }
         switch (LOWORD(wParam)) {
-        case DialogControl::ClearLogButton:
-            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", "Tarnwick",
+        case IDC_LOG_CLEAR:
+            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", TARNWICK_NAME,
                             MB_YESNO) == IDYES) {
                 ClearGameLog();
             }
@@ -57,7 +58,7 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        LoadTextIntoBox(GetDlgItem(dialog, DialogControl::ViewerEdit), TextViewer::QuickPlay);
+        LoadTextIntoBox(GetDlgItem(dialog, IDC_VIEWER_TEXT), TextViewer::QuickPlay);
         CentreOverOwner(dialog);
         FocusViewerBox(dialog);
         return FALSE;  // the focus is set
@@ -68,11 +69,9 @@ INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 void OpenLogDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_LOG", ShellResources.mainWindow, LogDialogProc,
-                    0);
+    RunDialog(RESOURCE_NAME(DLG_LOG), LogDialogProc);
 }
 
 void OpenQuickPlayDialog() {
-    DialogBoxParamA(ShellResources.instance, "IDD_QUICK", ShellResources.mainWindow,
-                    QuickPlayDialogProc, 0);
+    RunDialog(RESOURCE_NAME(DLG_QUICK_PLAY), QuickPlayDialogProc);
 }

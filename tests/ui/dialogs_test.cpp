@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "resources/resource_ids.h"
 #include "tests/ui/harness.h"
 
 using namespace ui;
@@ -32,6 +33,24 @@ bool Gone(HWND dialog) {
 
 int Clock(const Game& game) { return game.ReadClock(game.SettledCapture(), false); }
 
+std::string ClockSeen(const Game& game, const Picture& picture) {
+    return "the game clock at " + std::to_string(game.ReadClock(picture, false));
+}
+
+// Moves a dialog below the clock faces, as a player drags one aside to see the
+// clocks; a dialog centred over the game may cover them.
+void MoveBelowTheClocks(const Game& game, HWND dialog) {
+    POINT below{0, 70};
+    ClientToScreen(game.Window(), &below);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    SetWindowPos(dialog, nullptr, rect.left, below.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WaitUntil("the dialog to move below the clocks", [&] {
+        RECT now{};
+        return GetWindowRect(dialog, &now) && now.top == below.y;
+    });
+}
+
 class Dialogs : public testing::Test {
 protected:
     // Starts the program; with a puzzle, waits until its clock runs.
@@ -44,9 +63,9 @@ protected:
             return game.ReadClock(p, false) >= 1;
         }));
     }
-    // Opens a dialog (by key or command), holds it open for a while and checks that
-    // the clock neither ran meanwhile nor jumps when it closes; `inside` runs while
-    // it is open and closes it.
+    // Opens a dialog (by key or command), watches the clock for a while and checks
+    // that it stands while the dialog is open and does not jump when it closes;
+    // `inside` runs while it is open and closes it.
     void ExpectClockHeld(const std::function<void()>& open, const std::string& caption,
                          const std::function<void(HWND)>& inside) {
         int before = Clock(game);
@@ -54,11 +73,16 @@ protected:
         open();
         HWND dialog = game.WaitForDialog(caption);
         ASSERT_TRUE(dialog);
-        int early = Clock(game);  // -1 when the dialog covers the clock
-        Sleep(4000);
-        int late = Clock(game);
-        if (early >= 0 && late >= 0) {
-            EXPECT_EQ(late, early) << "the clock ran while \"" << caption << "\" was open";
+        MoveBelowTheClocks(game, dialog);
+        int early = Clock(game);
+        ASSERT_GE(early, before) << "the clock is not readable beside \"" << caption << "\"";
+        // Four seconds would show four ticks of a running clock.
+        const DWORD watched = GetTickCount();
+        while (GetTickCount() - watched < 4000) {
+            Picture picture = game.Capture();
+            ASSERT_EQ(game.ReadClock(picture, false), early)
+                << "the clock ran while \"" << caption << "\" was open";
+            Sleep(200);
         }
         inside(dialog);
         ASSERT_TRUE(Gone(dialog));
@@ -82,6 +106,12 @@ protected:
 };
 
 const char* const OptionsCaption = "Tarnwick Game Options";
+const int SizeButtons[] = {IDC_OPTIONS_SIZE_3, IDC_OPTIONS_SIZE_4, IDC_OPTIONS_SIZE_5,
+                           IDC_OPTIONS_SIZE_6, IDC_OPTIONS_SIZE_7, IDC_OPTIONS_SIZE_8};
+const int RangeButtons[] = {IDC_OPTIONS_RANGE_3_4, IDC_OPTIONS_RANGE_4_5, IDC_OPTIONS_RANGE_5_6,
+                            IDC_OPTIONS_RANGE_6_7, IDC_OPTIONS_RANGE_7_8, IDC_OPTIONS_RANGE_3_5,
+                            IDC_OPTIONS_RANGE_4_6, IDC_OPTIONS_RANGE_5_7, IDC_OPTIONS_RANGE_6_8,
+                            IDC_OPTIONS_RANGE_3_8};
 const char* const DictionaryCaption = "Extend Tarnwick's Dictionary";
 const char* const QuickCaption = "Tarnwick Quick Play Instructions.";
 
@@ -92,21 +122,27 @@ const char* const QuickCaption = "Tarnwick Quick Play Instructions.";
 TEST_F(Dialogs, OptionsShowsTheSettingsAndOffersOnlyTheTableCombinations) {
     Begin();
     ExpectClockHeld([&] { game.PostKey(VK_F3); }, OptionsCaption, [&](HWND dialog) {
-        EXPECT_TRUE(IsChecked(dialog, 102));   // Dictionary
-        EXPECT_FALSE(IsChecked(dialog, 103));  // Sound
-        EXPECT_FALSE(IsChecked(dialog, 104));  // Ask to Quit
-        for (int id = 106; id <= 111; ++id) EXPECT_EQ(IsChecked(dialog, id), id == 106) << id;
-        for (int id = 113; id <= 122; ++id) EXPECT_EQ(IsChecked(dialog, id), id == 114) << id;
-        for (int id : {110, 111, 116, 117, 122}) EXPECT_FALSE(IsEnabled(dialog, id)) << id;
-        for (int id : {106, 107, 108, 109, 113, 114, 115, 118, 119, 120, 121}) EXPECT_TRUE(IsEnabled(dialog, id)) << id;
-        EXPECT_EQ(ControlText(dialog, 1), "Enter");
-        EXPECT_EQ(ControlText(dialog, 105), "Puzzle Size");
-        EXPECT_EQ(ControlText(dialog, 129), "General Settings");
-        EXPECT_EQ(ControlText(dialog, 112), "Word Size Range");
-        EXPECT_EQ(ControlText(dialog, 121), "6 to 8 letters");
+        EXPECT_TRUE(IsChecked(dialog, IDC_OPTIONS_DICTIONARY));
+        EXPECT_FALSE(IsChecked(dialog, IDC_OPTIONS_SOUND));
+        EXPECT_FALSE(IsChecked(dialog, IDC_OPTIONS_ASK_TO_QUIT));
+        for (int id : SizeButtons) EXPECT_EQ(IsChecked(dialog, id), id == IDC_OPTIONS_SIZE_3) << id;
+        for (int id : RangeButtons) EXPECT_EQ(IsChecked(dialog, id), id == IDC_OPTIONS_RANGE_4_5) << id;
+        // Only the combinations of the puzzle table can be chosen.
+        for (int id : {IDC_OPTIONS_SIZE_7, IDC_OPTIONS_SIZE_8, IDC_OPTIONS_RANGE_6_7, IDC_OPTIONS_RANGE_7_8,
+                       IDC_OPTIONS_RANGE_3_8})
+            EXPECT_FALSE(IsEnabled(dialog, id)) << id;
+        for (int id : {IDC_OPTIONS_SIZE_3, IDC_OPTIONS_SIZE_4, IDC_OPTIONS_SIZE_5, IDC_OPTIONS_SIZE_6,
+                       IDC_OPTIONS_RANGE_3_4, IDC_OPTIONS_RANGE_4_5, IDC_OPTIONS_RANGE_5_6, IDC_OPTIONS_RANGE_3_5,
+                       IDC_OPTIONS_RANGE_4_6, IDC_OPTIONS_RANGE_5_7, IDC_OPTIONS_RANGE_6_8})
+            EXPECT_TRUE(IsEnabled(dialog, id)) << id;
+        EXPECT_EQ(ControlText(dialog, IDOK), "Enter");
+        EXPECT_EQ(ControlText(dialog, IDC_OPTIONS_SIZE_GROUP), "Puzzle Size");
+        EXPECT_EQ(ControlText(dialog, IDC_OPTIONS_GENERAL_GROUP), "General Settings");
+        EXPECT_EQ(ControlText(dialog, IDC_OPTIONS_RANGE_GROUP), "Word Size Range");
+        EXPECT_EQ(ControlText(dialog, IDC_OPTIONS_RANGE_6_8), "6 to 8 letters");
         // Only a switch changes: the puzzle and its clocks go on.
-        ClickButton(dialog, 104);
-        ClickButton(dialog, 1);
+        ClickButton(dialog, IDC_OPTIONS_ASK_TO_QUIT);
+        ClickButton(dialog, IDOK);
     });
     EXPECT_TRUE(WaitForFirstRow("@@@@"));
     game.Close();  // Ask to Quit is on now
@@ -121,13 +157,24 @@ TEST_F(Dialogs, OptionsChangingOnlyASwitchKeepsTheGuessesOfThePuzzle) {
     game.Type("dune");
     game.Char('\r');
     ASSERT_TRUE(WaitForFirstRow("DUNE"));
-    game.Command(203);
+    int before = Clock(game);
+    ASSERT_GE(before, 1);
+    game.Command(CMD_OPTIONS);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
-    ClickButton(dialog, 102);  // Dictionary off
+    ClickButton(dialog, IDC_OPTIONS_DICTIONARY);  // off
     PostDialogKey(dialog, VK_RETURN);
     ASSERT_TRUE(Gone(dialog));
-    Sleep(500);
+    // Once the clock has ticked after the dialog, the screen shows whatever the
+    // dialog did: the puzzle goes on, its clock past where it stood (a new puzzle's
+    // would tick from 00:00 to 00:01), its guess kept.
+    int closed = Clock(game);
+    Picture ticked;
+    ASSERT_TRUE(game.WaitForPicture("the clock to tick on", [&](const Picture& p) {
+        ticked = p;
+        return game.ReadClock(p, false) > closed;
+    }, [&](const Picture& p) { return ClockSeen(game, p); }, 5000));
+    EXPECT_GT(game.ReadClock(ticked, false), before);
     EXPECT_TRUE(WaitForFirstRow("DUNE"));
     // The dictionary check is off now: a non-word is accepted.
     game.Key(VK_DOWN);
@@ -144,12 +191,12 @@ TEST_F(Dialogs, OptionsChangingTheSizeOrRangeStartsANewPuzzleAtOnce) {
     game.Char('\r');
     ASSERT_TRUE(WaitForFirstRow("DUNE"));
     ASSERT_TRUE(game.WaitForPicture("the clock past 2", [&](const Picture& p) { return game.ReadClock(p, false) >= 3; }));
-    game.Command(203);
+    game.Command(CMD_OPTIONS);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
-    ClickButton(dialog, 109);  // 6 words
-    ClickButton(dialog, 121);  // 6 to 8 letters
-    ClickButton(dialog, 1);
+    ClickButton(dialog, IDC_OPTIONS_SIZE_6);
+    ClickButton(dialog, IDC_OPTIONS_RANGE_6_8);
+    ClickButton(dialog, IDOK);
     ASSERT_TRUE(Gone(dialog));
     // WALNUT, key position 5: row 0 spans columns 2 to 7; row 5 exists now.
     ASSERT_TRUE(game.WaitForPicture("the 6-word puzzle", [&](const Picture& p) {
@@ -169,8 +216,8 @@ TEST_F(Dialogs, OptionsFromPausedStartsTheNewPuzzleUnpaused) {
     game.PostKey(VK_F3);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
-    ClickButton(dialog, 115);  // 5 to 6 letters: ABBEY, OCCUPY, RELAX
-    ClickButton(dialog, 1);
+    ClickButton(dialog, IDC_OPTIONS_RANGE_5_6);  // ABBEY, OCCUPY, RELAX
+    ClickButton(dialog, IDOK);
     ASSERT_TRUE(Gone(dialog));
     ASSERT_TRUE(game.WaitForTitle("Tarnwick"));
     // ABBEY, key position 1: columns 6 to 10.
@@ -188,10 +235,10 @@ TEST_F(Dialogs, OptionsFromPausedStartsTheNewPuzzleUnpaused) {
 
 TEST_F(Dialogs, OptionsAcceptedBeforeAnyPuzzleStartsOne) {
     Begin(false);
-    game.Command(203);
+    game.Command(CMD_OPTIONS);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
-    ClickButton(dialog, 1);
+    ClickButton(dialog, IDOK);
     ASSERT_TRUE(Gone(dialog));
     ASSERT_TRUE(game.WaitForPicture("a puzzle of DUNE, FARE, TOWEL", [&](const Picture& p) {
         return game.BoardLetter(p, 7, 0) == '@' && game.BoardLetter(p, 4, 1) == '@' && game.CursorAt(p, 0, 4);
@@ -208,11 +255,11 @@ TEST_F(Dialogs, OptionsEscapeAndTheCloseBoxDiscardEveryChange) {
         game.PostKey(VK_F3);
         HWND dialog = game.WaitForDialog(OptionsCaption);
         ASSERT_TRUE(dialog);
-        ClickButton(dialog, 102);
-        ClickButton(dialog, 104);
-        ClickButton(dialog, 109);
-        ClickButton(dialog, 120);
-        ASSERT_TRUE(WaitUntil("the clicks to take", [&] { return IsChecked(dialog, 120); }));
+        ClickButton(dialog, IDC_OPTIONS_DICTIONARY);
+        ClickButton(dialog, IDC_OPTIONS_ASK_TO_QUIT);
+        ClickButton(dialog, IDC_OPTIONS_SIZE_6);
+        ClickButton(dialog, IDC_OPTIONS_RANGE_5_7);
+        ASSERT_TRUE(WaitUntil("the clicks to take", [&] { return IsChecked(dialog, IDC_OPTIONS_RANGE_5_7); }));
         if (way == 0) PostDialogKey(dialog, VK_ESCAPE);
         else CloseBox(dialog);
         ASSERT_TRUE(Gone(dialog));
@@ -221,10 +268,10 @@ TEST_F(Dialogs, OptionsEscapeAndTheCloseBoxDiscardEveryChange) {
     game.PostKey(VK_F3);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(IsChecked(dialog, 102));
-    EXPECT_FALSE(IsChecked(dialog, 104));
-    EXPECT_TRUE(IsChecked(dialog, 106));
-    EXPECT_TRUE(IsChecked(dialog, 114));
+    EXPECT_TRUE(IsChecked(dialog, IDC_OPTIONS_DICTIONARY));
+    EXPECT_FALSE(IsChecked(dialog, IDC_OPTIONS_ASK_TO_QUIT));
+    EXPECT_TRUE(IsChecked(dialog, IDC_OPTIONS_SIZE_3));
+    EXPECT_TRUE(IsChecked(dialog, IDC_OPTIONS_RANGE_4_5));
     PostDialogKey(dialog, VK_ESCAPE);
     ASSERT_TRUE(Gone(dialog));
     game.Close();
@@ -248,11 +295,11 @@ TEST_F(Dialogs, ExtendDictionaryEndToEnd) {
     HWND dialog = nullptr;
     ExpectClockHeld([&] { game.PostKey(VK_F8); }, DictionaryCaption, [&](HWND opened) {
         dialog = opened;
-        EXPECT_EQ(ControlText(dialog, 102), "Enter your word below");
-        EXPECT_EQ(ControlText(dialog, 104), "Only words 3 to 8 letters in length will be accepted");
-        EXPECT_EQ(ControlText(dialog, 1), "Add");
-        EXPECT_EQ(ControlText(dialog, 2), "Close");
-        HWND edit = GetDlgItem(dialog, 101);
+        EXPECT_EQ(ControlText(dialog, IDC_DICTIONARY_GROUP), "Enter your word below");
+        EXPECT_EQ(ControlText(dialog, IDC_DICTIONARY_HINT), "Only words 3 to 8 letters in length will be accepted");
+        EXPECT_EQ(ControlText(dialog, IDOK), "Add");
+        EXPECT_EQ(ControlText(dialog, IDCANCEL), "Close");
+        HWND edit = GetDlgItem(dialog, IDC_DICTIONARY_WORD);
         const struct {
             const char* typed;
             std::string message;
@@ -273,7 +320,7 @@ TEST_F(Dialogs, ExtendDictionaryEndToEnd) {
                 std::string text = WindowText(edit);
                 return text == upper || (upper.size() > 8 && text.size() >= 9);
             }, [&] { return WindowText(edit); }));
-            ClickButton(dialog, 1);
+            ClickButton(dialog, IDOK);
             HWND owner = Answer(game, c.message, IDOK);
             EXPECT_EQ(owner, dialog) << "the message box belongs to the dialog";
             EXPECT_TRUE(WaitUntil("the edit box emptied", [&] { return WindowText(edit).empty(); }));
@@ -289,7 +336,7 @@ TEST_F(Dialogs, ExtendDictionaryEndToEnd) {
         ASSERT_TRUE(Gone(box));
         EXPECT_EQ(sandbox.Read("dic5.dat"), before5);
         EXPECT_TRUE(IsWindowVisible(dialog));
-        ClickButton(dialog, 2);
+        ClickButton(dialog, IDCANCEL);
     });
     // The file holds exactly the new lower-case letters at its end.
     EXPECT_EQ(sandbox.Read("dic4.dat"), before4 + "qzxv");
@@ -299,12 +346,12 @@ TEST_F(Dialogs, ExtendDictionaryEndToEnd) {
     EXPECT_TRUE(WaitForFirstRow("QZXV"));
 
     // Opened again by its menu command, it knows the word from the dictionary.
-    game.Command(212);
+    game.Command(CMD_EXTEND_DICTIONARY);
     dialog = game.WaitForDialog(DictionaryCaption);
     ASSERT_TRUE(dialog);
-    TypeInto(GetDlgItem(dialog, 101), "qzxv");
-    ASSERT_TRUE(WaitUntil("the edit box", [&] { return ControlText(dialog, 101) == "QZXV"; }));
-    ClickButton(dialog, 1);
+    TypeInto(GetDlgItem(dialog, IDC_DICTIONARY_WORD), "qzxv");
+    ASSERT_TRUE(WaitUntil("the edit box", [&] { return ControlText(dialog, IDC_DICTIONARY_WORD) == "QZXV"; }));
+    ClickButton(dialog, IDOK);
     Answer(game, "That word is already in tarnwick's dictionary.", IDOK);
     // Escape closes it like Close; the close box too.
     PostDialogKey(dialog, VK_ESCAPE);
@@ -351,15 +398,15 @@ TEST_F(Dialogs, LogViewerShowsTheLogWithItsCountInTheCaption) {
             shown = shown.substr(cut);
         }
         auto inside = [&](HWND dialog) {
-            EXPECT_EQ(ControlText(dialog, 101), shown) << c.lines << " lines";
-            EXPECT_EQ(ControlText(dialog, 36), "Clear Log");
-            EXPECT_EQ(ControlText(dialog, 1), "OK");
-            if (byKey) ClickButton(dialog, 1);
+            EXPECT_EQ(ControlText(dialog, IDC_VIEWER_TEXT), shown) << c.lines << " lines";
+            EXPECT_EQ(ControlText(dialog, IDC_LOG_CLEAR), "Clear Log");
+            EXPECT_EQ(ControlText(dialog, IDOK), "OK");
+            if (byKey) ClickButton(dialog, IDOK);
             else PostDialogKey(dialog, VK_ESCAPE);
         };
         auto open = [&] {
             if (byKey) game.PostKey(VK_F5);
-            else game.Command(209);
+            else game.Command(CMD_VIEW_LOG);
         };
         if (c.lines == 2) {
             ExpectClockHeld(open, c.caption, inside);
@@ -373,7 +420,7 @@ TEST_F(Dialogs, LogViewerShowsTheLogWithItsCountInTheCaption) {
         byKey = !byKey;
     }
     // The close box closes it too; nothing was written.
-    game.Command(209);
+    game.Command(CMD_VIEW_LOG);
     HWND dialog = game.WaitForDialog("Tarnwick Game Log  (last 250 games)");
     ASSERT_TRUE(dialog);
     CloseBox(dialog);
@@ -388,7 +435,7 @@ TEST_F(Dialogs, ClearLogAnsweredNoKeepsTheLogAndYesEmptiesIt) {
         game.PostKey(VK_F5);
         HWND dialog = game.WaitForDialog("Tarnwick Game Log  (last 2 games)");
         ASSERT_TRUE(dialog);
-        ClickButton(dialog, 36);
+        ClickButton(dialog, IDC_LOG_CLEAR);
         HWND owner = Answer(game, "Are you sure you want to clear the log?", answer);
         EXPECT_EQ(owner, dialog);
         ASSERT_TRUE(Gone(dialog)) << "the dialog ends on either answer";
@@ -398,8 +445,8 @@ TEST_F(Dialogs, ClearLogAnsweredNoKeepsTheLogAndYesEmptiesIt) {
     game.PostKey(VK_F5);
     HWND dialog = game.WaitForDialog("Tarnwick Game Log");
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(ControlText(dialog, 101), "");
-    ClickButton(dialog, 1);
+    EXPECT_EQ(ControlText(dialog, IDC_VIEWER_TEXT), "");
+    ClickButton(dialog, IDOK);
     ASSERT_TRUE(Gone(dialog));
 }
 
@@ -409,12 +456,12 @@ TEST_F(Dialogs, InstructionsViewerShowsTheFileAsItStands) {
     Begin();
     std::string instructions = sandbox.Read("qpi.txt");
     ASSERT_FALSE(instructions.empty());
-    ExpectClockHeld([&] { game.Command(213); }, QuickCaption, [&](HWND dialog) {
-        EXPECT_EQ(ControlText(dialog, 101), instructions);
-        EXPECT_EQ(ControlText(dialog, 1), "OK");
+    ExpectClockHeld([&] { game.Command(CMD_QUICK_PLAY); }, QuickCaption, [&](HWND dialog) {
+        EXPECT_EQ(ControlText(dialog, IDC_VIEWER_TEXT), instructions);
+        EXPECT_EQ(ControlText(dialog, IDOK), "OK");
         PostDialogKey(dialog, VK_ESCAPE);
     });
-    game.Command(213);
+    game.Command(CMD_QUICK_PLAY);
     HWND dialog = game.WaitForDialog(QuickCaption);
     ASSERT_TRUE(dialog);
     CloseBox(dialog);
@@ -424,12 +471,12 @@ TEST_F(Dialogs, InstructionsViewerShowsTheFileAsItStands) {
 TEST_F(Dialogs, InstructionsViewerWithoutTheFileSaysSoAndOpensEmpty) {
     Begin(false);
     sandbox.Remove("qpi.txt");
-    game.Command(213);
+    game.Command(CMD_QUICK_PLAY);
     Answer(game, "Sorry! I couldn't access the \"Quck Play Instructions\" file.", IDOK);
     HWND dialog = game.WaitForDialog(QuickCaption);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(ControlText(dialog, 101), "");
-    ClickButton(dialog, 1);
+    EXPECT_EQ(ControlText(dialog, IDC_VIEWER_TEXT), "");
+    ClickButton(dialog, IDOK);
     ASSERT_TRUE(Gone(dialog));
     EXPECT_TRUE(game.Running());
 }
@@ -438,20 +485,21 @@ TEST_F(Dialogs, InstructionsViewerWithoutTheFileSaysSoAndOpensEmpty) {
 
 TEST_F(Dialogs, AboutShowsNameVersionCopyrightAndWebAddress) {
     Begin();
-    ExpectClockHeld([&] { game.Command(206); }, "About Tarnwick", [&](HWND dialog) {
-        std::string name = ControlText(dialog, 128);
+    ExpectClockHeld([&] { game.Command(CMD_ABOUT); }, "About Tarnwick", [&](HWND dialog) {
+        std::string name = ControlText(dialog, IDC_ABOUT_NAME_VERSION);
         EXPECT_EQ(name.find("Tarnwick"), 0u) << name;
         EXPECT_NE(name.find("1.1"), std::string::npos) << name;
-        EXPECT_FALSE(ControlText(dialog, 104).empty());
-        EXPECT_EQ(ControlText(dialog, 102).find("http://"), 0u) << ControlText(dialog, 102);
-        EXPECT_EQ(ControlText(dialog, 1), "OK");
+        EXPECT_FALSE(ControlText(dialog, IDC_ABOUT_COPYRIGHT).empty());
+        std::string web = ControlText(dialog, IDC_ABOUT_WEB_ADDRESS);
+        EXPECT_EQ(web.find("http://"), 0u) << web;
+        EXPECT_EQ(ControlText(dialog, IDOK), "OK");
         PostDialogKey(dialog, VK_ESCAPE);
     });
     for (int way = 0; way < 2; ++way) {
-        game.Command(206);
+        game.Command(CMD_ABOUT);
         HWND dialog = game.WaitForDialog("About Tarnwick");
         ASSERT_TRUE(dialog);
-        if (way == 0) ClickButton(dialog, 1);
+        if (way == 0) ClickButton(dialog, IDOK);
         else CloseBox(dialog);
         ASSERT_TRUE(Gone(dialog));
     }
@@ -463,8 +511,8 @@ TEST_F(Dialogs, ContactPromptsNameTheAddressesAndCancelLetsTheClocksRunOn) {
         int command;
         const char* start;
     } prompts[] = {
-        {207, "Click \"OK\" to launch your email client and\nsend an email to: "},
-        {208, "Click \"OK\" to launch your web browser\nand visit us at: "},
+        {CMD_CONTACT_EMAIL, "Click \"OK\" to launch your email client and\nsend an email to: "},
+        {CMD_CONTACT_WEB, "Click \"OK\" to launch your web browser\nand visit us at: "},
     };
     for (const auto& prompt : prompts) {
         ExpectClockHeld([&] { game.Command(prompt.command); }, "Tarnwick", [&](HWND box) {
@@ -479,7 +527,7 @@ TEST_F(Dialogs, ContactPromptsNameTheAddressesAndCancelLetsTheClocksRunOn) {
 
 TEST_F(Dialogs, HelpOpensAtItsContentsStaysOpenDuringPlayAndClosesWithTheProgram) {
     Begin(true, 1, 3, 4, 5);
-    game.Command(205);
+    game.Command(CMD_HELP);
     HWND help = game.WaitForHelpViewer();
     ASSERT_TRUE(help);
     EXPECT_NE(WindowText(help).find("Tarnwick"), std::string::npos) << WindowText(help);
@@ -517,7 +565,7 @@ TEST_F(Dialogs, FunctionKeysPressedInTheHelpViewerLeaveTheGameAlone) {
         const char* wouldHave;
     } keys[] = {{VK_F2, "paused the game"}, {VK_F1, "thrown the puzzle away"}, {VK_F4, "revealed the solution"}};
     for (const auto& key : keys) {
-        game.Command(205);
+        game.Command(CMD_HELP);
         HWND help = game.WaitForHelpViewer();
         ASSERT_TRUE(help);
         HWND text = GetWindow(help, GW_CHILD);
@@ -581,7 +629,7 @@ TEST_F(Dialogs, HelpViewerIsAWindowOfItsOwnAndOpensBesideTheGameWhereThereIsRoom
             return now.left == place.x && now.top == place.y;
         }));
         const RECT board = game.WindowRect();
-        game.Command(205);
+        game.Command(CMD_HELP);
         HWND help = game.WaitForHelpViewer();
         ASSERT_TRUE(help) << place.where;
         EXPECT_EQ(GetWindow(help, GW_OWNER), nullptr) << "the help viewer is owned";

@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+#include "resources/resource_ids.h"
+
 namespace ui {
 
 namespace {
@@ -656,9 +658,9 @@ bool Game::LoadArtwork() const {
         ADD_FAILURE() << "Cannot read the resources of " << sandbox_.ExePath();
         return false;
     }
-    bool ok = LoadBitmapPixels(module, "Letters", 952, 136, letters_) &&
-              LoadBitmapPixels(module, "LetterBar", 918, 48, letterBar_) &&
-              LoadBitmapPixels(module, "Pointer", 32, 352, pointer_);
+    bool ok = LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTERS), 952, 136, letters_) &&
+              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTER_BAR), 918, 48, letterBar_) &&
+              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_POINTER), 32, 352, pointer_);
     FreeLibrary(module);
     if (!ok) ADD_FAILURE() << "Cannot load the bitmaps Letters and LetterBar from the program";
     artworkLoaded_ = ok;

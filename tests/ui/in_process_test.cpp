@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
 #include "tests/ui/harness.h"
@@ -202,7 +203,7 @@ protected:
     // "e" enabled, "g" grayed, for New puzzle, Pause/Resume and Solve puzzle.
     std::string PuzzleItems() const {
         std::string states;
-        for (int command : {200, 201, 202}) {
+        for (int command : {CMD_NEW_PUZZLE, CMD_PAUSE_RESUME, CMD_SOLVE_PUZZLE}) {
             UINT state = GetMenuState(ShellResources.puzzleMenu, UINT(command), MF_BYCOMMAND);
             states += state == UINT(-1) ? '?' : (state & (MF_GRAYED | MF_DISABLED)) ? 'g' : 'e';
         }
@@ -234,10 +235,17 @@ TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
         int command;  // 0: a separator or a pop-up
         const char* text;
     } items[] = {
-        {0, 0, 209, "View log\tF5"},      {0, 2, 212, "Extend dictionary\tF8"}, {0, 4, 204, "E&xit"},
-        {1, 0, 200, "New puzzle\tF1"},    {1, 1, 201, "Pause/Resume\tF2"},      {1, 3, 203, "Options...\tF3"},
-        {1, 5, 202, "Solve puzzle\tF4"},  {2, 0, 213, "&Quick Play Instructions..."},
-        {2, 1, 205, "&Tarnwick Help"},    {2, 3, 0, "&Contact Info"},           {2, 4, 206, "&About..."},
+        {0, 0, CMD_VIEW_LOG, "View log\tF5"},
+        {0, 2, CMD_EXTEND_DICTIONARY, "Extend dictionary\tF8"},
+        {0, 4, CMD_EXIT, "E&xit"},
+        {1, 0, CMD_NEW_PUZZLE, "New puzzle\tF1"},
+        {1, 1, CMD_PAUSE_RESUME, "Pause/Resume\tF2"},
+        {1, 3, CMD_OPTIONS, "Options...\tF3"},
+        {1, 5, CMD_SOLVE_PUZZLE, "Solve puzzle\tF4"},
+        {2, 0, CMD_QUICK_PLAY, "&Quick Play Instructions..."},
+        {2, 1, CMD_HELP, "&Tarnwick Help"},
+        {2, 3, 0, "&Contact Info"},
+        {2, 4, CMD_ABOUT, "&About..."},
     };
     for (const auto& item : items) {
         HMENU popup = GetSubMenu(bar, item.popup);
@@ -250,9 +258,9 @@ TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
     HMENU contact = GetSubMenu(GetSubMenu(bar, 2), 3);
     ASSERT_TRUE(contact);
     EXPECT_EQ(MenuText(contact, 0).substr(0, 8), "&Email:\t");
-    EXPECT_EQ(GetMenuItemID(contact, 0), 207u);
+    EXPECT_EQ(GetMenuItemID(contact, 0), UINT(CMD_CONTACT_EMAIL));
     EXPECT_EQ(MenuText(contact, 1).substr(0, 6), "&Web:\t");
-    EXPECT_EQ(GetMenuItemID(contact, 1), 208u);
+    EXPECT_EQ(GetMenuItemID(contact, 1), UINT(CMD_CONTACT_WEB));
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
@@ -273,7 +281,7 @@ TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
     EXPECT_EQ(PuzzleItems(), "egg") << "solved on request";
     Key(VK_F2);
     EXPECT_EQ(PuzzleItems(), "egg") << "Pause after the end";
-    Send(200);
+    Send(CMD_NEW_PUZZLE);
     EXPECT_EQ(PuzzleItems(), "eee") << "New puzzle after the end";
     Type("dune\r");
     Key(VK_DOWN);
@@ -287,7 +295,7 @@ TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
     Key(VK_F1);
     Key(VK_F2);
     ASSERT_EQ(PuzzleItems(), "geg");
-    Answerer options("Tarnwick Game Options", {115, 1}, 200);  // a new range, accepted
+    Answerer options("Tarnwick Game Options", {IDC_OPTIONS_RANGE_5_6, IDOK}, 200);  // a new range, accepted
     Key(VK_F3);
     options.Finish();
     ASSERT_TRUE(options.Seen());
@@ -308,10 +316,13 @@ TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
         const char* caption;
         int button;
     } windows[] = {
-        {203, "Tarnwick Game Options", IDCANCEL}, {206, "About Tarnwick", IDOK},
-        {209, "Tarnwick Game Log", IDOK},         {212, "Extend Tarnwick's Dictionary", IDCANCEL},
-        {213, "Tarnwick Quick Play Instructions.", IDOK},
-        {207, "Tarnwick", IDCANCEL},             {208, "Tarnwick", IDCANCEL},
+        {CMD_OPTIONS, "Tarnwick Game Options", IDCANCEL},
+        {CMD_ABOUT, "About Tarnwick", IDOK},
+        {CMD_VIEW_LOG, "Tarnwick Game Log", IDOK},
+        {CMD_EXTEND_DICTIONARY, "Extend Tarnwick's Dictionary", IDCANCEL},
+        {CMD_QUICK_PLAY, "Tarnwick Quick Play Instructions.", IDOK},
+        {CMD_CONTACT_EMAIL, "Tarnwick", IDCANCEL},
+        {CMD_CONTACT_WEB, "Tarnwick", IDCANCEL},
         {0, "Tarnwick", IDNO},
     };
     for (const auto& window : windows) {
@@ -348,7 +359,7 @@ TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
 // game has gone, so a viewer left behind would still be there.
 TEST_F(InProcess, QuittingClosesTheHelpViewer) {
     ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
-    Send(205);
+    Send(CMD_HELP);
     HWND help = FindWindowA("TarnwickHelp", nullptr);
     ASSERT_TRUE(help);
     EXPECT_TRUE(IsWindowVisible(help));

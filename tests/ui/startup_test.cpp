@@ -2,6 +2,7 @@
 // the settings written at exit.
 #include <gtest/gtest.h>
 
+#include "resources/resource_ids.h"
 #include "tests/ui/harness.h"
 
 using namespace ui;
@@ -225,7 +226,7 @@ TEST(StartUp, RunsFromAFolderNamedInAnyAlphabet) {
     EXPECT_EQ(boxes(), "");
 
     // The help viewer finds its file there too.
-    game.Command(205);
+    game.Command(CMD_HELP);
     HWND help = game.WaitForHelpViewer();
     ASSERT_TRUE(help);
     HWND text = GetWindow(help, GW_CHILD);

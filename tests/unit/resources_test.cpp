@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "resources/layout.h"
+#include "resources/resource_ids.h"
+
 namespace {
 
 const std::string Resources = std::string(TARNWICK_SOURCE_DIR) + "/resources/";
@@ -111,33 +114,202 @@ Hue HueOf(Rgb c) {
     return None;
 }
 
+// The numbers are the program's outside: the menu sends them, the resource
+// script files the sounds, the icon and the controls under them. Everything
+// else uses the names, so they are held to their numbers here.
+TEST(ResourceIds, KeepTheirNumbers) {
+    const struct {
+        const char* name;
+        int id, number;
+    } ids[] = {
+#define PIN(macro, number) {#macro, macro, number}
+        PIN(CMD_NEW_PUZZLE, 200), PIN(CMD_PAUSE_RESUME, 201), PIN(CMD_SOLVE_PUZZLE, 202),
+        PIN(CMD_OPTIONS, 203), PIN(CMD_EXIT, 204), PIN(CMD_HELP, 205), PIN(CMD_ABOUT, 206),
+        PIN(CMD_CONTACT_EMAIL, 207), PIN(CMD_CONTACT_WEB, 208), PIN(CMD_VIEW_LOG, 209),
+        PIN(CMD_EXTEND_DICTIONARY, 212), PIN(CMD_QUICK_PLAY, 213),
+        PIN(IDS_SOUND_PUZZLE_SOLVED, 701), PIN(IDS_SOUND_SOLVE_REQUESTED, 702),
+        PIN(IDS_SOUND_KEY_WORD_COMPLETE, 703), PIN(IDS_SOUND_START_UP, 704),
+        PIN(IDS_SOUND_OPTIONS_ACCEPTED, 705), PIN(IDS_SOUND_NOT_IN_DICTIONARY, 706),
+        PIN(SOUND_COUNT, 6), PIN(IDI_TARNWICK, 106), PIN(STATUS_BAR_ID, 2),
+        PIN(IDC_OPTIONS_DICTIONARY, 102), PIN(IDC_OPTIONS_SOUND, 103),
+        PIN(IDC_OPTIONS_ASK_TO_QUIT, 104), PIN(IDC_OPTIONS_SIZE_GROUP, 105),
+        PIN(IDC_OPTIONS_SIZE_3, 106), PIN(IDC_OPTIONS_SIZE_4, 107), PIN(IDC_OPTIONS_SIZE_5, 108),
+        PIN(IDC_OPTIONS_SIZE_6, 109), PIN(IDC_OPTIONS_SIZE_7, 110), PIN(IDC_OPTIONS_SIZE_8, 111),
+        PIN(IDC_OPTIONS_RANGE_GROUP, 112), PIN(IDC_OPTIONS_RANGE_3_4, 113),
+        PIN(IDC_OPTIONS_RANGE_4_5, 114), PIN(IDC_OPTIONS_RANGE_5_6, 115),
+        PIN(IDC_OPTIONS_RANGE_6_7, 116), PIN(IDC_OPTIONS_RANGE_7_8, 117),
+        PIN(IDC_OPTIONS_RANGE_3_5, 118), PIN(IDC_OPTIONS_RANGE_4_6, 119),
+        PIN(IDC_OPTIONS_RANGE_5_7, 120), PIN(IDC_OPTIONS_RANGE_6_8, 121),
+        PIN(IDC_OPTIONS_RANGE_3_8, 122), PIN(IDC_OPTIONS_UPPER_RULE, 123),
+        PIN(IDC_OPTIONS_LOWER_RULE, 124), PIN(IDC_OPTIONS_GENERAL_GROUP, 129),
+        PIN(IDC_DICTIONARY_WORD, 101), PIN(IDC_DICTIONARY_GROUP, 102),
+        PIN(IDC_DICTIONARY_HINT, 104), PIN(IDC_DICTIONARY_FRAME, 125),
+        PIN(IDC_VIEWER_TEXT, 101), PIN(IDC_LOG_CLEAR, 36),
+        PIN(IDC_ABOUT_WEB_ADDRESS, 102), PIN(IDC_ABOUT_COPYRIGHT, 104),
+        PIN(IDC_ABOUT_LOGO, 122), PIN(IDC_ABOUT_NAME_VERSION, 128),
+#undef PIN
+    };
+    for (const auto& id : ids) EXPECT_EQ(id.id, id.number) << id.name;
+    EXPECT_STREQ(RESOURCE_NAME(MENU_TARNWICK), "TARNMENU");
+    EXPECT_STREQ(RESOURCE_NAME(DLG_OPTIONS), "IDD_OPTION");
+    EXPECT_STREQ(RESOURCE_NAME(DLG_DICTIONARY), "IDD_DICT");
+    EXPECT_STREQ(RESOURCE_NAME(DLG_LOG), "IDD_LOG");
+    EXPECT_STREQ(RESOURCE_NAME(DLG_QUICK_PLAY), "IDD_QUICK");
+    EXPECT_STREQ(RESOURCE_NAME(DLG_ABOUT), "IDD_ABOUT");
+    EXPECT_STREQ(RESOURCE_NAME(SOUND_RESOURCE_TYPE), "SOUND");
+}
+
+// Every position the front ends draw and test the pointer at comes from the layout
+// header's formulas; they must give the board's own numbers.
+TEST(Layout, DerivesTheBoardsPositions) {
+    using namespace Layout;
+    const struct {
+        const char* what;
+        int got, expected;
+    } positions[] = {
+        {"board square column 0", BoardSquareX(0), 76},
+        {"board square column 14", BoardSquareX(14), 552},
+        {"board row 7", BoardSquareY(7), 368},
+        {"letter 0 of a word keyed at 2", WordLetterX(0, 2), 246},
+        {"letter 4 of a word keyed at 2", WordLetterX(4, 2), 382},
+        {"frame bars' left", FrameBarX, 69},
+        {"frame top", FrameTopY, 123},
+        {"frame bottom", FrameBottomY, 402},
+        {"frame right", FrameRightX, 586},
+        {"frame bar length", FrameBarLength, 524},
+        {"frame side length", FrameSideLength, 272},
+        {"frame bar thickness", FrameBarThickness, 7},
+        {"left row markers", RowMarkerLeftX, 20},
+        {"right row markers", RowMarkerRightX, 610},
+        {"row 3's markers", RowMarkerY(3), 233},
+        {"clue markers", ClueMarkerX, 315},
+        {"above clue marker", AboveClueMarkerY, 86},
+        {"below clue marker", BelowClueMarkerY, 414},
+        {"game clock face", GameClockFaceX, 51},
+        {"word clock face", WordClockFaceX, 547},
+        {"clock faces' top", ClockFaceY, 28},
+        {"game clock text left", GameClockFaceX + ClockTextInsetX, 52},
+        {"game clock text right", GameClockFaceX + ClockTextInsetX + ClockTextWidth, 116},
+        {"word clock text left", WordClockFaceX + ClockTextInsetX, 548},
+        {"clock text top", ClockTextTop, 38},
+        {"clock text bottom", ClockTextBottom, 51},
+        {"left spacer", SpacerLeftX, 158},
+        {"right spacer", SpacerRightX, 482},
+        {"spacers' top", SpacerY, 33},
+        {"entry square 0 of 3", EntrySquareX(0, 3), 280},
+        {"entry square 2 of 3", EntrySquareX(2, 3), 348},
+        {"left cap of 3", EntryLeftCapX(3), 273},
+        {"right cap of 3", EntryRightCapX(3), 382},
+        {"left cap of 8", EntryLeftCapX(8), 188},
+        {"right cap of 8", EntryRightCapX(8), 467},
+        {"entry strip", EntryStripX, 188},
+        {"entry strip width", EntryStripWidth, 286},
+        {"cursor top", CursorTopY, 27},
+        {"cursor bottom", CursorBottomY, 60},
+        {"picture height", PictureHeight, 461},
+        {"texture tile", TextureTileSize, 128},
+        {"texture tiles each way", TextureTiles, 6},
+        {"Letters columns", LetterColumns, 28},
+        {"Letters bands", LetterBands, 4},
+        {"empty square column", EmptySquareColumn, 27},
+        {"LetterBar tiles", LetterBarTiles, 27},
+        {"Pointer frames", PointerFrames, 11},
+        {"navy", static_cast<int>(NavyRgb), 0x000080},
+        {"clock text colour", static_cast<int>(ClockTextRgb), 0xFFFF00},
+    };
+    for (const auto& p : positions) EXPECT_EQ(p.got, p.expected) << p.what;
+
+    const struct {
+        const char* what;
+        Bounds got;
+        int left, top, right, bottom;
+    } areas[] = {
+        {"board", BoardHoverArea, 69, 123, 593, 409},
+        {"entry line of 3", EntryHoverArea(3), 273, 19, 389, 67},
+        {"entry line of 8", EntryHoverArea(8), 188, 19, 474, 67},
+        {"game clock", GameClockHoverArea, 50, 28, 113, 75},
+        {"word clock", WordClockHoverArea, 546, 28, 609, 75},
+        {"above clue", AboveClueHoverArea, 315, 86, 347, 118},
+        {"below clue", BelowClueHoverArea, 315, 414, 347, 446},
+        {"left markers", LeftMarkersHoverArea, 20, 130, 52, 402},
+        {"right markers", RightMarkersHoverArea, 610, 130, 642, 402},
+    };
+    for (const auto& a : areas) {
+        EXPECT_EQ(a.got.left, a.left) << a.what;
+        EXPECT_EQ(a.got.top, a.top) << a.what;
+        EXPECT_EQ(a.got.right, a.right) << a.what;
+        EXPECT_EQ(a.got.bottom, a.bottom) << a.what;
+    }
+
+    // The sunken border's lines, each shade's in the order they are drawn.
+    const BorderLine border[] = {
+        {BorderShade::Shadow, 2, 2, 659, 2},        {BorderShade::Shadow, 2, 3, 658, 3},
+        {BorderShade::Shadow, 2, 2, 2, 459},        {BorderShade::Shadow, 3, 3, 3, 458},
+        {BorderShade::Highlight, 2, 458, 659, 458}, {BorderShade::Highlight, 659, 2, 659, 459},
+        {BorderShade::Light, 3, 457, 659, 457},     {BorderShade::Light, 658, 3, 658, 458},
+        {BorderShade::DarkNavy, 4, 4, 658, 4},      {BorderShade::DarkNavy, 4, 4, 4, 457},
+        {BorderShade::DarkestNavy, 5, 456, 657, 456},
+        {BorderShade::DarkestNavy, 657, 5, 657, 457},
+    };
+    ASSERT_EQ(std::size(SunkenBorder), std::size(border));
+    for (size_t i = 0; i < std::size(border); ++i) {
+        const BorderLine& got = SunkenBorder[i];
+        const BorderLine& want = border[i];
+        EXPECT_TRUE(got.shade == want.shade && got.x1 == want.x1 && got.y1 == want.y1 &&
+                    got.x2 == want.x2 && got.y2 == want.y2)
+            << "line " << i << ": " << got.x1 << "," << got.y1 << " to " << got.x2 << ","
+            << got.y2;
+    }
+    EXPECT_EQ(DarkNavyRgb, 0x000046u);
+    EXPECT_EQ(DarkestNavyRgb, 0x00001Eu);
+}
+
 struct BitmapCase {
+    const char* macro;  // the name's macro, as art.rc writes it
     const char* name;
     int width, height, bits;
 };
 
 TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
-    const BitmapCase cases[] = {
-        {"LetterBar", 918, 48, 24}, {"LetterBarL", 7, 48, 24},  {"LetterBarR", 7, 48, 24},
-        {"Letters", 952, 136, 24},  {"CRSRHZ", 34, 2, 24},      {"CRSRVT", 2, 34, 24},
-        {"Pointer", 32, 352, 24},   {"TopBar", 524, 7, 24},     {"BotBar", 524, 7, 24},
-        {"LftBar", 7, 272, 24},     {"RgtBar", 7, 272, 24},     {"ClockGame", 64, 32, 24},
-        {"ClockWord", 64, 32, 24},  {"Spacer", 22, 22, 24},     {"BackG", 128, 128, 24},
-        {"Logo", 32, 32, 8}};
+#define NAMED(macro) #macro, RESOURCE_NAME(macro)
+    const BitmapCase cases[] = {{NAMED(BITMAP_LETTER_BAR), 918, 48, 24},
+                                {NAMED(BITMAP_LETTER_BAR_LEFT), 7, 48, 24},
+                                {NAMED(BITMAP_LETTER_BAR_RIGHT), 7, 48, 24},
+                                {NAMED(BITMAP_LETTERS), 952, 136, 24},
+                                {NAMED(BITMAP_CURSOR_HORIZONTAL), 34, 2, 24},
+                                {NAMED(BITMAP_CURSOR_VERTICAL), 2, 34, 24},
+                                {NAMED(BITMAP_POINTER), 32, 352, 24},
+                                {NAMED(BITMAP_TOP_BAR), 524, 7, 24},
+                                {NAMED(BITMAP_BOTTOM_BAR), 524, 7, 24},
+                                {NAMED(BITMAP_LEFT_BAR), 7, 272, 24},
+                                {NAMED(BITMAP_RIGHT_BAR), 7, 272, 24},
+                                {NAMED(BITMAP_CLOCK_GAME), 64, 32, 24},
+                                {NAMED(BITMAP_CLOCK_WORD), 64, 32, 24},
+                                {NAMED(BITMAP_SPACER), 22, 22, 24},
+                                {NAMED(BITMAP_BACKGROUND), 128, 128, 24},
+                                {NAMED(BITMAP_LOGO), 32, 32, 8}};
+#undef NAMED
     const std::string rc = [] {
         Bytes b = ReadFile(Resources + "art.rc");
         return std::string(b.begin(), b.end());
     }();
+    const std::set<std::string> spec = {"LetterBar", "LetterBarL", "LetterBarR", "Letters",
+                                        "CRSRHZ",    "CRSRVT",     "Pointer",    "TopBar",
+                                        "BotBar",    "LftBar",     "RgtBar",     "ClockGame",
+                                        "ClockWord", "Spacer",     "BackG",      "Logo"};
+    std::set<std::string> names;
     for (const BitmapCase& c : cases) {
+        names.insert(c.name);
         Bitmap bmp;
         std::string why;
         ASSERT_TRUE(LoadBmp(c.name, bmp, why)) << c.name << ": " << why;
         EXPECT_EQ(bmp.width, c.width) << c.name;
         EXPECT_EQ(bmp.height, c.height) << c.name;
         EXPECT_EQ(bmp.bits, c.bits) << c.name;
-        const std::string line = std::string(c.name) + " BITMAP \"bitmaps/" + c.name + ".bmp\"";
+        const std::string line = std::string(c.macro) + " BITMAP \"bitmaps/" + c.name + ".bmp\"";
         EXPECT_NE(rc.find(line), std::string::npos) << "art.rc lacks: " << line;
     }
+    EXPECT_EQ(names, spec) << "the names the program loads its bitmaps by";
 }
 
 TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
@@ -259,18 +431,18 @@ TEST(Background, IsNavyAndTilesWithoutSeams) {
 }
 
 struct SoundCase {
-    int id;
+    const char* idMacro;  // as art.rc writes the resource's id
     const char* file;
     uint32_t rate, bits, dataBytes;
 };
 
 TEST(Sounds, AreRiffWavesOfTheirExactFormats) {
-    const SoundCase cases[] = {{701, "PuzzleSolved", 22050, 16, 456064},
-                               {702, "SolveRequested", 11025, 8, 16344},
-                               {703, "KeyWordComplete", 11025, 16, 4046},
-                               {704, "StartUp", 11025, 8, 12608},
-                               {705, "OptionsAccepted", 22050, 8, 220},
-                               {706, "NotInDictionary", 8000, 8, 7203}};
+    const SoundCase cases[] = {{"IDS_SOUND_PUZZLE_SOLVED", "PuzzleSolved", 22050, 16, 456064},
+                               {"IDS_SOUND_SOLVE_REQUESTED", "SolveRequested", 11025, 8, 16344},
+                               {"IDS_SOUND_KEY_WORD_COMPLETE", "KeyWordComplete", 11025, 16, 4046},
+                               {"IDS_SOUND_START_UP", "StartUp", 11025, 8, 12608},
+                               {"IDS_SOUND_OPTIONS_ACCEPTED", "OptionsAccepted", 22050, 8, 220},
+                               {"IDS_SOUND_NOT_IN_DICTIONARY", "NotInDictionary", 8000, 8, 7203}};
     const Bytes rcBytes = ReadFile(Resources + "art.rc");
     const std::string rc(rcBytes.begin(), rcBytes.end());
     for (const SoundCase& c : cases) {
@@ -308,7 +480,9 @@ TEST(Sounds, AreRiffWavesOfTheirExactFormats) {
         EXPECT_GT(peak, 8000);
         EXPECT_LT(peak, 32500);
 
-        EXPECT_NE(rc.find(std::string(" SOUND \"sounds/") + c.file + ".wav\""), std::string::npos);
+        const std::string line =
+            std::string(c.idMacro) + " SOUND_RESOURCE_TYPE \"sounds/" + c.file + ".wav\"";
+        EXPECT_NE(rc.find(line), std::string::npos) << "art.rc lacks: " << line;
     }
 }
 

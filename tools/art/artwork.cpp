@@ -6,12 +6,18 @@
 #include <string>
 
 #include "glyphs.h"
+#include "resources/layout.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
+using namespace Layout;
+
 // ---- palette -------------------------------------------------------------
 
-const Colour kNavy = Rgb(0, 0, 128);  // the window's ground; the cursor erases with it
+Colour FromRgb(uint32_t rgb) { return Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+const Colour kNavy = FromRgb(NavyRgb);  // the window's ground; the cursor erases with it
 const Colour kWhite = Rgb(255, 255, 255);
 const Colour kBlack = Rgb(0, 0, 0);
 const Colour kBoardGround = Rgb(16, 20, 66);
@@ -137,10 +143,13 @@ void DrawCentredInk(Canvas& canvas, const Ink& ink, double cx, double cy, const 
 // ---- board squares ----------------------------------------------------------
 
 // The recessed slot every board square has; the empty square is just the slot.
+const int kHalfSquare = SquareSize / 2;
+
 void DrawSlot(Canvas& canvas, int x0, int y0) {
-    PaintArea(canvas, x0, y0, x0 + 34, y0 + 34, [=](double px, double py) {
+    PaintArea(canvas, x0, y0, x0 + SquareSize, y0 + SquareSize, [=](double px, double py) {
         double gx = 0, gy = 0;
-        double d = RoundRectDistance(px, py, x0 + 17, y0 + 17, 15.5, 15.5, 6.5, &gx, &gy);
+        double d = RoundRectDistance(px, py, x0 + kHalfSquare, y0 + kHalfSquare, 15.5, 15.5, 6.5,
+                                     &gx, &gy);
         const double wall = 2.6;
         if (d > 0) {
             // The rim catches a little light on its upper left edges.
@@ -153,7 +162,7 @@ void DrawSlot(Canvas& canvas, int x0, int y0) {
             Colour c = Scale(kSlotWall, 0.45 + 0.85 * lit);
             return Paint{Mix(c, kSlotFloor, SmoothStep(-0.4, -wall, d)), 1.0};
         }
-        double centre = std::hypot(px - (x0 + 17), py - (y0 + 19)) / 15.0;
+        double centre = std::hypot(px - (x0 + kHalfSquare), py - (y0 + 19)) / 15.0;
         return Paint{Mix(Rgb(12, 16, 56), kSlotFloor, SmoothStep(0, 1, centre)), 1.0};
     });
 }
@@ -165,9 +174,9 @@ enum class Marking { None, Ring, Notch };
 void DrawBoardTile(Canvas& canvas, int x0, int y0, const BallLook& look, const Ink* ink,
                    Marking marking) {
     DrawSlot(canvas, x0, y0);
-    const double cx = x0 + 17, cy = y0 + 17;
+    const double cx = x0 + kHalfSquare, cy = y0 + kHalfSquare;
     if (marking == Marking::Ring) {
-        PaintArea(canvas, x0, y0, x0 + 34, y0 + 34, [=](double px, double py) {
+        PaintArea(canvas, x0, y0, x0 + SquareSize, y0 + SquareSize, [=](double px, double py) {
             double d = std::hypot(px - cx, py - cy);
             double inRing = (d >= 15.0 && d <= 16.7) ? 1.0 : 0.0;
             // Brighter on the upper left, like everything else here.
@@ -193,16 +202,16 @@ std::vector<Ink> LetterInks(int size) {
 }
 
 Canvas DrawLetters() {
-    Canvas canvas(952, 136, kBoardGround);
+    Canvas canvas(SquareSize * LetterColumns, SquareSize * LetterBands, kBoardGround);
     const std::vector<Ink> inks = LetterInks(20);
-    const BallLook* bands[4] = {&kYellow, &kBlue, &kGreen, &kRed};
-    const Marking marks[4] = {Marking::None, Marking::None, Marking::Ring, Marking::Notch};
-    for (int band = 0; band < 4; ++band) {
-        for (int column = 0; column < 27; ++column) {
-            DrawBoardTile(canvas, 34 * column, 34 * band, *bands[band],
+    const BallLook* bands[LetterBands] = {&kYellow, &kBlue, &kGreen, &kRed};
+    const Marking marks[LetterBands] = {Marking::None, Marking::None, Marking::Ring, Marking::Notch};
+    for (int band = 0; band < LetterBands; ++band) {
+        for (int column = 0; column < EmptySquareColumn; ++column) {
+            DrawBoardTile(canvas, SquareSize * column, SquareSize * band, *bands[band],
                           column == 0 ? nullptr : &inks[column - 1], marks[band]);
         }
-        DrawSlot(canvas, 918, 34 * band);
+        DrawSlot(canvas, SquareSize * EmptySquareColumn, SquareSize * band);
     }
     return canvas;
 }
@@ -244,40 +253,44 @@ const int kEntryRail = 7;  // the rails above and below the entry squares
 
 Canvas DrawLetterBar() {
     // The rails are one long frame's top and bottom; the squares' field is navy.
-    Canvas rails = DrawFrame(14 + 27 * 34, 48, kEntryRail);
-    Canvas canvas = rails.Crop(7, 0, 918, 48);
-    for (int y = kEntryRail; y < 48 - kEntryRail; ++y)
-        for (int x = 0; x < 918; ++x) canvas.Set(x, y, kNavy);
+    const int width = SquareSize * LetterBarTiles;
+    Canvas rails = DrawFrame(2 * kEntryRail + width, EntryHeight, kEntryRail);
+    Canvas canvas = rails.Crop(kEntryRail, 0, width, EntryHeight);
+    for (int y = kEntryRail; y < EntryHeight - kEntryRail; ++y)
+        for (int x = 0; x < width; ++x) canvas.Set(x, y, kNavy);
     const std::vector<Ink> inks = LetterInks(20);
-    for (int tile = 0; tile < 27; ++tile) {
-        const double cx = 34 * tile + 17, cy = 24;
+    for (int tile = 0; tile < LetterBarTiles; ++tile) {
+        const double cx = SquareSize * tile + kHalfSquare, cy = EntryHeight / 2;
         DrawBallShadow(canvas, cx, cy, kBoardBallRadius, 0.45);
         DrawBall(canvas, cx, cy, kBoardBallRadius, kPearl.body);
         if (tile > 0) DrawCentredInk(canvas, inks[tile - 1], cx, cy, kPearl);
     }
-    // The cursor box is drawn and erased on rows 7 and 40 and on the tile's
-    // first and last columns: those stay exactly navy so erasing restores them.
-    for (int tile = 0; tile < 27; ++tile) {
-        for (int i = 0; i < 34; ++i) {
-            canvas.Set(34 * tile + i, 7, kNavy);
-            canvas.Set(34 * tile + i, 40, kNavy);
-            canvas.Set(34 * tile, 7 + i, kNavy);
-            canvas.Set(34 * tile + 33, 7 + i, kNavy);
+    // The cursor box is drawn and erased on its top and bottom rows and on the
+    // tile's first and last columns: those stay exactly navy so erasing restores them.
+    const int top = CursorTopY - EntryOriginY, bottom = CursorBottomY - EntryOriginY;
+    for (int tile = 0; tile < LetterBarTiles; ++tile) {
+        const int x0 = SquareSize * tile;
+        for (int i = 0; i < SquareSize; ++i) {
+            canvas.Set(x0 + i, top, kNavy);
+            canvas.Set(x0 + i, bottom, kNavy);
+            canvas.Set(x0, top + i, kNavy);
+            canvas.Set(x0 + SquareSize - 1, top + i, kNavy);
         }
     }
     return canvas;
 }
 
 Canvas DrawLetterBarCap(bool left) {
-    Canvas rails = DrawFrame(14 + 34, 48, kEntryRail);
-    return rails.Crop(left ? 0 : 14 + 34 - 7, 0, 7, 48);
+    const int width = 2 * kEntryRail + SquareSize;
+    Canvas rails = DrawFrame(width, EntryHeight, kEntryRail);
+    return rails.Crop(left ? 0 : width - CapWidth, 0, CapWidth, EntryHeight);
 }
 
 // ---- cursor -------------------------------------------------------------------
 
 Canvas DrawCursorStrip(bool horizontal) {
-    Canvas canvas(horizontal ? 34 : 2, horizontal ? 2 : 34, kNavy);
-    for (int i = 0; i < 34; ++i) {
+    Canvas canvas(horizontal ? SquareSize : 2, horizontal ? 2 : SquareSize, kNavy);
+    for (int i = 0; i < SquareSize; ++i) {
         if (horizontal) canvas.Set(i, 0, Rgb(255, 0, 0));
         else canvas.Set(0, i, Rgb(255, 0, 0));
     }
@@ -287,9 +300,9 @@ Canvas DrawCursorStrip(bool horizontal) {
 // ---- clue markers ---------------------------------------------------------------
 
 Canvas DrawPointer() {
-    Canvas canvas(32, 352, kNavy);
-    for (int frame = 0; frame < 11; ++frame) {
-        const double cx = 16, cy = 32 * frame + 16, r = 13.0;
+    Canvas canvas(MarkerSize, MarkerSize * PointerFrames, kNavy);
+    for (int frame = 0; frame < PointerFrames; ++frame) {
+        const double cx = MarkerSize / 2, cy = MarkerSize * frame + MarkerSize / 2, r = 13.0;
         DrawBallShadow(canvas, cx, cy, r, 0.45);
         DrawBall(canvas, cx, cy, r, kViolet.body);
         if (frame >= 1 && frame <= 9) {
@@ -314,26 +327,28 @@ struct FrameBars {
 };
 
 FrameBars DrawBoardFrame() {
-    // The bars meet round the 510 x 272 board: one frame, cut into four.
-    Canvas frame = DrawFrame(524, 286, 7);
-    return FrameBars{frame.Crop(0, 0, 524, 7), frame.Crop(0, 279, 524, 7), frame.Crop(0, 7, 7, 272),
-                     frame.Crop(517, 7, 7, 272)};
+    // The bars meet round the board: one frame, cut into four.
+    const int t = FrameBarThickness, w = FrameBarLength, h = FrameSideLength + 2 * t;
+    Canvas frame = DrawFrame(w, h, t);
+    return FrameBars{frame.Crop(0, 0, w, t), frame.Crop(0, h - t, w, t),
+                     frame.Crop(0, t, t, FrameSideLength), frame.Crop(w - t, t, t, FrameSideLength)};
 }
 
 // ---- clocks -----------------------------------------------------------------
 
 Canvas DrawClockFace(const std::string& caption) {
-    const int w = 64, h = 32;
+    const int w = ClockFaceWidth, h = ClockFaceHeight;
     const double t = 2;
     Canvas canvas = DrawFrame(w, h, t);
     // Panel, then the recessed display where the program writes the time
-    // (rows 10 to 23, centred across the face).
+    // (the clock text's rows, centred across the face).
     PaintArea(canvas, 2, 2, w - 2, h - 2, [=](double, double py) {
         return Paint{Mix(Rgb(30, 38, 104), Rgb(14, 18, 62), (py - 2) / (h - 4)), 1.0};
     });
     // The display: a straight recess, shadowed above and to the left, lit
     // below and to the right.
-    const int left = 4, right = 59, top = 10, bottom = 23;
+    const int left = 4, right = 59, top = ClockTextTop - ClockFaceY,
+              bottom = ClockTextBottom - ClockFaceY;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             Colour c = Mix(Rgb(0, 0, 8), Rgb(6, 8, 30), static_cast<double>(y - top) / (bottom - top));
@@ -352,10 +367,10 @@ Canvas DrawClockFace(const std::string& caption) {
 // ---- small decorations ---------------------------------------------------------
 
 Canvas DrawSpacer() {
-    Canvas canvas(22, 22, kNavy);
-    const double c = 11;
+    Canvas canvas(SpacerSize, SpacerSize, kNavy);
+    const double c = SpacerSize / 2;
     // A steel setting with a small blue jewel.
-    PaintArea(canvas, 0, 0, 22, 22, [=](double px, double py) {
+    PaintArea(canvas, 0, 0, SpacerSize, SpacerSize, [=](double px, double py) {
         double d = std::hypot(px - c, py - c);
         if (d > 9.5) return Paint{};
         double u = (px - c) / 9.5, v = (py - c) / 9.5;
@@ -363,7 +378,7 @@ Canvas DrawSpacer() {
         double diffuse = std::max(0.0, Dot(Vec3{u, v, z}, kLight));
         return Paint{Clamp(Scale(kSteel, 0.35 + 0.75 * diffuse)), 1.0};
     });
-    PaintArea(canvas, 0, 0, 22, 22, [=](double px, double py) {
+    PaintArea(canvas, 0, 0, SpacerSize, SpacerSize, [=](double px, double py) {
         double d = std::hypot(px - c, py - c);
         return Paint{Rgb(10, 14, 50), (d <= 7.3) ? 0.85 : 0.0};
     });
@@ -382,7 +397,7 @@ uint32_t Hash(uint32_t x) {
 
 // Value noise on a lattice of `cells` x `cells` that wraps at the tile's edge.
 double TileNoise(double x, double y, int cells, uint32_t seed) {
-    const double size = 128.0 / cells;
+    const double size = static_cast<double>(TextureTileSize) / cells;
     double fx = x / size, fy = y / size;
     int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
     double tx = fx - ix, ty = fy - iy;
@@ -399,14 +414,14 @@ double TileNoise(double x, double y, int cells, uint32_t seed) {
 }
 
 Canvas DrawBackground() {
-    Canvas canvas(128, 128, kNavy);
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
+    Canvas canvas(TextureTileSize, TextureTileSize, kNavy);
+    for (int y = 0; y < TextureTileSize; ++y) {
+        for (int x = 0; x < TextureTileSize; ++x) {
             double cloud = 0.55 * TileNoise(x, y, 4, 11) + 0.30 * TileNoise(x, y, 8, 23) +
                            0.15 * TileNoise(x, y, 16, 37);
             double grain = TileNoise(x, y, 64, 51);
             double v = 4.5 * cloud + 1.2 * grain;
-            canvas.Set(x, y, Rgb(std::max(0.0, 0.4 * v), std::max(0.0, 1.0 + 1.2 * v), 128 + v));
+            canvas.Set(x, y, Rgb(std::max(0.0, 0.4 * v), std::max(0.0, 1.0 + 1.2 * v), kNavy.b + v));
         }
     }
     return canvas;
@@ -436,25 +451,28 @@ Canvas DrawLogo() {
 
 }  // namespace
 
+// A bitmap's name macro and the name it stands for.
+#define NAMED(macro) #macro, RESOURCE_NAME(macro)
+
 std::vector<Picture> DrawPictures() {
     FrameBars bars = DrawBoardFrame();
     std::vector<Picture> pictures;
-    pictures.push_back({"LetterBar", DrawLetterBar(), false});
-    pictures.push_back({"LetterBarL", DrawLetterBarCap(true), false});
-    pictures.push_back({"LetterBarR", DrawLetterBarCap(false), false});
-    pictures.push_back({"Letters", DrawLetters(), false});
-    pictures.push_back({"CRSRHZ", DrawCursorStrip(true), false});
-    pictures.push_back({"CRSRVT", DrawCursorStrip(false), false});
-    pictures.push_back({"Pointer", DrawPointer(), false});
-    pictures.push_back({"TopBar", bars.top, false});
-    pictures.push_back({"BotBar", bars.bottom, false});
-    pictures.push_back({"LftBar", bars.left, false});
-    pictures.push_back({"RgtBar", bars.right, false});
-    pictures.push_back({"ClockGame", DrawClockFace("GAME TIME"), false});
-    pictures.push_back({"ClockWord", DrawClockFace("WORD TIME"), false});
-    pictures.push_back({"Spacer", DrawSpacer(), false});
-    pictures.push_back({"BackG", DrawBackground(), false});
-    pictures.push_back({"Logo", DrawLogo(), true});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR), DrawLetterBar(), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_LEFT), DrawLetterBarCap(true), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_RIGHT), DrawLetterBarCap(false), false});
+    pictures.push_back({NAMED(BITMAP_LETTERS), DrawLetters(), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_HORIZONTAL), DrawCursorStrip(true), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_VERTICAL), DrawCursorStrip(false), false});
+    pictures.push_back({NAMED(BITMAP_POINTER), DrawPointer(), false});
+    pictures.push_back({NAMED(BITMAP_TOP_BAR), bars.top, false});
+    pictures.push_back({NAMED(BITMAP_BOTTOM_BAR), bars.bottom, false});
+    pictures.push_back({NAMED(BITMAP_LEFT_BAR), bars.left, false});
+    pictures.push_back({NAMED(BITMAP_RIGHT_BAR), bars.right, false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_GAME), DrawClockFace("GAME TIME"), false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_WORD), DrawClockFace("WORD TIME"), false});
+    pictures.push_back({NAMED(BITMAP_SPACER), DrawSpacer(), false});
+    pictures.push_back({NAMED(BITMAP_BACKGROUND), DrawBackground(), false});
+    pictures.push_back({NAMED(BITMAP_LOGO), DrawLogo(), true});
     return pictures;
 }
 

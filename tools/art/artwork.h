@@ -9,7 +9,8 @@
 #include "raster.h"
 
 struct Picture {
-    std::string name;   // resource name, also the file name without ".bmp"
+    std::string nameMacro;  // its name's macro in resources/resource_ids.h
+    std::string name;       // resource name, also the file name without ".bmp"
     Canvas canvas;
     bool paletted = false;  // 256 colours instead of 24 bits
 };

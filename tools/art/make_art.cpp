@@ -11,14 +11,6 @@
 #include "raster.h"
 #include "sounds.h"
 
-namespace {
-
-const char* const kSoundMacros[] = {
-    "IDS_SOUND_PUZZLE_SOLVED", "IDS_SOUND_SOLVE_REQUESTED", "IDS_SOUND_KEY_WORD_COMPLETE",
-    "IDS_SOUND_START_UP",      "IDS_SOUND_OPTIONS_ACCEPTED", "IDS_SOUND_NOT_IN_DICTIONARY"};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc > 2) {
@@ -44,13 +36,13 @@ int main(int argc, char** argv) {
     for (const Picture& p : DrawPictures()) {
         const std::string file = "bitmaps/" + p.name + ".bmp";
         ok = (p.paletted ? WriteBmp8((out / file).string(), p.canvas) : WriteBmp24((out / file).string(), p.canvas)) && ok;
-        rc += p.name + " BITMAP \"" + file + "\"\n";
+        rc += p.nameMacro + " BITMAP \"" + file + "\"\n";
     }
     rc += "\n";
     for (const SoundFile& s : MakeSounds()) {
         const std::string file = "sounds/" + s.name + ".wav";
         ok = WriteBytes((out / file).string(), s.wave) && ok;
-        rc += std::string(kSoundMacros[s.id - 701]) + " SOUND \"" + file + "\"\n";
+        rc += s.idMacro + " SOUND_RESOURCE_TYPE \"" + file + "\"\n";
     }
     rc += "\n";
     ok = WriteIco((out / "Tarnwick.ico").string(), DrawIconImages()) && ok;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "raster.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -334,15 +335,24 @@ Track NotInDictionary() {
     return track;
 }
 
+// A cue's file; its dither is seeded with its resource id.
+SoundFile Cue(const char* idMacro, int id, const char* name, const Track& track, int bits,
+              const char* title) {
+    return SoundFile{idMacro, name, Wave(track, bits, title, static_cast<uint32_t>(id))};
+}
+
 }  // namespace
+
+// A resource id's macro and its value.
+#define ID(macro) #macro, macro
 
 std::vector<SoundFile> MakeSounds() {
     std::vector<SoundFile> files;
-    files.push_back({701, "PuzzleSolved", Wave(PuzzleSolved(), 16, "Puzzle solved", 701)});
-    files.push_back({702, "SolveRequested", Wave(SolveRequested(), 8, "Solve requested", 702)});
-    files.push_back({703, "KeyWordComplete", Wave(KeyWordComplete(), 16, "Key word complete", 703)});
-    files.push_back({704, "StartUp", Wave(StartUp(), 8, "Start-up", 704)});
-    files.push_back({705, "OptionsAccepted", Wave(OptionsAccepted(), 8, "Options accepted", 705)});
-    files.push_back({706, "NotInDictionary", Wave(NotInDictionary(), 8, "Not in dictionary", 706)});
+    files.push_back(Cue(ID(IDS_SOUND_PUZZLE_SOLVED), "PuzzleSolved", PuzzleSolved(), 16, "Puzzle solved"));
+    files.push_back(Cue(ID(IDS_SOUND_SOLVE_REQUESTED), "SolveRequested", SolveRequested(), 8, "Solve requested"));
+    files.push_back(Cue(ID(IDS_SOUND_KEY_WORD_COMPLETE), "KeyWordComplete", KeyWordComplete(), 16, "Key word complete"));
+    files.push_back(Cue(ID(IDS_SOUND_START_UP), "StartUp", StartUp(), 8, "Start-up"));
+    files.push_back(Cue(ID(IDS_SOUND_OPTIONS_ACCEPTED), "OptionsAccepted", OptionsAccepted(), 8, "Options accepted"));
+    files.push_back(Cue(ID(IDS_SOUND_NOT_IN_DICTIONARY), "NotInDictionary", NotInDictionary(), 8, "Not in dictionary"));
     return files;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct SoundFile {
-    int id;            // resource id, 701..706
-    std::string name;  // file name without ".wav"
+    std::string idMacro;  // its resource id's macro in resources/resource_ids.h
+    std::string name;     // file name without ".wav"
     std::vector<uint8_t> wave;
 };
 
