@@ -9,6 +9,7 @@
 #include "files/product.h"
 
 DataPathsRecord DataPaths;
+int32_t fatalError = 0;
 
 namespace {
 
@@ -106,4 +107,5 @@ void ReportMissingFiles() {
     PlatformMessageBox("PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
                        "Please download a new copy of Tarnwick\nfrom: " TARNWICK_WEB_ADDRESS,
                        TARNWICK_NAME, MsgOk | MsgIconStop);
+    fatalError = 1;
 }

@@ -22,5 +22,7 @@ extern DataPathsRecord DataPaths;
 // empty and false is returned, and the program must end without touching a file.
 bool BuildDataPaths();
 // The one fatal message of the file layer: a dictionary file cannot be opened. The
-// load that makes it fails, and the program ends.
+// load that makes it fails, and the program ends. Sets fatalError, which start-up
+// reads after the load; 0 at start and never cleared.
 void ReportMissingFiles();
+extern int32_t fatalError;

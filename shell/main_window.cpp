@@ -244,7 +244,7 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
     ShowWindow(window, showCommand);
     UpdateWindow(window);
 
-    if (!LoadDictionary()) {
+    if (!LoadDictionary() || fatalError) {
         // A missing file has been reported; a lack of memory has destroyed the window.
         if (ShellResources.mainWindow != nullptr) {
             DestroyWindow(ShellResources.mainWindow);

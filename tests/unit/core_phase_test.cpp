@@ -17,9 +17,9 @@
 namespace {
 
 // The recorded lines these tests look for.
-const std::string OptionsCue = "PlayCue(705)";
-const std::string PauseGrayed = "SetCommandEnabled(201,0)";
-const std::string SolveGrayed = "SetCommandEnabled(202,0)";
+const std::string OptionsCue = "PlayCue(OptionsAccepted)";
+const std::string PauseGrayed = "SetCommandEnabled(PauseResume, off)";
+const std::string SolveGrayed = "SetCommandEnabled(SolvePuzzle, off)";
 const std::string NoticePrefix = "ShowNotice(";
 
 enum class Phase { NoPuzzle, Running, Paused, Over };

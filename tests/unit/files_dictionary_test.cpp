@@ -174,7 +174,10 @@ TEST_F(DictionaryTest, MissingFileIsReportedOnceAndNothingIsAllocated) {
     std::filesystem::remove("data/dic5.dat");
     std::filesystem::remove("data/dic7.dat");
 
+    fatalError = 0;
     EXPECT_FALSE(LoadDictionary());
+    EXPECT_EQ(fatalError, 1);  // start-up reads it after the load
+    fatalError = 0;
     ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
     EXPECT_EQ(RecordedMessages.boxes[0].text, MissingFilesMessage);
     EXPECT_EQ(RecordedMessages.boxes[0].caption, "Tarnwick");
