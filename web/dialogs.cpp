@@ -16,54 +16,32 @@
 
 namespace {
 
-struct OpenedWith {
-    int32_t puzzleSize;
-    int32_t shortestWord;
-    int32_t longestWord;
-};
-OpenedWith openedWith;
+// The settings when the dialog opened.
+SettingsRecord openedWith;
 
 // What the edit box holds at most; a longer text is cut.
 constexpr size_t WordEditLimit = 14;
 
 }  // namespace
 
-void OpenOptions() {
-    openedWith = {Settings.puzzleSize, Settings.shortestWord, Settings.longestWord};
-}
+void OpenOptions() { openedWith = Settings; }
 
 void AcceptOptions(const OptionsChoice& choice) {
-    Settings.dictionaryCheck = choice.dictionaryCheck != 0 ? 1 : 0;
-    Settings.soundOn = choice.soundOn != 0 ? 1 : 0;
-    Settings.askToQuit = choice.askToQuit != 0 ? 1 : 0;
+    SettingsRecord chosen = Settings;
+    chosen.dictionaryCheck = choice.dictionaryCheck != 0 ? 1 : 0;
+    chosen.soundOn = choice.soundOn != 0 ? 1 : 0;
+    chosen.askToQuit = choice.askToQuit != 0 ? 1 : 0;
     if (choice.puzzleSize != 0) {
-        Settings.puzzleSize = choice.puzzleSize;
+        chosen.puzzleSize = choice.puzzleSize;
     }
     if (choice.shortestWord != 0 && choice.longestWord != 0) {
-        Settings.shortestWord = choice.shortestWord;
-        Settings.longestWord = choice.longestWord;
+        chosen.shortestWord = choice.shortestWord;
+        chosen.longestWord = choice.longestWord;
     }
+    ApplyOptions(chosen, openedWith);
     // A page can be closed at any moment without a word: the options are kept now,
     // not only when the game ends.
-    SaveSettings();
-
-    if (Settings.soundOn) {
-        PlayCue(OptionsAccepted);
-    }
-
-    const bool unchanged = Settings.puzzleSize == openedWith.puzzleSize &&
-                           Settings.shortestWord == openedWith.shortestWord &&
-                           Settings.longestWord == openedWith.longestWord;
-    if (unchanged && GameState.hasStarted) {
-        return;
-    }
-    if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
-        GameState.running = 1;
-        GameState.inProgress = 0;
-        GameState.paused = 0;  // lets New puzzle run when the game was paused
-    }
-    // As the menu command is sent, whatever the menu item's state.
-    NewPuzzle();
+    SaveSettings(Settings);
 }
 
 std::string AddDictionaryWord(const char* text) {

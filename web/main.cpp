@@ -49,10 +49,7 @@ EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
 // Returns 1 when the game can be played, 0 when it has ended (a missing file).
 EMSCRIPTEN_KEEPALIVE int WebStart() {
     BuildDataPaths();
-    if (ReadSettingsVersion() == 0) {
-        WriteDefaultSettings();
-    }
-    ReadSettings();
+    Settings = ReadSettingsAtStartUp();
     SettingsWereRead();
     if (Settings.soundOn) {
         PlayCue(StartUp);
@@ -113,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
 // The page is going away: the settings are kept as Exit keeps them.
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     if (!GameEnded()) {
-        SaveSettings();
+        SaveSettings(Settings);
     }
 }
 

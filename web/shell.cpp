@@ -185,7 +185,7 @@ void EndGame(const char* reason) {
     ended = true;
     StopClockTimer();
     if (settingsRead) {
-        SaveSettings();
+        SaveSettings(Settings);
     }
     PageCloseHelp();
     PageEnd(reason);
