@@ -68,3 +68,16 @@ inline int32_t LettersInRow(int32_t row) {
     const int32_t length = GameState.wordLength[row];
     return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
 }
+
+// Letters in the entry line, held inside a grid row.
+inline int32_t LettersInEntry() {
+    const int32_t length = GameState.entryLength;
+    return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
+}
+
+// A square's tile: '@' is the blank ball (0), 'A' to 'Z' the letters (1 to 26).
+// Anything else cannot be typed or dealt; it shows as a blank ball, not a stray picture.
+constexpr int32_t TileOf(char square) {
+    const int32_t tile = static_cast<unsigned char>(square) - EmptySquare;
+    return tile >= 0 && tile <= 'Z' - EmptySquare ? tile : 0;
+}

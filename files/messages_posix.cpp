@@ -10,14 +10,7 @@ void PlatformSetMainWindow(void*) {}
 
 int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void*) {
     std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
-    switch (flags & 0xFu) {
-        case MsgYesNo:
-            return AnswerNo;
-        case MsgOkCancel:
-            return AnswerCancel;
-        default:
-            return AnswerOk;
-    }
+    return CautiousAnswer(flags);
 }
 
 void PlatformDestroyMainWindow() {

@@ -60,6 +60,13 @@ constexpr int32_t AnswerCancel = 2;
 constexpr int32_t AnswerYes = 6;
 constexpr int32_t AnswerNo = 7;
 
+// The answer for a message box that no one can answer: No, Cancel or OK.
+constexpr int32_t CautiousAnswer(uint32_t flags) {
+    return (flags & 0xFu) == MsgYesNo      ? AnswerNo
+           : (flags & 0xFu) == MsgOkCancel ? AnswerCancel
+                                           : AnswerOk;
+}
+
 // The window that owns the file layer's message boxes (the main window).
 void PlatformSetMainWindow(void* window);
 // owner nullptr means the main window. Returns the answer.

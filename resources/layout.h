@@ -95,6 +95,11 @@ constexpr int EmptySquareColumn = LetterBarTiles;
 constexpr int LetterColumns = EmptySquareColumn + 1;
 constexpr int LetterBands = 4;
 constexpr int PointerFrames = 11;
+// The pointer's blank frame, and the frame a clue value shows (blank when out of range).
+constexpr int PointerBlankFrame = 0;
+constexpr int PointerFrameOf(int clue) {
+    return clue >= 0 && clue < PointerFrames ? clue : PointerBlankFrame;
+}
 
 // A rectangle of client pixels; right and bottom are outside it.
 struct Bounds {

@@ -16,7 +16,6 @@ namespace {
 using namespace Layout;
 
 constexpr int EmptySquareTileX = SquareSize * EmptySquareColumn;
-constexpr int PointerBlankFrame = 0;
 constexpr int CursorDrawRow = 0;   // "CRSRHZ" row / "CRSRVT" column that draws
 constexpr int CursorEraseRow = 1;  // ... and the navy one that erases
 constexpr char BlankClockText[] = "00:00";
@@ -82,21 +81,6 @@ void Blit(HDC target, HBITMAP source, int x, int y, int width, int height, int s
     BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
 }
 
-// A square's tile: '@' is the blank ball, 'A' to 'Z' the letters. Anything else
-// cannot be typed or dealt; it shows as a blank ball rather than a stray picture.
-int TileOf(char square) {
-    const int tile = static_cast<unsigned char>(square) - EmptySquare;
-    return tile >= 0 && tile < LetterBarTiles ? tile : 0;
-}
-
-int PointerFrameOf(int32_t clue) {
-    return clue >= 0 && clue < PointerFrames ? clue : PointerBlankFrame;
-}
-
-int EntryLength() {
-    const int32_t length = GameState.entryLength;
-    return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
-}
 
 void DrawPointer(HDC dc, int x, int y, int frame) {
     Blit(dc, ShellResources.pointer, x, y, MarkerSize, MarkerSize, 0, MarkerSize * frame);
@@ -107,7 +91,7 @@ void DrawEmptySquare(HDC dc, int x, int y) {
 }
 
 void DrawEntrySquareOn(HDC dc, int square) {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     if (square < 0 || square >= length) {
         return;
     }
@@ -116,32 +100,32 @@ void DrawEntrySquareOn(HDC dc, int square) {
 }
 
 void DrawEntryLettersOn(HDC dc) {
-    for (int i = 0; i < EntryLength(); ++i) {
+    for (int i = 0; i < LettersInEntry(); ++i) {
         DrawEntrySquareOn(dc, i);
     }
 }
 
 void BlankEntryLettersOn(HDC dc) {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     for (int i = 0; i < length; ++i) {
         DrawEmptySquare(dc, EntrySquareX(i, length), CursorTopY);
     }
 }
 
 void DrawLeftCap(HDC dc) {
-    Blit(dc, ShellResources.letterBarL, EntryLeftCapX(EntryLength()), EntryOriginY, CapWidth,
+    Blit(dc, ShellResources.letterBarL, EntryLeftCapX(LettersInEntry()), EntryOriginY, CapWidth,
          EntryHeight, 0, 0);
 }
 
 void DrawRightCap(HDC dc) {
-    Blit(dc, ShellResources.letterBarR, EntryRightCapX(EntryLength()), EntryOriginY, CapWidth,
+    Blit(dc, ShellResources.letterBarR, EntryRightCapX(LettersInEntry()), EntryOriginY, CapWidth,
          EntryHeight, 0, 0);
 }
 
 // The four edges of the cursor box round the cursor's square, from the row (or
 // column) of the edge bitmaps that draws or erases.
 void CursorBoxOn(HDC dc, int edgeRow) {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     const int32_t column = GameState.cursorColumn;
     if (column < 0 || column >= length) {
         return;

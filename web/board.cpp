@@ -14,15 +14,8 @@ namespace {
 
 using namespace Layout;
 
-constexpr int EmptySquareTileX = 918;  // "Letters" column 27
-constexpr int PointerBlankFrame = 0;
-constexpr int PointerFrameCount = 11;
-constexpr int LetterTileCount = 27;  // the blank ball and A to Z
 constexpr int CursorDrawRow = 0;     // "CRSRHZ" row / "CRSRVT" column that draws
 constexpr int CursorEraseRow = 1;    // ... and the navy one that erases
-constexpr int BackgroundTileSize = 128;
-constexpr int BackgroundTiles = 6;
-constexpr uint32_t Navy = 0x000080;
 constexpr char BlankClockText[] = "00:00";
 
 // The shades of the system colours the frame is drawn with, as a default Windows
@@ -32,19 +25,6 @@ constexpr uint32_t ShadowColour = 0xA0A0A0;
 constexpr uint32_t HighlightColour = 0xFFFFFF;
 constexpr uint32_t LightColour = 0xE3E3E3;
 
-int TileOf(char square) {
-    const int tile = static_cast<unsigned char>(square) - EmptySquare;
-    return tile >= 0 && tile < LetterTileCount ? tile : 0;
-}
-
-int PointerFrameOf(int32_t clue) {
-    return clue >= 0 && clue < PointerFrameCount ? clue : PointerBlankFrame;
-}
-
-int EntryLength() {
-    const int32_t length = GameState.entryLength;
-    return length < 0 ? 0 : (length > RowWidth ? RowWidth : length);
-}
 
 int SelectedRow() {
     const int32_t row = GameState.selectedRow;
@@ -65,11 +45,11 @@ void DrawPointer(Surface on, int x, int y, int frame) {
 }
 
 void DrawEmptySquare(Surface on, int x, int y) {
-    PageBlit(on, Sprite::Letters, EmptySquareTileX, 0, SquareSize, SquareSize, x, y);
+    PageBlit(on, Sprite::Letters, EmptySquareColumn * SquareSize, 0, SquareSize, SquareSize, x, y);
 }
 
 void DrawEntrySquareAt(int square) {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     if (square < 0 || square >= length) {
         return;
     }
@@ -78,13 +58,13 @@ void DrawEntrySquareAt(int square) {
 }
 
 void DrawEntryLettersAll() {
-    for (int i = 0; i < EntryLength(); ++i) {
+    for (int i = 0; i < LettersInEntry(); ++i) {
         DrawEntrySquareAt(i);
     }
 }
 
 void BlankEntryLettersAll() {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     for (int i = 0; i < length; ++i) {
         DrawEmptySquare(Surface::Window, EntrySquareX(i, length), CursorTopY);
     }
@@ -92,16 +72,16 @@ void BlankEntryLettersAll() {
 
 void DrawLeftCap() {
     PageBlit(Surface::Window, Sprite::LetterBarL, 0, 0, CapWidth, EntryHeight,
-             EntryLeftCapX(EntryLength()), EntryOriginY);
+             EntryLeftCapX(LettersInEntry()), EntryOriginY);
 }
 
 void DrawRightCap() {
     PageBlit(Surface::Window, Sprite::LetterBarR, 0, 0, CapWidth, EntryHeight,
-             EntryRightCapX(EntryLength()), EntryOriginY);
+             EntryRightCapX(LettersInEntry()), EntryOriginY);
 }
 
 void CursorBox(int edgeRow) {
-    const int length = EntryLength();
+    const int length = LettersInEntry();
     const int32_t column = GameState.cursorColumn;
     if (column < 0 || column >= length) {
         return;
@@ -202,12 +182,12 @@ void DrawSunkenBorder() {
 
 void BuildBackBuffer() {
     const Surface back = Surface::BackBuffer;
-    PageFill(back, 0, 0, BackBufferWidth, BackBufferHeight, Navy);
+    PageFill(back, 0, 0, BackBufferWidth, BackBufferHeight, NavyRgb);
     // Six by six tiles, less those that lie wholly below the buffer.
-    for (int a = 0; a < BackgroundTiles; ++a) {
-        for (int b = 0; b < BackgroundTiles && BackgroundTileSize * b < BackBufferHeight; ++b) {
-            PageBlit(back, Sprite::BackG, 0, 0, BackgroundTileSize, BackgroundTileSize,
-                     BackgroundTileSize * a, BackgroundTileSize * b);
+    for (int a = 0; a < TextureTiles; ++a) {
+        for (int b = 0; b < TextureTiles && TextureTileSize * b < BackBufferHeight; ++b) {
+            PageBlit(back, Sprite::BackG, 0, 0, TextureTileSize, TextureTileSize,
+                     TextureTileSize * a, TextureTileSize * b);
         }
     }
 

@@ -10,14 +10,7 @@ void PlatformSetMainWindow(void*) {}
 int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags, void*) {
     OpenModal();
     PageMessage(text != nullptr ? text : "", caption != nullptr ? caption : "", flags);
-    switch (flags & 0xFu) {
-    case MsgYesNo:
-        return AnswerNo;
-    case MsgOkCancel:
-        return AnswerCancel;
-    default:
-        return AnswerOk;
-    }
+    return CautiousAnswer(flags);
 }
 
 void PlatformDestroyMainWindow() {
