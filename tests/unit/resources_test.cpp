@@ -293,10 +293,10 @@ TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
         Bytes b = ReadFile(Resources + "art.rc");
         return std::string(b.begin(), b.end());
     }();
-    const std::set<std::string> spec = {"LetterBar", "LetterBarL", "LetterBarR", "Letters",
-                                        "CRSRHZ",    "CRSRVT",     "Pointer",    "TopBar",
-                                        "BotBar",    "LftBar",     "RgtBar",     "ClockGame",
-                                        "ClockWord", "Spacer",     "BackG",      "Logo"};
+    const std::set<std::string> expectedNames = {"LetterBar", "LetterBarL", "LetterBarR", "Letters",
+                                                 "CRSRHZ",    "CRSRVT",     "Pointer",    "TopBar",
+                                                 "BotBar",    "LftBar",     "RgtBar",     "ClockGame",
+                                                 "ClockWord", "Spacer",     "BackG",      "Logo"};
     std::set<std::string> names;
     for (const BitmapCase& c : cases) {
         names.insert(c.name);
@@ -309,7 +309,7 @@ TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
         const std::string line = std::string(c.macro) + " BITMAP \"bitmaps/" + c.name + ".bmp\"";
         EXPECT_NE(rc.find(line), std::string::npos) << "art.rc lacks: " << line;
     }
-    EXPECT_EQ(names, spec) << "the names the program loads its bitmaps by";
+    EXPECT_EQ(names, expectedNames) << "the names the program loads its bitmaps by";
 }
 
 TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
