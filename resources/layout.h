@@ -101,6 +101,55 @@ constexpr int PointerFrameOf(int clue) {
     return clue >= 0 && clue < PointerFrames ? clue : PointerBlankFrame;
 }
 
+// The artwork at larger display scales. Each bitmap is drawn afresh for the
+// scale (never stretched from the 1x one). A scale is a whole percent of the 1x
+// picture; a length rounds to the nearest pixel, halves up. Tiled sheets and
+// frames are built from whole rounded tiles, so their tile grids stay exact:
+// at 125 percent a square is 43 pixels and "Letters" 28 x 43 = 1204 wide, not
+// 952 x 1.25 = 1190. At 200 and 300 percent every size is exactly s times the
+// 1x size; at 100 percent these give the 1x sizes above.
+constexpr int ArtScalePercents[] = {125, 150, 175, 200, 250, 300};
+constexpr int ScaledLength(int length, int percent) { return (length * percent + 50) / 100; }
+
+struct ArtSizes {
+    int percent;
+    int square;       // board squares, the entry squares' width, tiles of "Letters" and "LetterBar"
+    int bar;          // the board frame bars' and entry rails' thickness, the entry caps' width
+    int line;         // a cursor box edge's thickness
+    int marker;       // a "Pointer" frame
+    int clockWidth, clockHeight;
+    int clockTextTop, clockTextBottom;  // the clock text's rows, from the face's top
+    int spacer;
+    int texture;      // the background tile
+    // The entry squares sit between the rails; the cursor box is the field between them.
+    constexpr int EntryHeight() const { return square + 2 * bar; }
+    constexpr int CursorTop() const { return bar; }
+    constexpr int FrameBarLength() const { return BoardColumns * square + 2 * bar; }
+    constexpr int FrameSideLength() const { return BoardRows * square; }
+};
+
+constexpr ArtSizes ArtSizesAt(int percent) {
+    return ArtSizes{percent,
+                    ScaledLength(SquareSize, percent),
+                    ScaledLength(CapWidth, percent),
+                    ScaledLength(1, percent),
+                    ScaledLength(MarkerSize, percent),
+                    ScaledLength(ClockFaceWidth, percent),
+                    ScaledLength(ClockFaceHeight, percent),
+                    ScaledLength(ClockTextTop - ClockFaceY, percent),
+                    ScaledLength(ClockTextBottom - ClockFaceY, percent),
+                    ScaledLength(SpacerSize, percent),
+                    ScaledLength(TextureTileSize, percent)};
+}
+
+static_assert(ArtSizesAt(100).EntryHeight() == EntryHeight &&
+                  ArtSizesAt(100).CursorTop() == CursorTopY - EntryOriginY &&
+                  ArtSizesAt(100).CursorTop() + SquareSize - 1 == CursorBottomY - EntryOriginY &&
+                  ArtSizesAt(100).bar == FrameBarThickness &&
+                  ArtSizesAt(100).FrameBarLength() == FrameBarLength &&
+                  ArtSizesAt(100).FrameSideLength() == FrameSideLength,
+              "the 1x art sizes are the picture's own");
+
 // A rectangle of client pixels; right and bottom are outside it.
 struct Bounds {
     int left, top, right, bottom;

@@ -27,6 +27,12 @@
 #define BITMAP_BACKGROUND BackG
 #define BITMAP_LOGO Logo
 
+/* The board's bitmaps drawn for larger display scales (the percents of
+   ArtScalePercents in layout.h): PNG images of this type, each named for its
+   bitmap and scale, as Letters_150. */
+#define SCALED_ART_TYPE PNG
+#define SCALED_ART_NAME(name, percent) RESOURCE_NAME(name) "_" #percent
+
 /* The menu bar and its function keys share one name. */
 #define MENU_TARNWICK TARNMENU
 

@@ -68,6 +68,16 @@ Colour Clamp(Colour c) {
                std::min(255.0, std::max(0.0, c.b)));
 }
 
+// The scale a bitmap is drawn at: the 1x drawing's lengths times k, and the
+// rounded sizes of its tiles. At 1x every length is multiplied by exactly 1.
+struct Scaling {
+    double k;
+    ArtSizes size;
+    explicit Scaling(int percent) : k(percent / 100.0), size(ArtSizesAt(percent)) {}
+    double operator()(double length) const { return length * k; }
+    int Px(int length) const { return ScaledLength(length, size.percent); }
+};
+
 // Signed distance to a rounded square or rectangle (negative inside), with the
 // outward direction of the nearest edge.
 double RoundRectDistance(double px, double py, double cx, double cy, double halfW, double halfH,
@@ -115,12 +125,13 @@ Paint BallAt(double px, double py, double cx, double cy, double r, Colour body) 
     return Paint{Clamp(c), 1.0};
 }
 
-void DrawBallShadow(Canvas& canvas, double cx, double cy, double r, double strength) {
-    PaintArea(canvas, static_cast<int>(cx - r - 4), static_cast<int>(cy - r - 4),
-              static_cast<int>(cx + r + 6), static_cast<int>(cy + r + 6),
+void DrawBallShadow(Canvas& canvas, double cx, double cy, double r, double strength, const Scaling& sc) {
+    const double near = sc(4), far = sc(6), dx = sc(0.9), dy = sc(1.7), inner = sc(2.2), outer = sc(2.4);
+    PaintArea(canvas, static_cast<int>(cx - r - near), static_cast<int>(cy - r - near),
+              static_cast<int>(cx + r + far), static_cast<int>(cy + r + far),
               [=](double px, double py) {
-                  double d = std::hypot(px - (cx + 0.9), py - (cy + 1.7));
-                  return Paint{kBlack, strength * (1 - SmoothStep(r - 2.2, r + 2.4, d))};
+                  double d = std::hypot(px - (cx + dx), py - (cy + dy));
+                  return Paint{kBlack, strength * (1 - SmoothStep(r - inner, r + outer, d))};
               },
               2);
 }
@@ -132,67 +143,76 @@ void DrawBall(Canvas& canvas, double cx, double cy, double r, Colour body) {
 }
 
 // A letter, figure or other text centred on (cx, cy) by its ink.
-void DrawCentredInk(Canvas& canvas, const Ink& ink, double cx, double cy, const BallLook& look) {
+void DrawCentredInk(Canvas& canvas, const Ink& ink, double cx, double cy, const BallLook& look,
+                    const Scaling& sc) {
     int x = static_cast<int>(std::lround(cx - ink.width / 2.0));
     int y = static_cast<int>(std::lround(cy - ink.height / 2.0));
-    Ink halo = Grow(ink, 1.0);
-    DrawInk(canvas, halo, x - 1, y - 1, look.halo, look.haloOpacity);
+    const double radius = sc(1.0);
+    const int pad = static_cast<int>(std::ceil(radius));
+    Ink halo = Grow(ink, radius);
+    DrawInk(canvas, halo, x - pad, y - pad, look.halo, look.haloOpacity);
     DrawInk(canvas, ink, x, y, look.ink);
 }
 
 // ---- board squares ----------------------------------------------------------
 
 // The recessed slot every board square has; the empty square is just the slot.
-const int kHalfSquare = SquareSize / 2;
-
-void DrawSlot(Canvas& canvas, int x0, int y0) {
-    PaintArea(canvas, x0, y0, x0 + SquareSize, y0 + SquareSize, [=](double px, double py) {
+void DrawSlot(Canvas& canvas, int x0, int y0, const Scaling& sc) {
+    const int size = sc.size.square;
+    const double centreX = x0 + size / 2.0, centreY = y0 + size / 2.0;
+    const double half = sc(15.5), corner = sc(6.5), wall = sc(2.6), rim = sc(1.2),
+                 floorEdge = sc(-0.4), floorY = centreY + sc(2), floorRadius = sc(15.0);
+    PaintArea(canvas, x0, y0, x0 + size, y0 + size, [=](double px, double py) {
         double gx = 0, gy = 0;
-        double d = RoundRectDistance(px, py, x0 + kHalfSquare, y0 + kHalfSquare, 15.5, 15.5, 6.5,
-                                     &gx, &gy);
-        const double wall = 2.6;
+        double d = RoundRectDistance(px, py, centreX, centreY, half, half, corner, &gx, &gy);
         if (d > 0) {
             // The rim catches a little light on its upper left edges.
-            double lip = (1 - SmoothStep(0, 1.2, d)) * Clamp01(-(0.6 * gx + 0.8 * gy));
+            double lip = (1 - SmoothStep(0, rim, d)) * Clamp01(-(0.6 * gx + 0.8 * gy));
             return Paint{Mix(kBoardGround, Rgb(60, 72, 150), 0.45 * lip), 1.0};
         }
         if (d > -wall) {
             // Walls facing the light (the lower right ones) are lit.
             double lit = Clamp01(0.6 * gx + 0.8 * gy);
             Colour c = Scale(kSlotWall, 0.45 + 0.85 * lit);
-            return Paint{Mix(c, kSlotFloor, SmoothStep(-0.4, -wall, d)), 1.0};
+            return Paint{Mix(c, kSlotFloor, SmoothStep(floorEdge, -wall, d)), 1.0};
         }
-        double centre = std::hypot(px - (x0 + kHalfSquare), py - (y0 + 19)) / 15.0;
+        double centre = std::hypot(px - centreX, py - floorY) / floorRadius;
         return Paint{Mix(Rgb(12, 16, 56), kSlotFloor, SmoothStep(0, 1, centre)), 1.0};
     });
 }
 
 const double kBoardBallRadius = 14.0;
+const int kLetterSize = 20;
 
 enum class Marking { None, Ring, Notch };
 
 void DrawBoardTile(Canvas& canvas, int x0, int y0, const BallLook& look, const Ink* ink,
-                   Marking marking) {
-    DrawSlot(canvas, x0, y0);
-    const double cx = x0 + kHalfSquare, cy = y0 + kHalfSquare;
+                   Marking marking, const Scaling& sc) {
+    DrawSlot(canvas, x0, y0, sc);
+    const int size = sc.size.square;
+    const double cx = x0 + size / 2.0, cy = y0 + size / 2.0;
     if (marking == Marking::Ring) {
-        PaintArea(canvas, x0, y0, x0 + SquareSize, y0 + SquareSize, [=](double px, double py) {
+        const double inner = sc(15.0), outer = sc(16.7), reach = sc(16);
+        PaintArea(canvas, x0, y0, x0 + size, y0 + size, [=](double px, double py) {
             double d = std::hypot(px - cx, py - cy);
-            double inRing = (d >= 15.0 && d <= 16.7) ? 1.0 : 0.0;
+            double inRing = (d >= inner && d <= outer) ? 1.0 : 0.0;
             // Brighter on the upper left, like everything else here.
-            double light = 0.8 + 0.2 * Clamp01(-((px - cx) * 0.6 + (py - cy) * 0.8) / 16);
+            double light = 0.8 + 0.2 * Clamp01(-((px - cx) * 0.6 + (py - cy) * 0.8) / reach);
             return Paint{Scale(kRingColour, light), inRing};
         });
     } else if (marking == Marking::Notch) {
-        PaintArea(canvas, x0, y0, x0 + 16, y0 + 16, [=](double px, double py) {
+        const int area = sc.Px(16);
+        const double diagonal = sc(12.5), margin = sc(0.5);
+        PaintArea(canvas, x0, y0, x0 + area, y0 + area, [=](double px, double py) {
             double u = px - x0, v = py - y0;
-            bool inside = u + v <= 12.5 && u >= 0.5 && v >= 0.5;
+            bool inside = u + v <= diagonal && u >= margin && v >= margin;
             return Paint{kNotchColour, inside ? 1.0 : 0.0};
         });
     }
-    DrawBallShadow(canvas, cx, cy, kBoardBallRadius, 0.55);
-    DrawBall(canvas, cx, cy, kBoardBallRadius, look.body);
-    if (ink) DrawCentredInk(canvas, *ink, cx, cy, look);
+    const double radius = sc(kBoardBallRadius);
+    DrawBallShadow(canvas, cx, cy, radius, 0.55, sc);
+    DrawBall(canvas, cx, cy, radius, look.body);
+    if (ink) DrawCentredInk(canvas, *ink, cx, cy, look, sc);
 }
 
 std::vector<Ink> LetterInks(int size) {
@@ -201,17 +221,18 @@ std::vector<Ink> LetterInks(int size) {
     return inks;
 }
 
-Canvas DrawLetters() {
-    Canvas canvas(SquareSize * LetterColumns, SquareSize * LetterBands, kBoardGround);
-    const std::vector<Ink> inks = LetterInks(20);
+Canvas DrawLetters(const Scaling& sc) {
+    const int size = sc.size.square;
+    Canvas canvas(size * LetterColumns, size * LetterBands, kBoardGround);
+    const std::vector<Ink> inks = LetterInks(sc.Px(kLetterSize));
     const BallLook* bands[LetterBands] = {&kYellow, &kBlue, &kGreen, &kRed};
     const Marking marks[LetterBands] = {Marking::None, Marking::None, Marking::Ring, Marking::Notch};
     for (int band = 0; band < LetterBands; ++band) {
         for (int column = 0; column < EmptySquareColumn; ++column) {
-            DrawBoardTile(canvas, SquareSize * column, SquareSize * band, *bands[band],
-                          column == 0 ? nullptr : &inks[column - 1], marks[band]);
+            DrawBoardTile(canvas, size * column, size * band, *bands[band],
+                          column == 0 ? nullptr : &inks[column - 1], marks[band], sc);
         }
-        DrawSlot(canvas, SquareSize * EmptySquareColumn, SquareSize * band);
+        DrawSlot(canvas, size * EmptySquareColumn, size * band, sc);
     }
     return canvas;
 }
@@ -249,72 +270,81 @@ Canvas DrawFrame(int w, int h, double t) {
 
 // ---- entry line ------------------------------------------------------------
 
-const int kEntryRail = 7;  // the rails above and below the entry squares
-
-Canvas DrawLetterBar() {
+// The rails above and below the entry squares are as thick as the caps are wide.
+Canvas DrawLetterBar(const Scaling& sc) {
     // The rails are one long frame's top and bottom; the squares' field is navy.
-    const int width = SquareSize * LetterBarTiles;
-    Canvas rails = DrawFrame(2 * kEntryRail + width, EntryHeight, kEntryRail);
-    Canvas canvas = rails.Crop(kEntryRail, 0, width, EntryHeight);
-    for (int y = kEntryRail; y < EntryHeight - kEntryRail; ++y)
+    const int size = sc.size.square, rail = sc.size.bar, height = sc.size.EntryHeight();
+    const int width = size * LetterBarTiles;
+    Canvas rails = DrawFrame(2 * rail + width, height, rail);
+    Canvas canvas = rails.Crop(rail, 0, width, height);
+    for (int y = rail; y < height - rail; ++y)
         for (int x = 0; x < width; ++x) canvas.Set(x, y, kNavy);
-    const std::vector<Ink> inks = LetterInks(20);
+    const std::vector<Ink> inks = LetterInks(sc.Px(kLetterSize));
+    const double radius = sc(kBoardBallRadius);
     for (int tile = 0; tile < LetterBarTiles; ++tile) {
-        const double cx = SquareSize * tile + kHalfSquare, cy = EntryHeight / 2;
-        DrawBallShadow(canvas, cx, cy, kBoardBallRadius, 0.45);
-        DrawBall(canvas, cx, cy, kBoardBallRadius, kPearl.body);
-        if (tile > 0) DrawCentredInk(canvas, inks[tile - 1], cx, cy, kPearl);
+        const double cx = size * tile + size / 2.0, cy = height / 2.0;
+        DrawBallShadow(canvas, cx, cy, radius, 0.45, sc);
+        DrawBall(canvas, cx, cy, radius, kPearl.body);
+        if (tile > 0) DrawCentredInk(canvas, inks[tile - 1], cx, cy, kPearl, sc);
     }
     // The cursor box is drawn and erased on its top and bottom rows and on the
     // tile's first and last columns: those stay exactly navy so erasing restores them.
-    const int top = CursorTopY - EntryOriginY, bottom = CursorBottomY - EntryOriginY;
+    const int top = sc.size.CursorTop(), line = sc.size.line;
     for (int tile = 0; tile < LetterBarTiles; ++tile) {
-        const int x0 = SquareSize * tile;
-        for (int i = 0; i < SquareSize; ++i) {
-            canvas.Set(x0 + i, top, kNavy);
-            canvas.Set(x0 + i, bottom, kNavy);
-            canvas.Set(x0, top + i, kNavy);
-            canvas.Set(x0 + SquareSize - 1, top + i, kNavy);
+        const int x0 = size * tile;
+        for (int across = 0; across < line; ++across) {
+            for (int i = 0; i < size; ++i) {
+                canvas.Set(x0 + i, top + across, kNavy);
+                canvas.Set(x0 + i, top + size - 1 - across, kNavy);
+                canvas.Set(x0 + across, top + i, kNavy);
+                canvas.Set(x0 + size - 1 - across, top + i, kNavy);
+            }
         }
     }
     return canvas;
 }
 
-Canvas DrawLetterBarCap(bool left) {
-    const int width = 2 * kEntryRail + SquareSize;
-    Canvas rails = DrawFrame(width, EntryHeight, kEntryRail);
-    return rails.Crop(left ? 0 : width - CapWidth, 0, CapWidth, EntryHeight);
+Canvas DrawLetterBarCap(bool left, const Scaling& sc) {
+    const int rail = sc.size.bar, height = sc.size.EntryHeight();
+    const int width = 2 * rail + sc.size.square;
+    Canvas rails = DrawFrame(width, height, rail);
+    return rails.Crop(left ? 0 : width - rail, 0, rail, height);
 }
 
 // ---- cursor -------------------------------------------------------------------
 
-Canvas DrawCursorStrip(bool horizontal) {
-    Canvas canvas(horizontal ? SquareSize : 2, horizontal ? 2 : SquareSize, kNavy);
-    for (int i = 0; i < SquareSize; ++i) {
-        if (horizontal) canvas.Set(i, 0, Rgb(255, 0, 0));
-        else canvas.Set(0, i, Rgb(255, 0, 0));
+// A line of the cursor's red, then one of navy that erases it.
+Canvas DrawCursorStrip(bool horizontal, const Scaling& sc) {
+    const int length = sc.size.square, line = sc.size.line;
+    Canvas canvas(horizontal ? length : 2 * line, horizontal ? 2 * line : length, kNavy);
+    for (int across = 0; across < line; ++across) {
+        for (int i = 0; i < length; ++i) {
+            if (horizontal) canvas.Set(i, across, Rgb(255, 0, 0));
+            else canvas.Set(across, i, Rgb(255, 0, 0));
+        }
     }
     return canvas;
 }
 
 // ---- clue markers ---------------------------------------------------------------
 
-Canvas DrawPointer() {
-    Canvas canvas(MarkerSize, MarkerSize * PointerFrames, kNavy);
+Canvas DrawPointer(const Scaling& sc) {
+    const int size = sc.size.marker;
+    Canvas canvas(size, size * PointerFrames, kNavy);
     for (int frame = 0; frame < PointerFrames; ++frame) {
-        const double cx = MarkerSize / 2, cy = MarkerSize * frame + MarkerSize / 2, r = 13.0;
-        DrawBallShadow(canvas, cx, cy, r, 0.45);
+        const double cx = size / 2.0, cy = size * frame + size / 2.0, r = sc(13.0);
+        DrawBallShadow(canvas, cx, cy, r, 0.45, sc);
         DrawBall(canvas, cx, cy, r, kViolet.body);
         if (frame >= 1 && frame <= 9) {
-            Ink figure = RenderText(std::string(1, static_cast<char>('0' + frame - 1)), 19);
-            DrawCentredInk(canvas, figure, cx, cy, kViolet);
+            Ink figure = RenderText(std::string(1, static_cast<char>('0' + frame - 1)), sc.Px(19));
+            DrawCentredInk(canvas, figure, cx, cy, kViolet, sc);
         } else if (frame == 10) {
             // A bar as wide as a figure reads better as "no neighbour" than a hyphen.
             Ink wide;
-            wide.width = 11;
-            wide.height = 3;
-            wide.coverage.assign(33, 255);
-            DrawCentredInk(canvas, wide, cx, cy, kViolet);
+            wide.width = sc.Px(11);
+            wide.height = sc.Px(3);
+            wide.coverage.assign(static_cast<size_t>(wide.width) * wide.height, 255);
+            DrawCentredInk(canvas, wide, cx, cy, kViolet, sc);
         }
     }
     return canvas;
@@ -326,63 +356,67 @@ struct FrameBars {
     Canvas top, bottom, left, right;
 };
 
-FrameBars DrawBoardFrame() {
+FrameBars DrawBoardFrame(const Scaling& sc) {
     // The bars meet round the board: one frame, cut into four.
-    const int t = FrameBarThickness, w = FrameBarLength, h = FrameSideLength + 2 * t;
+    const int t = sc.size.bar, w = sc.size.FrameBarLength(), side = sc.size.FrameSideLength();
+    const int h = side + 2 * t;
     Canvas frame = DrawFrame(w, h, t);
-    return FrameBars{frame.Crop(0, 0, w, t), frame.Crop(0, h - t, w, t),
-                     frame.Crop(0, t, t, FrameSideLength), frame.Crop(w - t, t, t, FrameSideLength)};
+    return FrameBars{frame.Crop(0, 0, w, t), frame.Crop(0, h - t, w, t), frame.Crop(0, t, t, side),
+                     frame.Crop(w - t, t, t, side)};
 }
 
 // ---- clocks -----------------------------------------------------------------
 
-Canvas DrawClockFace(const std::string& caption) {
-    const int w = ClockFaceWidth, h = ClockFaceHeight;
-    const double t = 2;
-    Canvas canvas = DrawFrame(w, h, t);
+Canvas DrawClockFace(const std::string& caption, const Scaling& sc) {
+    const int w = sc.size.clockWidth, h = sc.size.clockHeight;
+    Canvas canvas = DrawFrame(w, h, sc(2));
     // Panel, then the recessed display where the program writes the time
     // (the clock text's rows, centred across the face).
-    PaintArea(canvas, 2, 2, w - 2, h - 2, [=](double, double py) {
-        return Paint{Mix(Rgb(30, 38, 104), Rgb(14, 18, 62), (py - 2) / (h - 4)), 1.0};
+    const int inset = sc.Px(2);
+    PaintArea(canvas, inset, inset, w - inset, h - inset, [=](double, double py) {
+        return Paint{Mix(Rgb(30, 38, 104), Rgb(14, 18, 62), (py - inset) / (h - 2 * inset)), 1.0};
     });
     // The display: a straight recess, shadowed above and to the left, lit
     // below and to the right.
-    const int left = 4, right = 59, top = ClockTextTop - ClockFaceY,
-              bottom = ClockTextBottom - ClockFaceY;
+    const int left = sc.Px(4), right = w - 1 - left, top = sc.size.clockTextTop,
+              bottom = sc.size.clockTextBottom, line = sc.size.line;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
+            const bool nearTop = y < top + line, nearLeft = x < left + line;
+            const bool nearBottom = y > bottom - line, nearRight = x > right - line;
             Colour c = Mix(Rgb(0, 0, 8), Rgb(6, 8, 30), static_cast<double>(y - top) / (bottom - top));
-            if (y == top || x == left) c = Rgb(2, 2, 14);
-            if (y == bottom || x == right) c = Rgb(74, 88, 156);
-            if ((y == top && x == right) || (y == bottom && x == left)) c = Rgb(36, 44, 90);
+            if (nearTop || nearLeft) c = Rgb(2, 2, 14);
+            if (nearBottom || nearRight) c = Rgb(74, 88, 156);
+            if ((nearTop && nearRight) || (nearBottom && nearLeft)) c = Rgb(36, 44, 90);
             canvas.Set(x, y, c);
         }
     }
-    Ink text = RenderText(caption, 8);
+    Ink text = RenderText(caption, sc.Px(8));
     int x = static_cast<int>(std::lround(w / 2.0 - text.width / 2.0));
-    DrawInk(canvas, text, x, 9 - text.height, Rgb(214, 222, 246));
+    DrawInk(canvas, text, x, sc.Px(9) - text.height, Rgb(214, 222, 246));
     return canvas;
 }
 
 // ---- small decorations ---------------------------------------------------------
 
-Canvas DrawSpacer() {
-    Canvas canvas(SpacerSize, SpacerSize, kNavy);
-    const double c = SpacerSize / 2;
+Canvas DrawSpacer(const Scaling& sc) {
+    const int size = sc.size.spacer;
+    Canvas canvas(size, size, kNavy);
+    const double c = size / 2.0, setting = sc(9.5), jewelBed = sc(7.3);
     // A steel setting with a small blue jewel.
-    PaintArea(canvas, 0, 0, SpacerSize, SpacerSize, [=](double px, double py) {
+    PaintArea(canvas, 0, 0, size, size, [=](double px, double py) {
         double d = std::hypot(px - c, py - c);
-        if (d > 9.5) return Paint{};
-        double u = (px - c) / 9.5, v = (py - c) / 9.5;
+        if (d > setting) return Paint{};
+        double u = (px - c) / setting, v = (py - c) / setting;
         double z = std::sqrt(std::max(0.0, 1 - u * u - v * v));
         double diffuse = std::max(0.0, Dot(Vec3{u, v, z}, kLight));
         return Paint{Clamp(Scale(kSteel, 0.35 + 0.75 * diffuse)), 1.0};
     });
-    PaintArea(canvas, 0, 0, SpacerSize, SpacerSize, [=](double px, double py) {
+    PaintArea(canvas, 0, 0, size, size, [=](double px, double py) {
         double d = std::hypot(px - c, py - c);
-        return Paint{Rgb(10, 14, 50), (d <= 7.3) ? 0.85 : 0.0};
+        return Paint{Rgb(10, 14, 50), (d <= jewelBed) ? 0.85 : 0.0};
     });
-    DrawBall(canvas, c, c, 6.6, kBlue.body);
+    DrawBall(canvas, c, c, sc(6.6), kBlue.body);
     return canvas;
 }
 
@@ -413,15 +447,21 @@ double TileNoise(double x, double y, int cells, uint32_t seed) {
     return top + (bottom - top) * sy;
 }
 
-Canvas DrawBackground() {
-    Canvas canvas(TextureTileSize, TextureTileSize, kNavy);
-    for (int y = 0; y < TextureTileSize; ++y) {
-        for (int x = 0; x < TextureTileSize; ++x) {
+Canvas DrawBackground(const Scaling& sc) {
+    // The noise is defined over the 1x tile; a scaled tile samples it at its
+    // pixels' centres, and wraps as the 1x tile does because every scaled tile
+    // is a whole number of pixels.
+    const int size = sc.size.texture;
+    const double k = static_cast<double>(size) / TextureTileSize;
+    Canvas canvas(size, size, kNavy);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const double x = (column + 0.5) / k - 0.5, y = (row + 0.5) / k - 0.5;
             double cloud = 0.55 * TileNoise(x, y, 4, 11) + 0.30 * TileNoise(x, y, 8, 23) +
                            0.15 * TileNoise(x, y, 16, 37);
             double grain = TileNoise(x, y, 64, 51);
             double v = 4.5 * cloud + 1.2 * grain;
-            canvas.Set(x, y, Rgb(std::max(0.0, 0.4 * v), std::max(0.0, 1.0 + 1.2 * v), kNavy.b + v));
+            canvas.Set(column, row, Rgb(std::max(0.0, 0.4 * v), std::max(0.0, 1.0 + 1.2 * v), kNavy.b + v));
         }
     }
     return canvas;
@@ -432,11 +472,13 @@ Canvas DrawBackground() {
 // The emblem: a golden ball with a bold T, the key of every puzzle.
 const BallLook kGold{Rgb(246, 190, 40), Rgb(12, 22, 84), Rgb(255, 240, 170), 0.5};
 
+const Scaling kOneX(100);
+
 void DrawEmblemBall(Canvas& canvas, double cx, double cy, double r, int letterSize) {
-    DrawBallShadow(canvas, cx, cy, r, 0.5);
+    DrawBallShadow(canvas, cx, cy, r, 0.5, kOneX);
     DrawBall(canvas, cx, cy, r, kGold.body);
     Ink t = RenderText("T", letterSize);
-    DrawCentredInk(canvas, t, cx, cy, kGold);
+    DrawCentredInk(canvas, t, cx, cy, kGold, kOneX);
 }
 
 Canvas DrawLogo() {
@@ -454,24 +496,30 @@ Canvas DrawLogo() {
 // A bitmap's name macro and the name it stands for.
 #define NAMED(macro) #macro, RESOURCE_NAME(macro)
 
-std::vector<Picture> DrawPictures() {
-    FrameBars bars = DrawBoardFrame();
+std::vector<Picture> DrawBoardPictures(int percent) {
+    const Scaling sc(percent);
+    FrameBars bars = DrawBoardFrame(sc);
     std::vector<Picture> pictures;
-    pictures.push_back({NAMED(BITMAP_LETTER_BAR), DrawLetterBar(), false});
-    pictures.push_back({NAMED(BITMAP_LETTER_BAR_LEFT), DrawLetterBarCap(true), false});
-    pictures.push_back({NAMED(BITMAP_LETTER_BAR_RIGHT), DrawLetterBarCap(false), false});
-    pictures.push_back({NAMED(BITMAP_LETTERS), DrawLetters(), false});
-    pictures.push_back({NAMED(BITMAP_CURSOR_HORIZONTAL), DrawCursorStrip(true), false});
-    pictures.push_back({NAMED(BITMAP_CURSOR_VERTICAL), DrawCursorStrip(false), false});
-    pictures.push_back({NAMED(BITMAP_POINTER), DrawPointer(), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR), DrawLetterBar(sc), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_LEFT), DrawLetterBarCap(true, sc), false});
+    pictures.push_back({NAMED(BITMAP_LETTER_BAR_RIGHT), DrawLetterBarCap(false, sc), false});
+    pictures.push_back({NAMED(BITMAP_LETTERS), DrawLetters(sc), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_HORIZONTAL), DrawCursorStrip(true, sc), false});
+    pictures.push_back({NAMED(BITMAP_CURSOR_VERTICAL), DrawCursorStrip(false, sc), false});
+    pictures.push_back({NAMED(BITMAP_POINTER), DrawPointer(sc), false});
     pictures.push_back({NAMED(BITMAP_TOP_BAR), bars.top, false});
     pictures.push_back({NAMED(BITMAP_BOTTOM_BAR), bars.bottom, false});
     pictures.push_back({NAMED(BITMAP_LEFT_BAR), bars.left, false});
     pictures.push_back({NAMED(BITMAP_RIGHT_BAR), bars.right, false});
-    pictures.push_back({NAMED(BITMAP_CLOCK_GAME), DrawClockFace("GAME TIME"), false});
-    pictures.push_back({NAMED(BITMAP_CLOCK_WORD), DrawClockFace("WORD TIME"), false});
-    pictures.push_back({NAMED(BITMAP_SPACER), DrawSpacer(), false});
-    pictures.push_back({NAMED(BITMAP_BACKGROUND), DrawBackground(), false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_GAME), DrawClockFace("GAME TIME", sc), false});
+    pictures.push_back({NAMED(BITMAP_CLOCK_WORD), DrawClockFace("WORD TIME", sc), false});
+    pictures.push_back({NAMED(BITMAP_SPACER), DrawSpacer(sc), false});
+    pictures.push_back({NAMED(BITMAP_BACKGROUND), DrawBackground(sc), false});
+    return pictures;
+}
+
+std::vector<Picture> DrawPictures() {
+    std::vector<Picture> pictures = DrawBoardPictures(100);
     pictures.push_back({NAMED(BITMAP_LOGO), DrawLogo(), true});
     return pictures;
 }
@@ -494,7 +542,7 @@ std::vector<Canvas> DrawIconImages() {
             DrawEmblemBall(canvas, s / 2, s / 2, s * 0.33, size == 48 ? 22 : 15);
         } else {
             DrawBall(canvas, 8, 8, 7.6, kGold.body);
-            DrawCentredInk(canvas, RenderText("T", 11), 8, 8, kGold);
+            DrawCentredInk(canvas, RenderText("T", 11), 8, 8, kGold, kOneX);
         }
         images.push_back(canvas);
     }

@@ -18,6 +18,10 @@ struct Picture {
 // The fifteen bitmaps the board is drawn from, then "Logo". Needs the font open.
 std::vector<Picture> DrawPictures();
 
+// The fifteen board bitmaps drawn for a display scale in percent (100 gives the
+// 1x ones); their sizes are ArtSizesAt(percent)'s. Needs the font open.
+std::vector<Picture> DrawBoardPictures(int percent);
+
 // The program icon at 16, 32 and 48 pixels, with alpha.
 std::vector<Canvas> DrawIconImages();
 

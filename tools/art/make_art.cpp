@@ -1,6 +1,6 @@
 // make_art [output-directory]
-// Draws Tarnwick's bitmaps, logo and icon, synthesises its sound cues and
-// writes the resource script that names them. The output directory defaults
+// Draws Tarnwick's bitmaps (at 1x and at every larger display scale), logo and
+// icon, synthesises its sound cues and writes the resource script that names them. The output directory defaults
 // to the repository's resources/. Same bytes on every run.
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "artwork.h"
 #include "glyphs.h"
+#include "resources/layout.h"
 #include "raster.h"
 #include "sounds.h"
 
@@ -39,6 +40,19 @@ int main(int argc, char** argv) {
         rc += p.nameMacro + " BITMAP \"" + file + "\"\n";
     }
     rc += "\n";
+    // The same bitmaps for larger display scales, compressed: the program decodes
+    // the one it needs at start-up.
+    for (int percent : Layout::ArtScalePercents) {
+        const std::string folder = "bitmaps/" + std::to_string(percent);
+        fs::create_directories(out / folder, error);
+        for (const Picture& p : DrawBoardPictures(percent)) {
+            const std::string file = folder + "/" + p.name + ".png";
+            const std::vector<uint8_t> png = EncodePng(p.canvas);
+            ok = !png.empty() && WriteBytes((out / file).string(), png) && ok;
+            rc += p.name + "_" + std::to_string(percent) + " SCALED_ART_TYPE \"" + file + "\"\n";
+        }
+        rc += "\n";
+    }
     for (const SoundFile& s : MakeSounds()) {
         const std::string file = "sounds/" + s.name + ".wav";
         ok = WriteBytes((out / file).string(), s.wave) && ok;

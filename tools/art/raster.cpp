@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 
+#include <zlib.h>
+
 Colour Rgb(double r, double g, double b) { return Colour{r, g, b}; }
 
 Colour Mix(Colour a, Colour b, double t) {
@@ -313,4 +315,81 @@ bool WriteIco(const std::string& path, const std::vector<Canvas>& images) {
     }
     for (const auto& body : bodies) out.insert(out.end(), body.begin(), body.end());
     return WriteBytes(path, out);
+}
+
+namespace {
+
+void PutU32BigEndian(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    PutU32BigEndian(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out.size();
+    PutTag(out, type);
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
+    PutU32BigEndian(out, static_cast<uint32_t>(crc));
+}
+
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Canvas& canvas) {
+    const size_t stride = static_cast<size_t>(canvas.width) * 3;
+    std::vector<uint8_t> rows(stride * canvas.height);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            const Rgb8 p = Pixel8(canvas, x, y);
+            std::copy(p.begin(), p.end(), rows.begin() + static_cast<long>(y * stride + 3 * x));
+        }
+    std::vector<uint8_t> raw;
+    std::vector<uint8_t> candidate(stride), best(stride);
+    const std::vector<uint8_t> none(stride, 0);
+    for (int y = 0; y < canvas.height; ++y) {
+        const uint8_t* row = &rows[y * stride];
+        const uint8_t* above = y > 0 ? &rows[(y - 1) * stride] : none.data();
+        long bestScore = -1;
+        int bestFilter = 0;
+        for (int filter = 0; filter < 5; ++filter) {
+            long score = 0;
+            for (size_t i = 0; i < stride; ++i) {
+                const int a = i >= 3 ? row[i - 3] : 0, b = above[i], c = i >= 3 ? above[i - 3] : 0;
+                const int predicted = filter == 1 ? a
+                                      : filter == 2 ? b
+                                      : filter == 3 ? (a + b) / 2
+                                      : filter == 4 ? Paeth(a, b, c)
+                                                    : 0;
+                candidate[i] = static_cast<uint8_t>(row[i] - predicted);
+                score += candidate[i] < 128 ? candidate[i] : 256 - candidate[i];
+            }
+            if (bestScore < 0 || score < bestScore) {
+                bestScore = score;
+                bestFilter = filter;
+                best = candidate;
+            }
+        }
+        raw.push_back(static_cast<uint8_t>(bestFilter));
+        raw.insert(raw.end(), best.begin(), best.end());
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    packed.resize(packedSize);
+
+    std::vector<uint8_t> header;
+    PutU32BigEndian(header, static_cast<uint32_t>(canvas.width));
+    PutU32BigEndian(header, static_cast<uint32_t>(canvas.height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter method, no interlace
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", packed);
+    PutChunk(out, "IEND", {});
+    return out;
 }

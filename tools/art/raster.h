@@ -71,6 +71,9 @@ uint8_t Channel(double v);
 bool WriteBmp24(const std::string& path, const Canvas& canvas);
 // 256-colour BMP with a palette chosen from the picture (median cut).
 bool WriteBmp8(const std::string& path, const Canvas& canvas);
+// 8-bit RGB PNG without colour-space chunks, compressed with zlib at its best
+// level; each row takes the filter whose bytes sum smallest. Empty if zlib fails.
+std::vector<uint8_t> EncodePng(const Canvas& canvas);
 // Icon with one 32-bit image (alpha kept) per canvas; canvases are square.
 bool WriteIco(const std::string& path, const std::vector<Canvas>& images);
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
