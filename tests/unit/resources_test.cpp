@@ -4,78 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "resources/layout.h"
 #include "resources/resource_ids.h"
+#include "tests/support/art_files.h"
 
 namespace {
 
 const std::string Resources = std::string(TARNWICK_SOURCE_DIR) + "/resources/";
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-uint32_t U16(const Bytes& b, size_t at) { return at + 2 <= b.size() ? b[at] | (b[at + 1] << 8) : 0; }
-uint32_t U32(const Bytes& b, size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
 std::string Tag(const Bytes& b, size_t at) {
     return at + 4 <= b.size() ? std::string(b.begin() + at, b.begin() + at + 4) : std::string();
 }
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
 const Rgb Red{255, 0, 0};
 const Rgb Navy{0, 0, 128};
 
-double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
-
-// An uncompressed BMP read into top-down rows (8-bit ones through their palette).
-struct Bitmap {
-    int width = 0, height = 0, bits = 0;
-    std::vector<Rgb> pixels;
-    Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
 bool LoadBmp(const std::string& name, Bitmap& bmp, std::string& why) {
-    const Bytes b = ReadFile(Resources + "bitmaps/" + name + ".bmp");
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return why = "not a BMP", false;
-    const uint32_t offset = U32(b, 10);
-    if (U32(b, 14) != 40) return why = "info header is not BITMAPINFOHEADER", false;
-    bmp.width = static_cast<int>(U32(b, 18));
-    const int height = static_cast<int32_t>(U32(b, 22));
-    bmp.bits = static_cast<int>(U16(b, 28));
-    if (height <= 0) return why = "not bottom-up", false;
-    if (U32(b, 30) != 0) return why = "compressed", false;
-    if (bmp.bits != 24 && bmp.bits != 8) return why = "unexpected depth", false;
-    bmp.height = height;
-    const size_t row = ((static_cast<size_t>(bmp.width) * bmp.bits / 8) + 3) & ~size_t{3};
-    if (offset + row * bmp.height > b.size()) return why = "pixel data cut short", false;
-    for (int y = 0; y < bmp.height; ++y) {
-        const size_t start = offset + row * (bmp.height - 1 - y);
-        for (int x = 0; x < bmp.width; ++x) {
-            if (bmp.bits == 24) {
-                const size_t p = start + 3 * x;
-                bmp.pixels.push_back(Rgb{b[p + 2], b[p + 1], b[p]});
-            } else {
-                const size_t p = 54 + 4 * b[start + x];
-                bmp.pixels.push_back(Rgb{b[p + 2], b[p + 1], b[p]});
-            }
-        }
-    }
-    return true;
+    return DecodeBmp(ReadFileBytes(Resources + "bitmaps/" + name + ".bmp"), bmp, why);
 }
 
 Bitmap Load(const std::string& name) {
@@ -83,35 +38,6 @@ Bitmap Load(const std::string& name) {
     std::string why;
     EXPECT_TRUE(LoadBmp(name, bmp, why)) << name << ": " << why;
     return bmp;
-}
-
-// Pixels of a tile, for telling tiles apart.
-std::vector<int> Tile(const Bitmap& bmp, int x0, int y0, int w, int h) {
-    std::vector<int> out;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            Rgb c = bmp.At(x, y);
-            out.push_back((c.r << 16) | (c.g << 8) | c.b);
-        }
-    return out;
-}
-
-enum Hue { Yellow, Blue, Green, RedHue, None };
-
-// The hue family of a clearly coloured pixel; greys, darks and pastels are None.
-Hue HueOf(Rgb c) {
-    const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-    if (hi < 90 || hi - lo < 0.5 * hi) return None;
-    double h;
-    if (hi == c.r) h = 60.0 * (c.g - c.b) / (hi - lo);
-    else if (hi == c.g) h = 120 + 60.0 * (c.b - c.r) / (hi - lo);
-    else h = 240 + 60.0 * (c.r - c.g) / (hi - lo);
-    if (h < 0) h += 360;
-    if (h < 20 || h >= 340) return RedHue;
-    if (h >= 38 && h < 75) return Yellow;
-    if (h >= 85 && h < 170) return Green;
-    if (h >= 195 && h < 265) return Blue;
-    return None;
 }
 
 // The numbers are the program's outside: the menu sends them, the resource
@@ -290,7 +216,7 @@ TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
                                 {NAMED(BITMAP_LOGO), 32, 32, 8}};
 #undef NAMED
     const std::string rc = [] {
-        Bytes b = ReadFile(Resources + "art.rc");
+        Bytes b = ReadFileBytes(Resources + "art.rc");
         return std::string(b.begin(), b.end());
     }();
     const std::set<std::string> expectedNames = {"LetterBar", "LetterBarL", "LetterBarR", "Letters",
@@ -312,122 +238,319 @@ TEST(Bitmaps, HaveTheirNamesSizesAndDepths) {
     EXPECT_EQ(names, expectedNames) << "the names the program loads its bitmaps by";
 }
 
-TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
-    const Bitmap letters = Load("Letters");
-    ASSERT_EQ(letters.width, 952);
-    for (int band = 0; band < 4; ++band) {
-        std::set<std::vector<int>> distinct;
-        for (int column = 0; column < 27; ++column) {
-            int counts[5] = {0, 0, 0, 0, 0};
-            for (int y = 0; y < 34; ++y)
-                for (int x = 0; x < 34; ++x) ++counts[HueOf(letters.At(34 * column + x, 34 * band + y))];
-            const int coloured = counts[0] + counts[1] + counts[2] + counts[3];
-            EXPECT_GT(counts[band], 300) << "band " << band << " column " << column;
-            EXPECT_GT(counts[band], coloured * 9 / 10) << "band " << band << " column " << column;
-            distinct.insert(Tile(letters, 34 * column, 34 * band, 34, 34));
-        }
-        EXPECT_EQ(distinct.size(), 27u) << "band " << band << ": the blank ball and 26 letters differ";
+// The scales the board's bitmaps are drawn at: 1x from the BMPs the program has
+// always drawn, the larger ones from their PNGs.
+std::vector<int> AllScales() {
+    std::vector<int> scales{100};
+    scales.insert(scales.end(), std::begin(Layout::ArtScalePercents), std::end(Layout::ArtScalePercents));
+    return scales;
+}
 
-        // Dark, with at most a glint of colour on the slot's lit walls.
-        double sum = 0;
-        int coloured = 0;
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 34; ++x) {
-                const Rgb c = letters.At(918 + x, 34 * band + y);
-                coloured += HueOf(c) != None;
-                sum += Luma(c);
+std::string ScaledFile(const std::string& name, int percent) {
+    return "bitmaps/" + std::to_string(percent) + "/" + name + ".png";
+}
+
+// Decoded once for all the tests that look at it.
+const Bitmap& LoadArt(const std::string& name, int percent) {
+    static std::map<std::pair<std::string, int>, Bitmap> decoded;
+    const auto key = std::make_pair(name, percent);
+    auto found = decoded.find(key);
+    if (found != decoded.end()) return found->second;
+    Bitmap bmp;
+    if (percent == 100) {
+        bmp = Load(name);
+    } else {
+        std::string why;
+        const std::string file = ScaledFile(name, percent);
+        EXPECT_TRUE(DecodePng(ReadFileBytes(Resources + file), bmp, why)) << file << ": " << why;
+    }
+    return decoded.emplace(key, std::move(bmp)).first->second;
+}
+
+// Each bitmap's size at a scale. Sheets and frames are whole rounded tiles, so
+// their grids line up with the squares at every scale.
+struct ScaledSize {
+    const char* name;
+    int (*width)(const Layout::ArtSizes&);
+    int (*height)(const Layout::ArtSizes&);
+};
+using namespace Layout;
+using Sizes = ArtSizes;
+const ScaledSize ScaledSizes[] = {
+    {"LetterBar", [](const Sizes& z) { return LetterBarTiles * z.square; }, [](const Sizes& z) { return z.EntryHeight(); }},
+    {"LetterBarL", [](const Sizes& z) { return z.bar; }, [](const Sizes& z) { return z.EntryHeight(); }},
+    {"LetterBarR", [](const Sizes& z) { return z.bar; }, [](const Sizes& z) { return z.EntryHeight(); }},
+    {"Letters", [](const Sizes& z) { return LetterColumns * z.square; }, [](const Sizes& z) { return LetterBands * z.square; }},
+    {"CRSRHZ", [](const Sizes& z) { return z.square; }, [](const Sizes& z) { return 2 * z.line; }},
+    {"CRSRVT", [](const Sizes& z) { return 2 * z.line; }, [](const Sizes& z) { return z.square; }},
+    {"Pointer", [](const Sizes& z) { return z.marker; }, [](const Sizes& z) { return PointerFrames * z.marker; }},
+    {"TopBar", [](const Sizes& z) { return z.FrameBarLength(); }, [](const Sizes& z) { return z.bar; }},
+    {"BotBar", [](const Sizes& z) { return z.FrameBarLength(); }, [](const Sizes& z) { return z.bar; }},
+    {"LftBar", [](const Sizes& z) { return z.bar; }, [](const Sizes& z) { return z.FrameSideLength(); }},
+    {"RgtBar", [](const Sizes& z) { return z.bar; }, [](const Sizes& z) { return z.FrameSideLength(); }},
+    {"ClockGame", [](const Sizes& z) { return z.clockWidth; }, [](const Sizes& z) { return z.clockHeight; }},
+    {"ClockWord", [](const Sizes& z) { return z.clockWidth; }, [](const Sizes& z) { return z.clockHeight; }},
+    {"Spacer", [](const Sizes& z) { return z.spacer; }, [](const Sizes& z) { return z.spacer; }},
+    {"BackG", [](const Sizes& z) { return z.texture; }, [](const Sizes& z) { return z.texture; }},
+};
+
+TEST(ScaledArt, EveryBoardBitmapAtEveryScaleHasItsSizeAndResource) {
+    const Bytes rcBytes = ReadFileBytes(Resources + "art.rc");
+    const std::string rc(rcBytes.begin(), rcBytes.end());
+    EXPECT_STREQ(SCALED_ART_NAME(BITMAP_LETTERS, 150), "Letters_150");
+    EXPECT_STREQ(RESOURCE_NAME(SCALED_ART_TYPE), "PNG");
+    for (int percent : AllScales()) {
+        const Sizes sizes = ArtSizesAt(percent);
+        for (const ScaledSize& c : ScaledSizes) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(percent));
+            const Bitmap& bmp = LoadArt(c.name, percent);
+            EXPECT_EQ(bmp.width, c.width(sizes));
+            EXPECT_EQ(bmp.height, c.height(sizes));
+            // At whole scales every size is exactly the 1x size times the scale.
+            if (percent % 100 == 0) {
+                const Bitmap& one = LoadArt(c.name, 100);
+                EXPECT_EQ(bmp.width, one.width * percent / 100);
+                EXPECT_EQ(bmp.height, one.height * percent / 100);
             }
-        EXPECT_LT(coloured, 34 * 34 / 10) << "empty square of band " << band;
-        EXPECT_LT(sum / (34 * 34), 40) << "empty square of band " << band << " is not dark";
+            if (percent != 100) {
+                const std::string line = std::string(c.name) + "_" + std::to_string(percent) +
+                                         " SCALED_ART_TYPE \"" + ScaledFile(c.name, percent) + "\"";
+                EXPECT_NE(rc.find(line), std::string::npos) << "art.rc lacks: " << line;
+            }
+        }
+    }
+}
+
+TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const int square = ArtSizesAt(percent).square, area = square * square;
+        // A wide letter leaves a fifth of the square to the ball's colour; at 1x the
+        // letters' blended edges still count as the ball's.
+        const int least = percent == 100 ? 300 : area / 5;
+        const Bitmap& letters = LoadArt("Letters", percent);
+        ASSERT_EQ(letters.width, LetterColumns * square);
+        for (int band = 0; band < 4; ++band) {
+            std::set<std::vector<int>> distinct;
+            for (int column = 0; column < 27; ++column) {
+                int counts[5] = {0, 0, 0, 0, 0};
+                for (int y = 0; y < square; ++y)
+                    for (int x = 0; x < square; ++x)
+                        ++counts[HueOf(letters.At(square * column + x, square * band + y))];
+                const int coloured = counts[0] + counts[1] + counts[2] + counts[3];
+                EXPECT_GT(counts[band], least) << "band " << band << " column " << column;
+                EXPECT_GT(counts[band], coloured * 9 / 10) << "band " << band << " column " << column;
+                distinct.insert(TilePixels(letters, square * column, square * band, square, square));
+            }
+            EXPECT_EQ(distinct.size(), 27u) << "band " << band << ": the blank ball and 26 letters differ";
+
+            // Dark, with at most a glint of colour on the slot's lit walls.
+            double sum = 0;
+            int coloured = 0;
+            for (int y = 0; y < square; ++y)
+                for (int x = 0; x < square; ++x) {
+                    const Rgb c = letters.At(square * EmptySquareColumn + x, square * band + y);
+                    coloured += HueOf(c) != None;
+                    sum += Luma(c);
+                }
+            EXPECT_LT(coloured, area / 10) << "empty square of band " << band;
+            EXPECT_LT(sum / area, 40) << "empty square of band " << band << " is not dark";
+        }
     }
 }
 
 // Right-place balls wear a bright ring, wrong-place balls a bright corner notch,
 // so that the marks differ by shape as well as by colour.
 TEST(Letters, RightAndWrongPlaceBandsAlsoDifferByShape) {
-    const Bitmap letters = Load("Letters");
-    ASSERT_EQ(letters.height, 136);
-    struct Probe {
-        int x, y;
-        int band;  // the only band in which this point is bright
-    } probes[] = {{1, 17, 2}, {17, 1, 2}, {2, 2, 3}, {5, 3, 3}};
-    for (int column = 0; column < 27; ++column) {
-        for (const Probe& p : probes) {
-            for (int band = 0; band < 4; ++band) {
-                const double luma = Luma(letters.At(34 * column + p.x, 34 * band + p.y));
-                if (band == p.band)
-                    EXPECT_GT(luma, 170) << "mark missing: band " << band << " column " << column;
-                else
-                    EXPECT_LT(luma, 90) << "stray mark: band " << band << " column " << column;
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const int square = ArtSizesAt(percent).square;
+        const double k = percent / 100.0;
+        const Bitmap& letters = LoadArt("Letters", percent);
+        ASSERT_EQ(letters.height, LetterBands * square);
+        // On the ring left of and above the ball, and inside the notch.
+        const int onRing = static_cast<int>(square / 2.0 - 15.85 * k), middle = square / 2;
+        struct Probe {
+            int x, y;
+            int band;  // the only band in which this point is bright
+        } probes[] = {{onRing, middle, 2},
+                      {middle, onRing, 2},
+                      {static_cast<int>(2 * k), static_cast<int>(2 * k), 3},
+                      {static_cast<int>(5 * k), static_cast<int>(3 * k), 3}};
+        for (int column = 0; column < 27; ++column) {
+            for (const Probe& p : probes) {
+                for (int band = 0; band < 4; ++band) {
+                    const double luma = Luma(letters.At(square * column + p.x, square * band + p.y));
+                    if (band == p.band)
+                        EXPECT_GT(luma, 170) << "mark missing: band " << band << " column " << column;
+                    else
+                        EXPECT_LT(luma, 90) << "stray mark: band " << band << " column " << column;
+                }
+            }
+        }
+    }
+}
+
+// A tile stretched from the 1x one, as a display scaler would (bilinear).
+Bitmap Stretched(const Bitmap& from, int x0, int y0, int size, int to) {
+    Bitmap out;
+    out.width = out.height = to;
+    const double step = static_cast<double>(size) / to;
+    for (int y = 0; y < to; ++y)
+        for (int x = 0; x < to; ++x) {
+            const double sx = std::clamp((x + 0.5) * step - 0.5, 0.0, size - 1.0);
+            const double sy = std::clamp((y + 0.5) * step - 0.5, 0.0, size - 1.0);
+            const int ix = std::min(static_cast<int>(sx), size - 2), iy = std::min(static_cast<int>(sy), size - 2);
+            const double fx = sx - ix, fy = sy - iy;
+            auto channel = [&](int Rgb::*c) {
+                const double top = from.At(x0 + ix, y0 + iy).*c * (1 - fx) + from.At(x0 + ix + 1, y0 + iy).*c * fx;
+                const double bottom =
+                    from.At(x0 + ix, y0 + iy + 1).*c * (1 - fx) + from.At(x0 + ix + 1, y0 + iy + 1).*c * fx;
+                return static_cast<int>(std::lround(top * (1 - fy) + bottom * fy));
+            };
+            out.pixels.push_back(Rgb{channel(&Rgb::r), channel(&Rgb::g), channel(&Rgb::b)});
+        }
+    return out;
+}
+
+// Drawn for its scale, a letter tile has crisp edges and its own shading: its
+// distinct colours grow about as the scale to the power 1.4 (outlines and
+// shades), a stretched tile's blends nearly as its area. The bound lies between.
+TEST(Letters, ScaledTilesAreDrawnCrispNotStretched) {
+    const Bitmap& one = LoadArt("Letters", 100);
+    for (int percent : ArtScalePercents) {
+        SCOPED_TRACE(percent);
+        const int square = ArtSizesAt(percent).square;
+        const double growth = 1.1 * std::pow(percent / 100.0, 1.4);
+        const Bitmap& letters = LoadArt("Letters", percent);
+        ASSERT_EQ(letters.width, LetterColumns * square);
+        for (int band = 0; band < LetterBands; ++band) {
+            for (int column = 1; column <= 26; ++column) {
+                const int x0 = SquareSize * column, y0 = SquareSize * band;
+                const double bound = growth * DistinctColours(one, x0, y0, SquareSize, SquareSize);
+                EXPECT_LE(DistinctColours(letters, square * column, square * band, square, square), bound)
+                    << "band " << band << " column " << column;
+                if (band != 1) continue;  // one band's letters show the measure tells a stretch
+                const Bitmap stretched = Stretched(one, x0, y0, SquareSize, square);
+                EXPECT_GT(DistinctColours(stretched, 0, 0, square, square), bound)
+                    << "the measure must tell a stretched tile: column " << column;
             }
         }
     }
 }
 
 TEST(Cursor, DrawsRedAndErasesNavy) {
-    const Bitmap horizontal = Load("CRSRHZ"), vertical = Load("CRSRVT");
-    ASSERT_EQ(horizontal.width, 34);
-    ASSERT_EQ(vertical.height, 34);
-    for (int i = 0; i < 34; ++i) {
-        EXPECT_EQ(horizontal.At(i, 0), Red) << i;
-        EXPECT_EQ(horizontal.At(i, 1), Navy) << i;
-        EXPECT_EQ(vertical.At(0, i), Red) << i;
-        EXPECT_EQ(vertical.At(1, i), Navy) << i;
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const Sizes sizes = ArtSizesAt(percent);
+        const Bitmap &horizontal = LoadArt("CRSRHZ", percent), &vertical = LoadArt("CRSRVT", percent);
+        ASSERT_EQ(horizontal.width, sizes.square);
+        ASSERT_EQ(horizontal.height, 2 * sizes.line);
+        ASSERT_EQ(vertical.height, sizes.square);
+        ASSERT_EQ(vertical.width, 2 * sizes.line);
+        for (int across = 0; across < 2 * sizes.line; ++across) {
+            const Rgb expected = across < sizes.line ? Red : Navy;
+            for (int i = 0; i < sizes.square; ++i) {
+                EXPECT_EQ(horizontal.At(i, across), expected) << i << ", " << across;
+                EXPECT_EQ(vertical.At(across, i), expected) << across << ", " << i;
+            }
+        }
     }
 }
 
 // Erasing the cursor paints navy over the cursor box's lines; the entry squares
 // must be navy there already or erasing would leave marks.
 TEST(LetterBar, CursorLinesAreNavyInEveryTileAndTilesDiffer) {
-    const Bitmap bar = Load("LetterBar");
-    ASSERT_EQ(bar.width, 918);
-    std::set<std::vector<int>> distinct;
-    for (int tile = 0; tile < 27; ++tile) {
-        const int x0 = 34 * tile;
-        for (int i = 0; i < 34; ++i) {
-            EXPECT_EQ(bar.At(x0 + i, 7), Navy) << "tile " << tile << " top line, x " << i;
-            EXPECT_EQ(bar.At(x0 + i, 40), Navy) << "tile " << tile << " bottom line, x " << i;
-            EXPECT_EQ(bar.At(x0, 7 + i), Navy) << "tile " << tile << " left line, y " << 7 + i;
-            EXPECT_EQ(bar.At(x0 + 33, 7 + i), Navy) << "tile " << tile << " right line, y " << 7 + i;
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const Sizes sizes = ArtSizesAt(percent);
+        const int square = sizes.square, top = sizes.CursorTop();
+        const Bitmap& bar = LoadArt("LetterBar", percent);
+        ASSERT_EQ(bar.width, LetterBarTiles * square);
+        ASSERT_EQ(bar.height, sizes.EntryHeight());
+        std::set<std::vector<int>> distinct;
+        for (int tile = 0; tile < LetterBarTiles; ++tile) {
+            const int x0 = square * tile;
+            for (int across = 0; across < sizes.line; ++across) {
+                for (int i = 0; i < square; ++i) {
+                    EXPECT_EQ(bar.At(x0 + i, top + across), Navy) << "tile " << tile << " top line, x " << i;
+                    EXPECT_EQ(bar.At(x0 + i, top + square - 1 - across), Navy)
+                        << "tile " << tile << " bottom line, x " << i;
+                    EXPECT_EQ(bar.At(x0 + across, top + i), Navy) << "tile " << tile << " left line, y " << top + i;
+                    EXPECT_EQ(bar.At(x0 + square - 1 - across, top + i), Navy)
+                        << "tile " << tile << " right line, y " << top + i;
+                }
+            }
+            distinct.insert(TilePixels(bar, x0, 0, square, bar.height));
         }
-        distinct.insert(Tile(bar, x0, 0, 34, 48));
+        EXPECT_EQ(distinct.size(), 27u);
     }
-    EXPECT_EQ(distinct.size(), 27u);
 }
 
 TEST(Pointer, ElevenDistinctFrames) {
-    const Bitmap pointer = Load("Pointer");
-    ASSERT_EQ(pointer.height, 352);
-    std::set<std::vector<int>> frames;
-    for (int k = 0; k < 11; ++k) frames.insert(Tile(pointer, 0, 32 * k, 32, 32));
-    EXPECT_EQ(frames.size(), 11u);
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const int size = ArtSizesAt(percent).marker;
+        const Bitmap& pointer = LoadArt("Pointer", percent);
+        ASSERT_EQ(pointer.height, PointerFrames * size);
+        std::set<std::vector<int>> frames;
+        for (int k = 0; k < PointerFrames; ++k) frames.insert(TilePixels(pointer, 0, size * k, size, size));
+        EXPECT_EQ(frames.size(), 11u);
+    }
 }
 
 // The window is filled with this tile side by side: it must be navy on the
 // whole and show no seam where copies meet.
 TEST(Background, IsNavyAndTilesWithoutSeams) {
-    const Bitmap tile = Load("BackG");
-    ASSERT_EQ(tile.width, 128);
-    double r = 0, g = 0, b = 0, inner = 0, seamX = 0, seamY = 0;
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const Rgb c = tile.At(x, y);
-            r += c.r;
-            g += c.g;
-            b += c.b;
-            if (x > 0) inner += std::abs(c.b - tile.At(x - 1, y).b);
+    for (int percent : AllScales()) {
+        SCOPED_TRACE(percent);
+        const int size = ArtSizesAt(percent).texture;
+        const Bitmap& tile = LoadArt("BackG", percent);
+        ASSERT_EQ(tile.width, size);
+        double r = 0, g = 0, b = 0, inner = 0, seamX = 0, seamY = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const Rgb c = tile.At(x, y);
+                r += c.r;
+                g += c.g;
+                b += c.b;
+                if (x > 0) inner += std::abs(c.b - tile.At(x - 1, y).b);
+            }
+        for (int i = 0; i < size; ++i) {
+            seamX += std::abs(tile.At(0, i).b - tile.At(size - 1, i).b);
+            seamY += std::abs(tile.At(i, 0).b - tile.At(i, size - 1).b);
         }
-    for (int i = 0; i < 128; ++i) {
-        seamX += std::abs(tile.At(0, i).b - tile.At(127, i).b);
-        seamY += std::abs(tile.At(i, 0).b - tile.At(i, 127).b);
+        const double n = static_cast<double>(size) * size;
+        EXPECT_LT(r / n, 8);
+        EXPECT_LT(g / n, 10);
+        EXPECT_NEAR(b / n, 128, 8);
+        const double neighbours = inner / ((size - 1) * size);
+        EXPECT_LE(seamX / size, 2 * neighbours + 0.5);
+        EXPECT_LE(seamY / size, 2 * neighbours + 0.5);
     }
-    const double n = 128.0 * 128.0;
-    EXPECT_LT(r / n, 8);
-    EXPECT_LT(g / n, 10);
-    EXPECT_NEAR(b / n, 128, 8);
-    const double neighbours = inner / (127 * 128);
-    EXPECT_LE(seamX / 128, 2 * neighbours + 0.5);
-    EXPECT_LE(seamY / 128, 2 * neighbours + 0.5);
+}
+
+// The program declares itself aware of each monitor's scale, so that Windows
+// leaves the drawing to it rather than stretching the window, and names the
+// systems it knows.
+TEST(Manifest, DeclaresPerMonitorScaleAndTheSupportedSystemsAndIsEmbedded) {
+    const Bytes bytes = ReadFileBytes(Resources + "Tarnwick.manifest");
+    const std::string manifest(bytes.begin(), bytes.end());
+    const char* wanted[] = {
+        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+        "PerMonitor</dpiAwareness>",
+        "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">",
+        "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // 7
+        "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // 8
+        "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // 8.1
+        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // 10 and 11
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+    };
+    for (const char* w : wanted) EXPECT_NE(manifest.find(w), std::string::npos) << "manifest lacks " << w;
+    const Bytes rc = ReadFileBytes(Resources + "Tarnwick.rc");
+    EXPECT_NE(std::string(rc.begin(), rc.end()).find("CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"Tarnwick.manifest\""),
+              std::string::npos);
 }
 
 struct SoundCase {
@@ -443,11 +566,11 @@ TEST(Sounds, AreRiffWavesOfTheirExactFormats) {
                                {"IDS_SOUND_START_UP", "StartUp", 11025, 8, 12608},
                                {"IDS_SOUND_OPTIONS_ACCEPTED", "OptionsAccepted", 22050, 8, 220},
                                {"IDS_SOUND_NOT_IN_DICTIONARY", "NotInDictionary", 8000, 8, 7203}};
-    const Bytes rcBytes = ReadFile(Resources + "art.rc");
+    const Bytes rcBytes = ReadFileBytes(Resources + "art.rc");
     const std::string rc(rcBytes.begin(), rcBytes.end());
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const Bytes w = ReadFile(Resources + "sounds/" + c.file + ".wav");
+        const Bytes w = ReadFileBytes(Resources + "sounds/" + c.file + ".wav");
         ASSERT_GE(w.size(), 44u);
         EXPECT_EQ(Tag(w, 0), "RIFF");
         EXPECT_EQ(U32(w, 4), w.size() - 8);
@@ -487,7 +610,7 @@ TEST(Sounds, AreRiffWavesOfTheirExactFormats) {
 }
 
 TEST(Icon, Holds16And32And48PixelImages) {
-    const Bytes ico = ReadFile(Resources + "Tarnwick.ico");
+    const Bytes ico = ReadFileBytes(Resources + "Tarnwick.ico");
     ASSERT_GE(ico.size(), 6u);
     EXPECT_EQ(U16(ico, 0), 0u);
     EXPECT_EQ(U16(ico, 2), 1u);
@@ -506,7 +629,7 @@ TEST(Icon, Holds16And32And48PixelImages) {
         sizes.insert(size);
     }
     EXPECT_EQ(sizes, (std::set<uint32_t>{16, 32, 48}));
-    const Bytes rc = ReadFile(Resources + "art.rc");
+    const Bytes rc = ReadFileBytes(Resources + "art.rc");
     EXPECT_NE(std::string(rc.begin(), rc.end()).find("IDI_TARNWICK ICON \"Tarnwick.ico\""), std::string::npos);
 }
 
