@@ -18,6 +18,10 @@
 #include "resources/resource_ids.h"
 #include "tests/support/art_files.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const std::string Resources = std::string(TARNWICK_SOURCE_DIR) + "/resources/";
@@ -552,6 +556,36 @@ TEST(Manifest, DeclaresPerMonitorScaleAndTheSupportedSystemsAndIsEmbedded) {
     EXPECT_NE(std::string(rc.begin(), rc.end()).find("CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"Tarnwick.manifest\""),
               std::string::npos);
 }
+
+#ifdef TARNWICK_EXE
+// What the program finds in itself: the manifest as written, and each scaled
+// bitmap's PNG under its name, which the system's codecs decode to its size.
+TEST(Exe, EmbedsTheManifestAndTheScaledArt) {
+    HMODULE exe = LoadLibraryExA(TARNWICK_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(exe, nullptr) << TARNWICK_EXE;
+    auto resource = [exe](const char* name, const char* type) {
+        HRSRC found = FindResourceA(exe, name, type);
+        HGLOBAL loaded = found ? LoadResource(exe, found) : nullptr;
+        const uint8_t* bytes = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
+        return bytes ? Bytes(bytes, bytes + SizeofResource(exe, found)) : Bytes();
+    };
+    EXPECT_EQ(resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */), ReadFileBytes(Resources + "Tarnwick.manifest"))
+        << "the manifest, as the resource script embeds it";
+    for (int percent : ArtScalePercents) {
+        const Sizes sizes = ArtSizesAt(percent);
+        for (const ScaledSize& c : ScaledSizes) {
+            const std::string name = std::string(c.name) + "_" + std::to_string(percent);
+            const Bytes png = resource(name.c_str(), RESOURCE_NAME(SCALED_ART_TYPE));
+            Bitmap bmp;
+            std::string why;
+            ASSERT_TRUE(DecodePng(png, bmp, why)) << name << ": " << why;
+            EXPECT_EQ(bmp.width, c.width(sizes)) << name;
+            EXPECT_EQ(bmp.height, c.height(sizes)) << name;
+        }
+    }
+    FreeLibrary(exe);
+}
+#endif
 
 struct SoundCase {
     const char* idMacro;  // as art.rc writes the resource's id
