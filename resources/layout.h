@@ -110,6 +110,17 @@ constexpr int PointerFrameOf(int clue) {
 // 1x size; at 100 percent these give the 1x sizes above.
 constexpr int ArtScalePercents[] = {125, 150, 175, 200, 250, 300};
 constexpr int ScaledLength(int length, int percent) { return (length * percent + 50) / 100; }
+// The drawn scale nearest a display's (100 for 1x), the smaller one on a tie, so
+// that 225 percent takes the 200 art and 350 the 300 art.
+constexpr int NearestArtScale(int percent) {
+    int best = 100;
+    for (int drawn : ArtScalePercents) {
+        const int gap = drawn > percent ? drawn - percent : percent - drawn;
+        const int bestGap = best > percent ? best - percent : percent - best;
+        if (gap < bestGap) best = drawn;
+    }
+    return best;
+}
 
 struct ArtSizes {
     int percent;

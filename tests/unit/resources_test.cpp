@@ -325,6 +325,15 @@ TEST(ScaledArt, EveryBoardBitmapAtEveryScaleHasItsSizeAndResource) {
     }
 }
 
+// Between the drawn scales a front end takes the nearest art.
+TEST(ScaledArt, NearestDrawnScale) {
+    const struct {
+        int display, drawn;
+    } cases[] = {{50, 100}, {100, 100}, {112, 100}, {113, 125}, {125, 125}, {140, 150}, {175, 175},
+                 {225, 200}, {226, 250}, {275, 250}, {300, 300}, {350, 300}, {500, 300}};
+    for (const auto& c : cases) EXPECT_EQ(NearestArtScale(c.display), c.drawn) << c.display;
+}
+
 TEST(Letters, EachBandHasItsHueAndColumn27IsTheDarkEmptySquare) {
     for (int percent : AllScales()) {
         SCOPED_TRACE(percent);
