@@ -27,15 +27,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/puzzle_table.h"
 #include "files/answer_list.h"
+#include "tools/dictionary/scowl_words.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ constexpr const char* DefaultScowlDir = "/usr/share/dict/scowl";
 const char* const ScowlSpellings[] = {"english", "american", "variant_1", "variant_2"};
 const char* const ScowlSizes[] = {"10", "20", "35", "40", "50", "55", "60", "70"};
 
-// Answers come from the most common sizes only; the inflection test looks further,
-// up to size 70, for a word's base and its own derived forms.
-const char* const AnswerSpellings[] = {"english", "american"};
-const char* const AnswerSizes[] = {"10", "20", "35"};
-const char* const FormSizes[] = {"10", "20", "35", "40", "50", "55", "60", "70"};
 
 // Every word of the built-in puzzles, rows and key words, lower case.
 std::vector<std::string> PuzzleWords() {
@@ -79,22 +75,6 @@ bool IsDictionaryWord(const std::string& word) {
         return false;
     }
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Lines without their line end (LF or CRLF).
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return !in.bad();
 }
 
 // Writes beside the target and renames, so a failed run never leaves half a file.
@@ -142,70 +122,6 @@ bool ReadWordList(const std::string& path, std::vector<std::string>& words) {
     return true;
 }
 
-bool EndsWith(const std::string& word, const char* suffix) {
-    const size_t n = std::char_traits<char>::length(suffix);
-    return word.size() >= n && word.compare(word.size() - n, n, suffix) == 0;
-}
-
-// Why the inflection rule drops a word ("s", "ed", "ing", "er", "est"), or nullptr.
-// forms: SCOWL's words up to size 70, every spelling of the answer lists.
-// An -s form goes when its base is a word. An -ed, -ing, -er or -est form goes when
-// its base is a word, unless the form is a word in its own right, which SCOWL shows
-// by giving it a plural, an -ly or a -ness form of its own (building, flower,
-// interest stay; asked, faster go). Irregular forms (held, thrown) have no
-// regular base, so they stay.
-const char* InflectionOf(const std::string& word, const std::set<std::string>& forms) {
-    const auto known = [&](const std::string& w) { return forms.count(w) > 0; };
-    if (EndsWith(word, "s") && !EndsWith(word, "ss") &&
-        known(word.substr(0, word.size() - 1))) {
-        return "s";
-    }
-    if (EndsWith(word, "es") && known(word.substr(0, word.size() - 2))) {
-        return "s";
-    }
-    if (EndsWith(word, "ies") && known(word.substr(0, word.size() - 3) + "y")) {
-        return "s";
-    }
-    if (known(word + "s") || known(word + "es") || known(word + "ly") || known(word + "ness")) {
-        return nullptr;
-    }
-    for (const char* suffix : {"ed", "ing", "er", "est"}) {
-        if (!EndsWith(word, suffix)) {
-            continue;
-        }
-        const std::string stem = word.substr(0, word.size() - std::strlen(suffix));
-        // bake-d, stop-p-ed, happ-i-er: the base as the spelling rules leave it.
-        std::vector<std::string> bases = {stem, stem + "e"};
-        if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) {
-            bases.push_back(stem.substr(0, stem.size() - 1));
-        }
-        if (!stem.empty() && stem.back() == 'i') {
-            bases.push_back(stem.substr(0, stem.size() - 1) + "y");
-        }
-        for (const std::string& base : bases) {
-            if (base.size() >= 2 && known(base)) {
-                return suffix;
-            }
-        }
-    }
-    return nullptr;
-}
-
-// Reads the lists spelling-words.size for every pair; every line is kept as it is.
-bool ReadScowl(const std::string& scowlDir, const char* const* spellings, size_t spellingCount,
-               const char* const* sizes, size_t sizeCount, std::vector<std::string>& lines) {
-    for (size_t s = 0; s < spellingCount; ++s) {
-        for (size_t z = 0; z < sizeCount; ++z) {
-            const std::string path = scowlDir + "/" + spellings[s] + "-words." + sizes[z];
-            if (!ReadLines(path, lines)) {
-                std::cerr << "make_dictionary: cannot read the word list " << path
-                          << " (install the Debian package scowl)\n";
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 // The answer list, by length: the candidates (3 to 8 letters a-z from the common
 // sizes), less inflected forms, less the rude words. Every answer must also be a
@@ -214,14 +130,12 @@ bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& ru
                  const std::vector<std::string> (&dictionary)[LongestWord + 1],
                  std::vector<std::string> (&answers)[LongestWord + 1]) {
     std::vector<std::string> lines;
-    std::vector<std::string> formLines;
+    std::set<std::string> forms;
     if (!ReadScowl(scowlDir, AnswerSpellings, std::size(AnswerSpellings), AnswerSizes,
                    std::size(AnswerSizes), lines) ||
-        !ReadScowl(scowlDir, AnswerSpellings, std::size(AnswerSpellings), FormSizes,
-                   std::size(FormSizes), formLines)) {
+        !ReadForms(scowlDir, forms)) {
         return false;
     }
-    const std::set<std::string> forms(formLines.begin(), formLines.end());
     std::set<std::string> candidates;
     for (const std::string& line : lines) {
         if (IsDictionaryWord(line)) {
