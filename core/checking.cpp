@@ -70,6 +70,7 @@ void SubmitEntry() {
     }
 
     std::memcpy(GameState.playerGrid[row], GameState.entry, static_cast<size_t>(length));
+    ++GameState.guessCount;
     ScoreRow(row);
     TestPuzzleComplete();
 

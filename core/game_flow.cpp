@@ -45,9 +45,13 @@ std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWo
     return text;
 }
 
-void NewPuzzle() {
+namespace {
+
+// New puzzle's steps, for the table's puzzle (dealt nullptr) or one already made;
+// false when the game stays as it was.
+bool StartPuzzle(const DealtPuzzle* dealt) {
     if (GameState.paused) {
-        return;
+        return false;
     }
     // Only a hand-edited settings file can name a combination the table lacks; dealing
     // it would leave a board with no squares and clocks running, so keep the game as it is.
@@ -56,7 +60,7 @@ void NewPuzzle() {
         ShowNotice(
             NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
                 .c_str());
-        return;
+        return false;
     }
 
     StopCues();
@@ -67,8 +71,13 @@ void NewPuzzle() {
     GameState.canPause = 1;
     GameState.selectedRow = 0;
     GameState.cursorColumn = 0;
-    SetUpPuzzle();
+    if (dealt != nullptr) {
+        SetUpDealtPuzzle(*dealt);
+    } else {
+        SetUpPuzzle();
+    }
     ClearMarks();
+    GameState.guessCount = 0;
     GameState.gameSeconds = 0;
     std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
     GameState.entryLength = GameState.wordLength[0];
@@ -82,6 +91,21 @@ void NewPuzzle() {
     DrawBlankClocks();
     DrawCursor();
     StartClockTimer();
+    return true;
+}
+
+}  // namespace
+
+void NewPuzzle() {
+    StartPuzzle(nullptr);
+}
+
+bool NewDealtPuzzle(const DealtPuzzle& puzzle) {
+    if (puzzle.size != Settings.puzzleSize || puzzle.shortestWord != Settings.shortestWord ||
+        puzzle.longestWord != Settings.longestWord) {
+        return false;
+    }
+    return StartPuzzle(&puzzle);
 }
 
 void TogglePause() {

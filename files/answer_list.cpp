@@ -75,14 +75,14 @@ bool ParseAnswerList(const char* bytes, size_t size, AnswerList* list, std::stri
     const char* const end = bytes + size;
     const std::string first = FirstLine + std::to_string(AnswerListVersion) + "\n";
     if (size < first.size() || !std::equal(first.begin(), first.end(), at)) {
-        *problem = "it is not an answer list of version " + std::to_string(AnswerListVersion);
+        *problem = "is not an answer list of version " + std::to_string(AnswerListVersion);
         return false;
     }
     at += first.size();
     AnswerCounts counts = {};
     for (size_t i = 0; i < counts.size(); ++i) {
         if (!ReadCount(at, end, i + 1 < counts.size() ? ' ' : '\n', &counts[i])) {
-            *problem = "its word counts are damaged";
+            *problem = "has damaged word counts";
             return false;
         }
     }
@@ -91,7 +91,7 @@ bool ParseAnswerList(const char* bytes, size_t size, AnswerList* list, std::stri
         expected += static_cast<size_t>(counts[i]) * (ShortestAnswer + i);
     }
     if (static_cast<size_t>(end - at) != expected) {
-        *problem = "it does not hold the words its counts announce";
+        *problem = "does not hold the words its counts announce";
         return false;
     }
     AnswerList read;
@@ -103,14 +103,14 @@ bool ParseAnswerList(const char* bytes, size_t size, AnswerList* list, std::stri
         at += bytesOfLength;
         for (char& c : words) {
             if (!IsAsciiSmall(c)) {
-                *problem = "it holds a character that is not a letter a to z";
+                *problem = "holds a character that is not a letter a to z";
                 return false;
             }
             c = AsciiCapital(c);
         }
         for (size_t w = static_cast<size_t>(length); w < words.size(); w += length) {
             if (words.compare(w - length, length, words, w, length) >= 0) {
-                *problem = "its words are out of order";
+                *problem = "has its words out of order";
                 return false;
             }
         }
@@ -121,11 +121,11 @@ bool ParseAnswerList(const char* bytes, size_t size, AnswerList* list, std::stri
 
 bool LoadAnswerList(const char* path, AnswerList* list) {
     *list = AnswerList();
-    std::string problem = "it cannot be read";
+    std::string problem = "cannot be read";
     const OpenFile file = OpenDataFileForReading(path);
     FileBytes bytes;
     if (file == nullptr) {
-        problem = DataFileMissing(path) ? "it is missing" : "it cannot be read";
+        problem = DataFileMissing(path) ? "is missing" : "cannot be read";
     } else if (ReadToEnd(file.get(), 0, &bytes) == ReadResult::Read &&
                ParseAnswerList(bytes.data.get(), bytes.size, list, &problem)) {
         return true;
