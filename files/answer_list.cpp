@@ -12,10 +12,14 @@ namespace {
 
 constexpr char FirstLine[] = "Tarnwick answers ";
 
-// A decimal count of at most MostAnswersOfALength, then the expected separator.
+// A decimal count of at most MostAnswersOfALength, written as the tool writes it
+// (no sign, no leading zero), then the expected separator.
 bool ReadCount(const char*& at, const char* end, char separator, int32_t* count) {
     int32_t value = 0;
     const char* start = at;
+    if (end - at >= 2 && at[0] == '0' && IsAsciiDigit(at[1])) {
+        return false;
+    }
     while (at < end && IsAsciiDigit(*at) && at - start < 6) {
         value = value * 10 + (*at - '0');
         ++at;

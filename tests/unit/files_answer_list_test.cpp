@@ -88,6 +88,8 @@ TEST_F(AnswerListFileTest, ReadsAWholeListAndRefusesDamagedOnes) {
         {"Tarnwick answers 1\n1 0 0 0 0 0 0\nant", "has damaged word counts"},
         {"Tarnwick answers 1\n1 0 0 0 0 -0\nant", "has damaged word counts"},
         {"Tarnwick answers 1\n1 0 0 0 0 100001\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n01 0 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1  0 0 0 0\nant", "has damaged word counts"},
         {"Tarnwick answers 1\n1 0 0 0 0 0\nan", "does not hold the words its counts announce"},
         {"Tarnwick answers 1\n1 0 0 0 0 0\nants", "does not hold the words its counts announce"},
         {"Tarnwick answers 1\n1 0 0 0 0 0\nAnt", "holds a character that is not a letter a to z"},
