@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/statistics.h"
 #include "files/dictionary.h"
 
 namespace {
@@ -163,6 +164,7 @@ void SolvePuzzle() {
         PlayCue(SolveRequested);
     }
     RevealSolution();
+    RecordPuzzleEnd(GameResult::Revealed);
     EndPuzzle();
 }
 

@@ -9,6 +9,7 @@
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "core/statistics.h"
 #include "files/game_log.h"
 
 namespace {
@@ -61,6 +62,9 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
             NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
                 .c_str());
         return false;
+    }
+    if (GameState.inProgress) {
+        RecordPuzzleEnd(GameResult::Left);
     }
 
     StopCues();
@@ -161,6 +165,7 @@ void FinishPuzzle() {
         PlayCue(PuzzleSolved);
     }
     AppendGameLog(PuzzleForTheLog());
+    RecordPuzzleEnd(GameResult::Solved);
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
@@ -187,6 +192,9 @@ void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith
     // A size or range that only an edited settings file can hold names no puzzle:
     // the game stays as it was and New puzzle tells the player why.
     if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
+        if (GameState.inProgress) {
+            RecordPuzzleEnd(GameResult::Left);
+        }
         GameState.running = 1;
         GameState.inProgress = 0;
         GameState.paused = 0;  // lets New puzzle run when the game was paused
