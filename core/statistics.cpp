@@ -13,6 +13,8 @@ std::vector<GameRecord> StatisticsGames;
 namespace {
 
 bool statisticsOn = false;
+// The puzzle left at exit is recorded once, however often the end is signalled.
+bool exitRecorded = false;
 
 int64_t DaysOf(const CalendarDate& date) {
     int64_t days = 0;
@@ -71,6 +73,7 @@ StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const 
 void StartStatistics() {
     StatisticsGames = ReadStatisticsAtStartUp();
     statisticsOn = true;
+    exitRecorded = false;
 }
 
 void StopStatistics() {
@@ -104,7 +107,8 @@ void RecordPuzzleEnd(GameResult result) {
 }
 
 void RecordPuzzleLeftAtExit() {
-    if (GameState.inProgress) {
+    if (GameState.inProgress && !exitRecorded) {
         RecordPuzzleEnd(GameResult::Left);
+        exitRecorded = statisticsOn;
     }
 }

@@ -39,5 +39,5 @@ void StopStatistics();
 // Records the puzzle on the board as ended with result, when a puzzle is in
 // progress (or, for Solved and Revealed, has just ended) and statistics are on.
 void RecordPuzzleEnd(GameResult result);
-// At the end of the program: a puzzle in progress is recorded as left.
+// At the end of the program: a puzzle in progress is recorded as left, once.
 void RecordPuzzleLeftAtExit();
