@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,17 +16,14 @@
 #include "files/answer_list.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
-
-std::string Shipped(const std::string& name) {
-    return std::string(TARNWICK_SOURCE_DIR) + "/data/" + name;
-}
 
 const AnswerList& Answers() {
     static const AnswerList list = [] {
         AnswerList read;
-        EXPECT_TRUE(LoadAnswerList(Shipped(AnswerListFileName).c_str(), &read));
+        EXPECT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &read));
         return read;
     }();
     return list;
@@ -179,23 +174,8 @@ void ExpectFollowsTheRules(const DealtPuzzle& puzzle, const std::set<std::string
     }
 }
 
-std::set<std::string> DictionaryWords() {
-    std::set<std::string> words;
-    for (int length = 3; length <= 8; ++length) {
-        std::ifstream in(Shipped("dic" + std::to_string(length) + ".dat"), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-        for (size_t at = 0; at + length <= bytes.size(); at += length) {
-            std::string word = bytes.substr(at, length);
-            for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-            words.insert(word);
-        }
-    }
-    return words;
-}
-
 TEST(PuzzleGenerator, EveryChoiceFollowsTheRulesForManySeedsAndDays) {
-    const std::set<std::string> dictionary = DictionaryWords();
+    const std::set<std::string> dictionary = ShippedDictionaryWords();
     ASSERT_FALSE(dictionary.empty());
     int64_t firstDay = 0;
     ASSERT_TRUE(DayNumber(2026, 1, 1, &firstDay));

@@ -19,6 +19,7 @@
 #include "files/platform.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
 
@@ -155,8 +156,7 @@ TEST_F(RecordingTest, EveryWayAPuzzleEndsIsRecordedOnce) {
     SolvePuzzle();  // given up
 
     AnswerList answers;
-    ASSERT_TRUE(LoadAnswerList(
-        (std::string(TARNWICK_SOURCE_DIR) + "/data/" + AnswerListFileName).c_str(), &answers));
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &answers));
     const GeneratorWords words = ArrangeAnswers(answers);
     DealtPuzzle numbered;
     DealtPuzzle daily;

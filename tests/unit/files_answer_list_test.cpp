@@ -1,45 +1,21 @@
 // The answer list: the shipped file and the reader's refusals of damaged ones.
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "files/answer_list.h"
 #include "files/data_paths.h"
 #include "tests/support/files_test.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
-
-std::string ShippedPath(const char* name) {
-    return std::string(TARNWICK_SOURCE_DIR) + "/data/" + name;
-}
-
-std::string ReadShipped(const char* name) {
-    std::ifstream in(ShippedPath(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every word of the six shipped dictionary files, upper case.
-std::set<std::string> ShippedDictionary() {
-    std::set<std::string> words;
-    for (int length = 3; length <= 8; ++length) {
-        const std::string bytes = ReadShipped(("dic" + std::to_string(length) + ".dat").c_str());
-        for (size_t at = 0; at + length <= bytes.size(); at += length) {
-            std::string word = bytes.substr(at, length);
-            for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-            words.insert(word);
-        }
-    }
-    return words;
-}
 
 TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
     AnswerList list;
     ResetRecordedMessages();
     ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
     EXPECT_TRUE(RecordedMessages.boxes.empty());
-    const std::set<std::string> dictionary = ShippedDictionary();
+    const std::set<std::string> dictionary = ShippedDictionaryWords();
     const AnswerCounts counts = {460, 1478, 1999, 2653, 2651, 2468};
     int32_t missing = 0;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
