@@ -40,7 +40,8 @@ int32_t OptionChoice(int32_t size, int32_t shortestWord, int32_t longestWord);
 
 // The answer list arranged for drawing: for each word length and letter, the
 // answers of that length with that letter and at most one letter twice; and for
-// each length the key word candidates, in list order. Built once per list.
+// each length the key word candidates, in list order. Built once per list; it
+// points into the list, which must outlive it.
 struct GeneratorWords {
     const AnswerList* list = nullptr;
     std::vector<int32_t> withLetter[LongestAnswer + 1][26];
