@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/statistics.h"
 #include "files/dictionary.h"
 
 namespace {
@@ -70,6 +71,7 @@ void SubmitEntry() {
     }
 
     std::memcpy(GameState.playerGrid[row], GameState.entry, static_cast<size_t>(length));
+    ++GameState.guessCount;
     ScoreRow(row);
     TestPuzzleComplete();
 
@@ -162,6 +164,7 @@ void SolvePuzzle() {
         PlayCue(SolveRequested);
     }
     RevealSolution();
+    RecordPuzzleEnd(GameResult::Revealed);
     EndPuzzle();
 }
 

@@ -9,6 +9,7 @@
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "core/statistics.h"
 #include "files/game_log.h"
 
 namespace {
@@ -45,9 +46,13 @@ std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWo
     return text;
 }
 
-void NewPuzzle() {
+namespace {
+
+// New puzzle's steps, for the table's puzzle (dealt nullptr) or one already made;
+// false when the game stays as it was.
+bool StartPuzzle(const DealtPuzzle* dealt) {
     if (GameState.paused) {
-        return;
+        return false;
     }
     // Only a hand-edited settings file can name a combination the table lacks; dealing
     // it would leave a board with no squares and clocks running, so keep the game as it is.
@@ -56,7 +61,10 @@ void NewPuzzle() {
         ShowNotice(
             NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
                 .c_str());
-        return;
+        return false;
+    }
+    if (GameState.inProgress) {
+        RecordPuzzleEnd(GameResult::Left);
     }
 
     StopCues();
@@ -67,8 +75,13 @@ void NewPuzzle() {
     GameState.canPause = 1;
     GameState.selectedRow = 0;
     GameState.cursorColumn = 0;
-    SetUpPuzzle();
+    if (dealt != nullptr) {
+        SetUpDealtPuzzle(*dealt);
+    } else {
+        SetUpPuzzle();
+    }
     ClearMarks();
+    GameState.guessCount = 0;
     GameState.gameSeconds = 0;
     std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
     GameState.entryLength = GameState.wordLength[0];
@@ -82,6 +95,21 @@ void NewPuzzle() {
     DrawBlankClocks();
     DrawCursor();
     StartClockTimer();
+    return true;
+}
+
+}  // namespace
+
+void NewPuzzle() {
+    StartPuzzle(nullptr);
+}
+
+bool NewDealtPuzzle(const DealtPuzzle& puzzle) {
+    if (puzzle.size != Settings.puzzleSize || puzzle.shortestWord != Settings.shortestWord ||
+        puzzle.longestWord != Settings.longestWord) {
+        return false;
+    }
+    return StartPuzzle(&puzzle);
 }
 
 void TogglePause() {
@@ -137,6 +165,7 @@ void FinishPuzzle() {
         PlayCue(PuzzleSolved);
     }
     AppendGameLog(PuzzleForTheLog());
+    RecordPuzzleEnd(GameResult::Solved);
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
@@ -163,6 +192,9 @@ void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith
     // A size or range that only an edited settings file can hold names no puzzle:
     // the game stays as it was and New puzzle tells the player why.
     if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
+        if (GameState.inProgress) {
+            RecordPuzzleEnd(GameResult::Left);
+        }
         GameState.running = 1;
         GameState.inProgress = 0;
         GameState.paused = 0;  // lets New puzzle run when the game was paused

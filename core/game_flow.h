@@ -19,6 +19,10 @@ constexpr int32_t ClockTimerId = 1;
 constexpr int32_t ClockTimerPeriodMs = 1000;
 
 void NewPuzzle();
+// New puzzle's steps for a puzzle already made (a generated one): the same set-up,
+// clues, clocks and commands, and its log line when solved. False, and nothing done,
+// when the puzzle is not for the current options or the game is paused.
+bool NewDealtPuzzle(const DealtPuzzle& puzzle);
 void TogglePause();
 void ClockTick(int32_t timerId);
 void FinishPuzzle();

@@ -19,7 +19,37 @@ constexpr int8_t MarkNone = 0;
 constexpr int8_t MarkRightPlace = 2;
 constexpr int8_t MarkWrongPlace = 3;
 
+// Which puzzle is on the board: the table's for the options, the puzzle of the day
+// (with its date) or number n of the endless sequence for the options.
+enum class PuzzleKind : int32_t { Table, Day, Number };
+
+struct PuzzleIdentity {
+    PuzzleKind kind;
+    int32_t year;    // the day's date, for a puzzle of the day
+    int32_t month;
+    int32_t day;
+    int32_t number;  // for a numbered puzzle
+};
+
+// A puzzle as the game holds it, whoever made it: a copy of a table entry or a
+// generated one. Words upper case with their NUL; rows past the size are empty.
+// No padding, so records compare byte for byte.
+struct DealtPuzzle {
+    int32_t size;
+    int32_t shortestWord;
+    int32_t longestWord;
+    int32_t keyPosition[MaxRows];
+    PuzzleIdentity identity;
+    char words[MaxRows][RowWidth];
+    char keyWord[MaxRows + 4];  // the word, its NUL and spare bytes, kept zero
+};
+static_assert(sizeof(DealtPuzzle) == 4 * (3 + MaxRows + 5) + MaxRows * RowWidth + MaxRows + 4,
+              "DealtPuzzle has padding");
+
 struct GameStateRecord {
+    // The puzzle as dealt, which the fields below are set up from.
+    DealtPuzzle puzzle;
+
     // The puzzle.
     int32_t rowCount;
     char solution[MaxRows + 1][RowWidth];
@@ -51,6 +81,9 @@ struct GameStateRecord {
     // The clocks.
     int32_t gameSeconds;
     int32_t wordSeconds[MaxRows];
+
+    // Guesses copied into a row since the puzzle was dealt.
+    int32_t guessCount;
 };
 
 extern GameStateRecord GameState;

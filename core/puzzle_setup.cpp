@@ -1,26 +1,41 @@
 // Dealing a puzzle: the solution rows, their lengths and the three clues per row.
 #include "core/puzzle_setup.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/game_state.h"
 #include "core/puzzle_table.h"
 
-void SetUpPuzzle() {
+namespace {
+
+// Both kinds of set-up: generated is nullptr for the table's puzzle of the settings.
+void SetUpFrom(const DealtPuzzle* generated) {
     GameState.keyWordFound = 0;
     std::memset(GameState.solution, EmptySquare, sizeof GameState.solution);
     GameState.running = 1;
     std::memset(GameState.playerGrid, EmptySquare, sizeof GameState.playerGrid);
     std::memset(GameState.entry, EmptySquare, RowWidth);
 
-    const Puzzle* puzzle = LookupPuzzle();
+    if (generated != nullptr) {
+        GameState.puzzle = *generated;
+        GameState.rowCount = generated->size;
+        std::memcpy(GameState.keyWord, generated->keyWord, sizeof GameState.keyWord);
+        std::memcpy(GameState.keyPosition, generated->keyPosition, sizeof GameState.keyPosition);
+    } else if (const Puzzle* puzzle = LookupPuzzle()) {
+        GameState.puzzle = DealtFromTable(*puzzle);
+    } else {
+        // Settings without a puzzle: every row empty, as the table leaves them.
+        std::memset(&GameState.puzzle, 0, sizeof GameState.puzzle);
+    }
 
     // All eight rows, so rows a smaller puzzle does not use become empty words. The
-    // table's words are 3 to 8 capitals: each fits its row with its NUL.
+    // words are 3 to 8 capitals: each fits its row with its NUL.
     for (int32_t row = 0; row < MaxRows; ++row) {
-        const char* word = puzzle != nullptr && row < puzzle->size ? puzzle->rows[row].word : "";
-        const size_t length = std::strlen(word);
-        std::memcpy(GameState.solution[row], word, length + 1);
+        const char* word = GameState.puzzle.words[row];
+        const size_t length = static_cast<size_t>(std::find(word, word + RowWidth - 1, '\0') - word);
+        std::memcpy(GameState.solution[row], word, length);
+        GameState.solution[row][length] = '\0';
         GameState.wordLength[row] = static_cast<int32_t>(length);
     }
 
@@ -34,6 +49,16 @@ void SetUpPuzzle() {
     if (RowsInPlay() > 0) {
         GameState.belowClue[RowsInPlay() - 1] = NoNeighbourClue;
     }
+}
+
+}  // namespace
+
+void SetUpPuzzle() {
+    SetUpFrom(nullptr);
+}
+
+void SetUpDealtPuzzle(const DealtPuzzle& puzzle) {
+    SetUpFrom(&puzzle);
 }
 
 void ComputeDuplicateClue(int32_t row) {

@@ -80,3 +80,18 @@ const Puzzle* LookupPuzzle() {
     }
     return puzzle;
 }
+
+DealtPuzzle DealtFromTable(const Puzzle& puzzle) {
+    DealtPuzzle dealt;
+    std::memset(&dealt, 0, sizeof dealt);
+    dealt.size = puzzle.size;
+    dealt.shortestWord = puzzle.shortestWord;
+    dealt.longestWord = puzzle.longestWord;
+    for (int32_t row = 0; row < puzzle.size; ++row) {
+        std::strcpy(dealt.words[row], puzzle.rows[row].word);
+        dealt.keyPosition[row] = puzzle.rows[row].keyPosition;
+    }
+    std::strcpy(dealt.keyWord, puzzle.keyWord);
+    dealt.identity.kind = PuzzleKind::Table;
+    return dealt;
+}

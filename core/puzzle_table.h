@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/game_state.h"
+
 constexpr int32_t PuzzleCount = 28;
 constexpr int32_t LargestPuzzle = 6;  // rows; the table has sizes 3 to 6
 
@@ -40,3 +42,6 @@ const Puzzle* FindPuzzle(int32_t size, int32_t shortestWord, int32_t longestWord
 // of it: rowCount (for sizes 3 to 6 even when the range has no puzzle), keyWord and
 // keyPosition. Returns the puzzle, whose words set-up copies, or nullptr.
 const Puzzle* LookupPuzzle();
+
+// The table's puzzle as the game record keeps it; identity says the table.
+DealtPuzzle DealtFromTable(const Puzzle& puzzle);

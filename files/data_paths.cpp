@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/answer_list.h"
 #include "files/platform.h"
 #include "files/product.h"
 
@@ -40,7 +41,8 @@ bool PathsFit(const std::string& directory) {
     const std::string base = BaseFor(directory);
     const std::string names[] = {DataName("Tarnwick.hlp"), DataName("Tarnwick.ini"),
                                  DataName("twgamelog.txt"), DataName("qpi.txt"),
-                                 DictionaryName(3)};
+                                 DictionaryName(3), DataName(AnswerListFileName),
+                                 DataName("twstats.txt")};
     for (const std::string& name : names) {
         if (base.size() + name.size() > LongestPath) {
             return false;
@@ -100,6 +102,8 @@ bool BuildDataPaths() {
     for (int32_t length = 3; length <= 8; ++length) {
         Store(DataPaths.dictionaryFile[length], base + DictionaryName(length));
     }
+    Store(DataPaths.answerListFile, base + DataName(AnswerListFileName));
+    Store(DataPaths.statisticsFile, base + DataName("twstats.txt"));
     return true;
 }
 

@@ -12,6 +12,8 @@ struct DataPathsRecord {
     char gameLogFile[DataPathSize];
     char quickPlayFile[DataPathSize];
     char dictionaryFile[9][DataPathSize];  // indexed by word length 3..8
+    char answerListFile[DataPathSize];
+    char statisticsFile[DataPathSize];
 };
 
 extern DataPathsRecord DataPaths;

@@ -25,7 +25,8 @@ void RemoveScratchFolder() {
         RemovePath(DataPaths.dictionaryFile[length]);
     }
     const char* const files[] = {DataPaths.settingsFile, DataPaths.gameLogFile,
-                                 DataPaths.quickPlayFile};
+                                 DataPaths.quickPlayFile, DataPaths.answerListFile,
+                                 DataPaths.statisticsFile};
     for (const char* file : files) {
         RemovePath(file);
         RemovePath(TemporaryPathFor(file).c_str());

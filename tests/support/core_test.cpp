@@ -171,6 +171,7 @@ std::string ChangedFields(const GameStateRecord& before) {
         }
     };
 #define COMPARE_FIELD(field) compare(#field, &before.field, &GameState.field, sizeof before.field)
+    COMPARE_FIELD(puzzle);
     COMPARE_FIELD(rowCount);
     COMPARE_FIELD(solution);
     COMPARE_FIELD(wordLength);
@@ -193,6 +194,7 @@ std::string ChangedFields(const GameStateRecord& before) {
     COMPARE_FIELD(hasStarted);
     COMPARE_FIELD(gameSeconds);
     COMPARE_FIELD(wordSeconds);
+    COMPARE_FIELD(guessCount);
 #undef COMPARE_FIELD
     // A field added to the record and not to the list above still shows.
     if (changed.empty() && std::memcmp(&before, &GameState, sizeof GameState) != 0) {

@@ -12,19 +12,31 @@
 // Each file holds its words sorted and without duplicates, N bytes per word,
 // back to back: no header, no separators, no line ends.
 //
-// Usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE] OUTPUT_DIR
+// It also writes the answer list, data/answers.dat, the common words that
+// generated puzzles are made of (the rule is in AnswerWords below, and in
+// data/NOTICE).
+//
+// Usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE]
+//                        [--rude FILE] OUTPUT_DIR
 //
 // Same input, same bytes. Fails (exit 1) when a word of the built-in puzzles is
 // in neither the word lists nor the supplement list, so a puzzle can never become
-// unsolvable with the dictionary check on.
+// unsolvable with the dictionary check on, or when the inflection rule would drop
+// one of them from the answers.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "core/puzzle_table.h"
+#include "files/answer_list.h"
+#include "tools/dictionary/scowl_words.h"
 
 namespace {
 
@@ -37,37 +49,25 @@ constexpr const char* DefaultScowlDir = "/usr/share/dict/scowl";
 const char* const ScowlSpellings[] = {"english", "american", "variant_1", "variant_2"};
 const char* const ScowlSizes[] = {"10", "20", "35", "40", "50", "55", "60", "70"};
 
-// Every word of the built-in puzzles, in table order.
-const char* const PuzzleWords[] = {
-    "ORE", "SPIN", "MAP",
-    "TUFT", "MIGHT", "CAN",
-    "DUNE", "FARE", "TOWEL",
-    "UNJUST", "WILD", "HINGE",
-    "ABBEY", "OCCUPY", "RELAX",
-    "DEPOT", "SCRAWNY", "RECITE",
-    "THRONE", "FIXATION", "WEEKDAY",
-    "COIL", "HEAP", "SLY", "EDIT",
-    "PINT", "HEN", "CRUDE", "BAKER",
-    "DAWN", "SKATE", "WINE", "ABATE",
-    "SIGH", "GLOBAL", "CABIN", "LOGO",
-    "ALOOF", "MORTAR", "BRACE", "MONKEY",
-    "DEFLATE", "CRUNCH", "NAKED", "SWEATER",
-    "AMATEUR", "MEDALIST", "PROTON", "DOLLAR",
-    "OGRE", "WOE", "TOTE", "DEN", "HEAP",
-    "ANT", "TITHE", "GIRL", "ELK", "OTTER",
-    "SUCH", "HAVEN", "SCAR", "CLASH", "MALT",
-    "DWELL", "REEF", "COARSE", "VANISH", "HELD",
-    "ASCOT", "WELDER", "SHAVE", "IMPOSE", "ANCHOR",
-    "PARABLE", "JASPER", "WAIST", "ARTWORK", "FENDER",
-    "PORTABLE", "FAULTY", "FEARFUL", "ANIMATOR", "RABBLE",
-    "CART", "THY", "FEAR", "HOT", "WADE", "TINY",
-    "CRISP", "DIRE", "ILK", "INPUT", "FARCE", "LAB",
-    "DRAFT", "FLAKE", "YARD", "COUNT", "AMEN", "BOOT",
-    "SPRUCE", "INVERT", "HURL", "FAULT", "THRIFT", "LEVY",
-    "FORUM", "ORNATE", "SLING", "DOUBLE", "DEBIT", "ROUTE",
-    "FLOWER", "CONTROL", "ZEBRA", "FINISH", "CURTAIN", "TOTAL",
-    "WALNUT", "SHOCKING", "BARLEY", "COMMUNE", "IMPURITY", "PURELY",
-};
+
+// Every word of the built-in puzzles, rows and key words, lower case.
+std::vector<std::string> PuzzleWords() {
+    std::vector<std::string> words;
+    const auto add = [&](const char* word) {
+        std::string lower(word);
+        for (char& c : lower) {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        words.push_back(lower);
+    };
+    for (const Puzzle& puzzle : PuzzleTable) {
+        for (int32_t row = 0; row < puzzle.size; ++row) {
+            add(puzzle.rows[row].word);
+        }
+        add(puzzle.keyWord);
+    }
+    return words;
+}
 
 bool IsDictionaryWord(const std::string& word) {
     if (word.size() < static_cast<size_t>(ShortestWord) ||
@@ -75,22 +75,6 @@ bool IsDictionaryWord(const std::string& word) {
         return false;
     }
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Lines without their line end (LF or CRLF).
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return !in.bad();
 }
 
 // Writes beside the target and renames, so a failed run never leaves half a file.
@@ -138,17 +122,62 @@ bool ReadWordList(const std::string& path, std::vector<std::string>& words) {
     return true;
 }
 
-std::string Lower(const char* word) {
-    std::string lower(word);
-    for (char& c : lower) {
-        c = static_cast<char>(c - 'A' + 'a');
+
+// The answer list, by length: the candidates (3 to 8 letters a-z from the common
+// sizes), less inflected forms, less the rude words. Every answer must also be a
+// dictionary word, so a dealt puzzle can be solved with the dictionary check on.
+bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& rude,
+                 const std::vector<std::string> (&dictionary)[LongestWord + 1],
+                 std::vector<std::string> (&answers)[LongestWord + 1]) {
+    std::vector<std::string> lines;
+    std::set<std::string> forms;
+    if (!ReadScowl(scowlDir, AnswerSpellings, std::size(AnswerSpellings), AnswerSizes,
+                   std::size(AnswerSizes), lines) ||
+        !ReadForms(scowlDir, forms)) {
+        return false;
     }
-    return lower;
+    std::set<std::string> candidates;
+    for (const std::string& line : lines) {
+        if (IsDictionaryWord(line)) {
+            candidates.insert(line);
+        }
+    }
+
+    const std::vector<std::string> puzzleWords = PuzzleWords();
+    bool good = true;
+    for (const std::string& word : puzzleWords) {
+        if (const char* why = InflectionOf(word, forms)) {
+            std::cerr << "make_dictionary: the inflection rule takes the puzzle word \"" << word
+                      << "\" for an -" << why << " form\n";
+            good = false;
+        }
+    }
+    for (const std::string& word : rude) {
+        const bool puzzleWord =
+            std::find(puzzleWords.begin(), puzzleWords.end(), word) != puzzleWords.end();
+        if (candidates.erase(word) == 0 || puzzleWord) {
+            std::cerr << "make_dictionary: rude word \"" << word << "\" "
+                      << (puzzleWord ? "is a puzzle word" : "is not a candidate answer") << "\n";
+            good = false;
+        }
+    }
+    for (const std::string& word : candidates) {
+        if (InflectionOf(word, forms) != nullptr) {
+            continue;
+        }
+        const std::vector<std::string>& known = dictionary[word.size()];
+        if (!std::binary_search(known.begin(), known.end(), word)) {
+            std::cerr << "make_dictionary: answer \"" << word << "\" is not in the dictionary\n";
+            good = false;
+        }
+        answers[word.size()].push_back(word);  // in order: the set is sorted
+    }
+    return good;
 }
 
 int Usage() {
     std::cerr << "usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE] "
-                 "OUTPUT_DIR\n";
+                 "[--rude FILE] OUTPUT_DIR\n";
     return 2;
 }
 
@@ -158,11 +187,16 @@ int main(int argc, char** argv) {
     std::string scowlDir = DefaultScowlDir;
     std::string extraPath;
     std::string excludePath;
+    std::string rudePath;
     std::string outputDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--scowl" || arg == "--extra" || arg == "--exclude") && i + 1 < argc) {
-            (arg == "--scowl" ? scowlDir : arg == "--extra" ? extraPath : excludePath) = argv[++i];
+        if ((arg == "--scowl" || arg == "--extra" || arg == "--exclude" || arg == "--rude") &&
+            i + 1 < argc) {
+            (arg == "--scowl"   ? scowlDir
+             : arg == "--extra" ? extraPath
+             : arg == "--rude"  ? rudePath
+                                : excludePath) = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && outputDir.empty()) {
             outputDir = arg;
         } else {
@@ -174,20 +208,14 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> words[LongestWord + 1];
-    for (const char* spelling : ScowlSpellings) {
-        for (const char* size : ScowlSizes) {
-            const std::string path = scowlDir + "/" + spelling + "-words." + size;
-            std::vector<std::string> lines;
-            if (!ReadLines(path, lines)) {
-                std::cerr << "make_dictionary: cannot read the word list " << path
-                          << " (install the Debian package scowl)\n";
-                return 1;
-            }
-            for (const std::string& line : lines) {
-                if (IsDictionaryWord(line)) {
-                    words[line.size()].push_back(line);
-                }
-            }
+    std::vector<std::string> lines;
+    if (!ReadScowl(scowlDir, ScowlSpellings, std::size(ScowlSpellings), ScowlSizes,
+                   std::size(ScowlSizes), lines)) {
+        return 1;
+    }
+    for (const std::string& line : lines) {
+        if (IsDictionaryWord(line)) {
+            words[line.size()].push_back(line);
         }
     }
 
@@ -206,6 +234,7 @@ int main(int argc, char** argv) {
 
     // An excluded word the lists no longer hold, or one a puzzle needs, is a
     // mistake in the exclusion list; say so rather than build around it.
+    const std::vector<std::string> puzzleWords = PuzzleWords();
     std::vector<std::string> excluded;
     if (!excludePath.empty() && !ReadWordList(excludePath, excluded)) {
         return 1;
@@ -215,8 +244,7 @@ int main(int argc, char** argv) {
         std::vector<std::string>& list = words[word.size()];
         const auto at = std::lower_bound(list.begin(), list.end(), word);
         const bool puzzleWord =
-            std::any_of(std::begin(PuzzleWords), std::end(PuzzleWords),
-                        [&](const char* puzzle) { return Lower(puzzle) == word; });
+            std::find(puzzleWords.begin(), puzzleWords.end(), word) != puzzleWords.end();
         if (at == list.end() || *at != word || puzzleWord) {
             std::cerr << "make_dictionary: excluded word \"" << word << "\" "
                       << (puzzleWord ? "is a puzzle word" : "is not in the word lists") << "\n";
@@ -230,12 +258,11 @@ int main(int argc, char** argv) {
     }
 
     int missing = 0;
-    for (const char* puzzleWord : PuzzleWords) {
-        const std::string word = Lower(puzzleWord);
+    for (const std::string& word : puzzleWords) {
         const std::vector<std::string>& list = words[word.size()];
         if (!std::binary_search(list.begin(), list.end(), word)) {
-            std::cerr << "make_dictionary: puzzle word " << puzzleWord
-                      << " is missing; add \"" << word << "\" to the supplement list\n";
+            std::cerr << "make_dictionary: puzzle word " << word
+                      << " is missing; add it to the supplement list\n";
             ++missing;
         }
     }
@@ -259,5 +286,34 @@ int main(int argc, char** argv) {
         total += words[n].size();
     }
     std::cout << "total: " << total << " words\n";
+
+    std::vector<std::string> rude;
+    if (!rudePath.empty() && !ReadWordList(rudePath, rude)) {
+        return 1;
+    }
+    std::vector<std::string> answers[LongestWord + 1];
+    if (!AnswerWords(scowlDir, rude, words, answers)) {
+        return 1;
+    }
+    AnswerCounts counts = {};
+    std::string packed;
+    for (int n = ShortestWord; n <= LongestWord; ++n) {
+        counts[n - ShortestWord] = static_cast<int32_t>(answers[n].size());
+        for (const std::string& word : answers[n]) {
+            packed += word;
+        }
+    }
+    const std::string answerPath = outputDir + "/" + AnswerListFileName;
+    if (!WriteWholeFile(answerPath, AnswerListHeader(counts) + packed)) {
+        std::cerr << "make_dictionary: cannot write " << answerPath << "\n";
+        return 1;
+    }
+    std::cout << answerPath << ":";
+    size_t answerTotal = 0;
+    for (int n = ShortestWord; n <= LongestWord; ++n) {
+        std::cout << " " << answers[n].size();
+        answerTotal += answers[n].size();
+    }
+    std::cout << " (3 to 8 letters), " << answerTotal << " answers\n";
     return 0;
 }

@@ -1,0 +1,114 @@
+// Recording ended puzzles, and the figures of the statistics dialog.
+#include "core/statistics.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/game_state.h"
+#include "core/puzzle_generator.h"
+#include "files/platform.h"
+
+std::vector<GameRecord> StatisticsGames;
+
+namespace {
+
+bool statisticsOn = false;
+// The puzzle left at exit is recorded once, however often the end is signalled.
+bool exitRecorded = false;
+
+int64_t DaysOf(const CalendarDate& date) {
+    int64_t days = 0;
+    return DayNumber(date.year, date.month, date.day, &days) ? days : INT64_MIN;
+}
+
+}  // namespace
+
+StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const CalendarDate& today,
+                                    int32_t size, int32_t shortestWord, int32_t longestWord) {
+    StatisticsFigures figures{};
+    std::set<int64_t> solvedDays;
+    std::vector<int32_t> times;
+    for (const GameRecord& game : games) {
+        ++figures.played;
+        if (game.result != GameResult::Solved) {
+            continue;
+        }
+        ++figures.solved;
+        if (game.puzzle == PlayedPuzzle::Day) {
+            solvedDays.insert(DaysOf(game.puzzleDate));
+        }
+        if (game.size == size && game.shortestWord == shortestWord &&
+            game.longestWord == longestWord) {
+            times.push_back(game.seconds);
+        }
+        ++figures.guessBars[std::min(std::max(game.guesses, 0), GuessBars)];
+    }
+
+    int64_t runStart = INT64_MIN;
+    int64_t previous = INT64_MIN;
+    for (int64_t day : solvedDays) {
+        if (day == INT64_MIN) continue;
+        if (previous == INT64_MIN || day != previous + 1) runStart = day;
+        figures.longestStreak =
+            std::max<int32_t>(figures.longestStreak, static_cast<int32_t>(day - runStart + 1));
+        previous = day;
+    }
+    const int64_t now = DaysOf(today);
+    int64_t end = solvedDays.count(now) ? now : now - 1;
+    while (now != INT64_MIN && solvedDays.count(end)) {
+        ++figures.currentStreak;
+        --end;
+    }
+
+    figures.bestSeconds = -1;
+    figures.medianSeconds = -1;
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        figures.bestSeconds = times.front();
+        figures.medianSeconds = times[(times.size() - 1) / 2];
+    }
+    return figures;
+}
+
+void StartStatistics() {
+    StatisticsGames = ReadStatisticsAtStartUp();
+    statisticsOn = true;
+    exitRecorded = false;
+}
+
+void StopStatistics() {
+    statisticsOn = false;
+    StatisticsGames.clear();
+}
+
+void RecordPuzzleEnd(GameResult result) {
+    // A board without a puzzle (settings naming none) has nothing to record.
+    if (!statisticsOn || !GameState.hasStarted || GameState.puzzle.size < 3) {
+        return;
+    }
+    const LocalDate today = PlatformLocalDate();
+    const PuzzleIdentity& identity = GameState.puzzle.identity;
+    GameRecord game{};
+    game.ended = {today.year, today.month, today.day};
+    game.size = GameState.puzzle.size;
+    game.shortestWord = GameState.puzzle.shortestWord;
+    game.longestWord = GameState.puzzle.longestWord;
+    game.puzzle = identity.kind == PuzzleKind::Day      ? PlayedPuzzle::Day
+                  : identity.kind == PuzzleKind::Number ? PlayedPuzzle::Number
+                                                        : PlayedPuzzle::Table;
+    if (game.puzzle == PlayedPuzzle::Day) {
+        game.puzzleDate = {identity.year, identity.month, identity.day};
+    }
+    game.number = game.puzzle == PlayedPuzzle::Number ? identity.number : 0;
+    game.result = result;
+    game.seconds = GameState.gameSeconds;
+    game.guesses = GameState.guessCount;
+    RecordGame(game, &StatisticsGames);
+}
+
+void RecordPuzzleLeftAtExit() {
+    if (GameState.inProgress && !exitRecorded) {
+        RecordPuzzleEnd(GameResult::Left);
+        exitRecorded = statisticsOn;
+    }
+}

@@ -1,0 +1,217 @@
+// The statistics file: reading, checking and writing it whole.
+
+#include "files/statistics_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/ascii.h"
+#include "files/data_paths.h"
+#include "files/file_io.h"
+#include "files/product.h"
+
+namespace {
+
+constexpr char FirstLine[] = "Tarnwick statistics ";
+
+// The damaged or unreadable file found at start-up, never replaced in this run.
+char keptStatisticsFile[DataPathSize] = "";
+
+const char* const ResultNames[] = {"solved", "revealed", "left"};
+
+bool LeapYear(int32_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+bool DateExists(const CalendarDate& date) {
+    static const int32_t MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
+           date.day >= 1 &&
+           date.day <= MonthDays[date.month - 1] + (date.month == 2 && LeapYear(date.year));
+}
+
+std::string DateText(const CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
+                  static_cast<int>(date.month), static_cast<int>(date.day));
+    return text;
+}
+
+// Reads what FormatGameRecord writes, field by field, from at.
+struct Reader {
+    const std::string& line;
+    size_t at = 0;
+
+    bool Literal(const char* text) {
+        const size_t n = std::strlen(text);
+        if (line.compare(at, n, text) != 0) return false;
+        at += n;
+        return true;
+    }
+    // Exactly digits characters.
+    bool Fixed(size_t digits, int32_t* value) {
+        int32_t number = 0;
+        for (size_t i = 0; i < digits; ++i, ++at) {
+            if (at >= line.size() || !IsAsciiDigit(line[at])) return false;
+            number = number * 10 + (line[at] - '0');
+        }
+        *value = number;
+        return true;
+    }
+    // 0 to 2^31 - 1, no sign, no leading zero.
+    bool Number(int32_t* value) {
+        const size_t start = at;
+        int64_t number = 0;
+        while (at < line.size() && IsAsciiDigit(line[at]) && at - start < 10) {
+            number = number * 10 + (line[at] - '0');
+            ++at;
+        }
+        if (at == start || (line[start] == '0' && at - start > 1) || number > INT32_MAX ||
+            (at < line.size() && IsAsciiDigit(line[at]))) {
+            return false;
+        }
+        *value = static_cast<int32_t>(number);
+        return true;
+    }
+    bool Date(CalendarDate* date) {
+        return Fixed(4, &date->year) && Literal("-") && Fixed(2, &date->month) && Literal("-") &&
+               Fixed(2, &date->day) && DateExists(*date);
+    }
+};
+
+}  // namespace
+
+bool SameGame(const GameRecord& a, const GameRecord& b) {
+    return FormatGameRecord(a) == FormatGameRecord(b);
+}
+
+std::string FormatGameRecord(const GameRecord& game) {
+    std::string which = "table";
+    if (game.puzzle == PlayedPuzzle::Day) {
+        which = "day:" + DateText(game.puzzleDate);
+    } else if (game.puzzle == PlayedPuzzle::Number) {
+        which = "number:" + std::to_string(game.number);
+    }
+    return DateText(game.ended) + " " + std::to_string(game.size) + " " +
+           std::to_string(game.shortestWord) + " " + std::to_string(game.longestWord) + " " +
+           which + " " + ResultNames[static_cast<int32_t>(game.result)] + " " +
+           std::to_string(game.seconds) + " " + std::to_string(game.guesses);
+}
+
+bool ParseGameRecord(const std::string& line, GameRecord* game) {
+    GameRecord read{};
+    Reader r{line};
+    if (!r.Date(&read.ended) || !r.Literal(" ") || !r.Number(&read.size) || !r.Literal(" ") ||
+        !r.Number(&read.shortestWord) || !r.Literal(" ") || !r.Number(&read.longestWord) ||
+        !r.Literal(" ")) {
+        return false;
+    }
+    if (read.size < 3 || read.size > 8 || read.shortestWord < 3 || read.shortestWord > 8 ||
+        read.longestWord < 3 || read.longestWord > 8) {
+        return false;
+    }
+    if (r.Literal("table")) {
+        read.puzzle = PlayedPuzzle::Table;
+    } else if (r.Literal("day:")) {
+        read.puzzle = PlayedPuzzle::Day;
+        if (!r.Date(&read.puzzleDate)) return false;
+    } else if (r.Literal("number:")) {
+        read.puzzle = PlayedPuzzle::Number;
+        if (!r.Number(&read.number)) return false;
+    } else {
+        return false;
+    }
+    if (!r.Literal(" ")) return false;
+    bool named = false;
+    for (int32_t result = 0; result < 3 && !named; ++result) {
+        if (r.Literal(ResultNames[result])) {
+            read.result = static_cast<GameResult>(result);
+            named = true;
+        }
+    }
+    if (!named || !r.Literal(" ") || !r.Number(&read.seconds) || !r.Literal(" ") ||
+        !r.Number(&read.guesses) || r.at != line.size()) {
+        return false;
+    }
+    *game = read;
+    return true;
+}
+
+std::string FormatStatistics(const std::vector<GameRecord>& games) {
+    std::string text = FirstLine + std::to_string(StatisticsVersion) + "\r\n";
+    const size_t first = games.size() > StatisticsCap ? games.size() - StatisticsCap : 0;
+    for (size_t i = first; i < games.size(); ++i) {
+        text += FormatGameRecord(games[i]) + "\r\n";
+    }
+    return text;
+}
+
+bool ParseStatistics(const char* bytes, size_t size, std::vector<GameRecord>* games) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < size) {
+        const char* end = static_cast<const char*>(std::memchr(bytes + start, '\n', size - start));
+        if (end == nullptr) {
+            return false;  // every line ends, the last one too
+        }
+        size_t length = static_cast<size_t>(end - (bytes + start));
+        if (length > 0 && bytes[start + length - 1] == '\r') --length;
+        lines.emplace_back(bytes + start, length);
+        start = static_cast<size_t>(end - bytes) + 1;
+    }
+    if (lines.empty() || lines[0] != FirstLine + std::to_string(StatisticsVersion) ||
+        lines.size() - 1 > StatisticsCap) {
+        return false;
+    }
+    std::vector<GameRecord> read;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        GameRecord game;
+        if (!ParseGameRecord(lines[i], &game)) {
+            return false;
+        }
+        read.push_back(game);
+    }
+    *games = std::move(read);
+    return true;
+}
+
+std::vector<GameRecord> ReadStatisticsAtStartUp() {
+    const char* file = DataPaths.statisticsFile;
+    keptStatisticsFile[0] = '\0';
+    std::vector<GameRecord> games;
+    if (file[0] == '\0' || DataFileMissing(file)) {
+        return games;
+    }
+    const OpenFile in = OpenDataFileForReading(file);
+    FileBytes bytes;
+    const bool readable =
+        in != nullptr && ReadToEnd(in.get(), 0, &bytes) == ReadResult::Read;
+    if (readable && ParseStatistics(bytes.data.get(), bytes.size, &games)) {
+        return games;
+    }
+    std::snprintf(keptStatisticsFile, sizeof keptStatisticsFile, "%s", file);
+    const std::string text =
+        std::string("Sorry! The statistics file ") +
+        (readable ? "is damaged" : "cannot be read") + ":\n" + file +
+        "\n\n" TARNWICK_NAME " will keep this run's statistics apart and will leave the "
+        "file as it is.";
+    ReportFileProblem(text.c_str());
+    return games;
+}
+
+bool RecordGame(const GameRecord& game, std::vector<GameRecord>* games) {
+    games->push_back(game);
+    if (games->size() > StatisticsCap) {
+        games->erase(games->begin(), games->begin() + (games->size() - StatisticsCap));
+    }
+    const char* file = DataPaths.statisticsFile;
+    if (file[0] == '\0' || std::strcmp(file, keptStatisticsFile) == 0) {
+        return false;  // no data folder yet, or the player has been told at start-up
+    }
+    const std::string text = FormatStatistics(*games);
+    if (!WriteFileWhole(file, {text})) {
+        ReportFileProblem("Sorry! I couldn't save the statistics file.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+// The answer list: the shipped file and the reader's refusals of damaged ones.
+
+#include <set>
+#include <string>
+
+#include "files/answer_list.h"
+#include "files/data_paths.h"
+#include "tests/support/files_test.h"
+#include "tests/support/shipped_data.h"
+
+namespace {
+
+TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
+    AnswerList list;
+    ResetRecordedMessages();
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+    const std::set<std::string> dictionary = ShippedDictionaryWords();
+    const AnswerCounts counts = {460, 1478, 1999, 2653, 2651, 2468};
+    int32_t missing = 0;
+    for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        EXPECT_EQ(list.Count(length), counts[length - ShortestAnswer]) << length << " letters";
+        for (int32_t i = 0; i < list.Count(length); ++i) {
+            const std::string word = list.Word(length, i);
+            if (dictionary.count(word) == 0) {
+                ADD_FAILURE() << word << " is not in the dictionary files";
+                if (++missing > 10) return;
+            }
+            EXPECT_TRUE(list.Contains(word)) << word;
+        }
+    }
+    // Common words are answers; inflected forms, rude words and rare words are not.
+    for (const char* word : {"DEW", "TOWEL", "FLOWER", "BUILDING", "HELD"}) {
+        EXPECT_TRUE(list.Contains(word)) << word;
+    }
+    for (const char* word : {"CATS", "ASKED", "FASTEST", "SEX", "ZYMURGY", "MEDALIST", "QQQ"}) {
+        EXPECT_FALSE(list.Contains(word)) << word;
+    }
+}
+
+class AnswerListFileTest : public FilesTest {};
+
+TEST_F(AnswerListFileTest, ReadsAWholeListAndRefusesDamagedOnes) {
+    const std::string good = "Tarnwick answers 1\n2 1 0 0 1 0\nantowlsnowcabinet";
+    AnswerList list;
+    std::string problem;
+    ASSERT_TRUE(ParseAnswerList(good.data(), good.size(), &list, &problem)) << problem;
+    EXPECT_EQ(list.Count(3), 2);
+    EXPECT_EQ(list.Word(3, 1), "OWL");
+    EXPECT_EQ(list.Word(4, 0), "SNOW");
+    EXPECT_EQ(list.Word(7, 0), "CABINET");
+    EXPECT_TRUE(list.Contains("ANT"));
+    EXPECT_FALSE(list.Contains("ANTS"));
+
+    struct Case {
+        const char* bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"", "is not an answer list of version 1"},
+        {"Tarnwick answers 2\n1 0 0 0 0 0\nant", "is not an answer list of version 1"},
+        {"Tarnwick answers 1\r\n1 0 0 0 0 0\nant", "is not an answer list of version 1"},
+        {"Tarnwick answers 1\n1 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1 0 0 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1 0 0 0 0 -0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1 0 0 0 0 100001\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n01 0 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1  0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 1\n1 0 0 0 0 0\nan", "does not hold the words its counts announce"},
+        {"Tarnwick answers 1\n1 0 0 0 0 0\nants", "does not hold the words its counts announce"},
+        {"Tarnwick answers 1\n1 0 0 0 0 0\nAnt", "holds a character that is not a letter a to z"},
+        {"Tarnwick answers 1\n2 0 0 0 0 0\nowlant", "has its words out of order"},
+        {"Tarnwick answers 1\n2 0 0 0 0 0\nantant", "has its words out of order"},
+    };
+    for (const Case& c : cases) {
+        AnswerList kept = list;
+        std::string why;
+        const std::string bytes = c.bytes;
+        EXPECT_FALSE(ParseAnswerList(bytes.data(), bytes.size(), &kept, &why)) << bytes;
+        EXPECT_EQ(why, c.problem) << bytes;
+        EXPECT_EQ(kept.packed[3], list.packed[3]) << "a refused file changed the list";
+    }
+}
+
+TEST_F(AnswerListFileTest, AMissingOrDamagedFileIsToldOnceAndLeavesTheListEmpty) {
+    const std::string path = DataPaths.answerListFile;
+    const std::string tail =
+        ".\n\nPlease download a new copy of Tarnwick from: http://tarnwick.example/";
+    AnswerList list;
+    EXPECT_FALSE(LoadAnswerList(path.c_str(), &list));
+    ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
+    EXPECT_EQ(RecordedMessages.boxes[0].text,
+              "Sorry! The answer list " + path + " is missing" + tail);
+
+    WriteBytes("data/answers.dat", "Tarnwick answers 1\n1 0 0 0 0 0\nan");
+    EXPECT_FALSE(LoadAnswerList(path.c_str(), &list));
+    ASSERT_EQ(RecordedMessages.boxes.size(), 2u);
+    EXPECT_EQ(RecordedMessages.boxes[1].text,
+              "Sorry! The answer list " + path +
+                  " does not hold the words its counts announce" + tail);
+    EXPECT_EQ(list.Count(3), 0);
+
+    WriteBytes("data/answers.dat", "Tarnwick answers 1\n1 0 0 0 0 0\nant");
+    EXPECT_TRUE(LoadAnswerList(path.c_str(), &list));
+    EXPECT_EQ(RecordedMessages.boxes.size(), 2u);
+    EXPECT_TRUE(list.Contains("ANT"));
+}
+
+}  // namespace
