@@ -16,10 +16,12 @@
 #include "files/platform.h"
 #include "files/product.h"
 #include "files/settings_file.h"
+#include "picture/picture.h"
+#include "resources/layout.h"
 #include "resources/resource_ids.h"
-#include "shell/board_rendering.h"
 #include "shell/commands.h"
 #include "shell/dialogs.h"
+#include "shell/gdi_canvas.h"
 #include "shell/hover_help.h"
 #include "shell/program_window.h"
 #include "shell/shell_resources.h"
@@ -111,7 +113,6 @@ void CreateBackBuffer(HWND window) {
         ShellResources.backBufferDefault =
             SelectObject(ShellResources.backBufferDC, ShellResources.backBuffer);
     }
-    BuildBackground();
 }
 
 void CreateClockFont() {
@@ -196,7 +197,6 @@ void DestroyMainWindow(HWND window) {
     }
     DeleteAndForget(&ShellResources.backBuffer);
     DeleteAndForget(&ShellResources.backgroundBrush);
-    DeleteAndForget(&ShellResources.faceBrush);
     ReleaseBitmapSource();
     for (const BitmapSlot& slot : bitmapSlots) {
         DeleteAndForget(slot.handle);
@@ -219,7 +219,6 @@ int MainWindowHeight() {
 bool StartTarnwick(HINSTANCE instance, int showCommand) {
     ShellResources.instance = instance;
     ShellResources.backgroundBrush = CreateSolidBrush(ColourOf(Layout::NavyRgb));
-    ShellResources.faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     LoadBitmaps();
     LoadSounds();
 
@@ -238,7 +237,7 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
     }
     ShellResources.mainWindow = window;
 
-    BuildBoardFrame();
+    BuildBackBuffer();
     ShellResources.accelerators = LoadAcceleratorsA(instance, MenuAndAccelerators);
 
     ShowWindow(window, showCommand);

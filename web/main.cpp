@@ -14,7 +14,7 @@
 #include "files/game_log.h"
 #include "files/product.h"
 #include "files/settings_file.h"
-#include "web/board.h"
+#include "picture/picture.h"
 #include "web/dialogs.h"
 #include "web/page.h"
 #include "web/shell.h"

@@ -14,7 +14,6 @@ bool IsCommandEnabled(int32_t command);
 
 // The pointer over the picture at (x, y): the status line shows that area's help.
 void PointerAt(int32_t x, int32_t y);
-const char* HoverHelpText(int32_t x, int32_t y);
 // A tap on the picture: on a board row, selects that row.
 void TapAt(int32_t x, int32_t y);
 
