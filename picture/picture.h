@@ -16,7 +16,7 @@ void PaintPicture();
 
 // The status-bar help for a point of the picture: the first area of the hover table
 // that holds it, else WelcomeText.
-constexpr char WelcomeText[] = "Welcome to " TARNWICK_NAME;
+inline constexpr char WelcomeText[] = "Welcome to " TARNWICK_NAME;
 const char* HoverHelpText(int x, int y);
 // The board row a point of the board lies in, or -1 when it is not on the board.
 int BoardRowAt(int x, int y);
