@@ -1,18 +1,14 @@
 // The hover table: areas of the layout tested in order, the first that holds the
 // pointer names the status-bar help. Only the entry line's area moves, with the
 // entry's length.
-#include <iterator>
-
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "picture/picture.h"
 #include "resources/layout.h"
 
 namespace {
 
 using Layout::Bounds;
-
-constexpr char DuplicateLettersText[] =
-    "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
 
 struct HoverArea {
     Bounds area;
@@ -27,16 +23,14 @@ bool Holds(const Bounds& area, int x, int y) {
 constexpr int EntryHoverRow = 1;
 
 HoverArea hoverAreas[] = {
-    {Layout::BoardHoverArea, "Puzzle board."},
-    {Bounds{}, "Use the keyboard to enter your guess here."},
-    {Layout::GameClockHoverArea, "Game Clock."},
-    {Layout::WordClockHoverArea, "Word Clock"},
-    {Layout::AboveClueHoverArea,
-     "Number of common letters between the currently selected word and the word above it."},
-    {Layout::BelowClueHoverArea,
-     "Number of common letters between the currently selected word and the word below it."},
-    {Layout::LeftMarkersHoverArea, DuplicateLettersText},
-    {Layout::RightMarkersHoverArea, DuplicateLettersText},
+    {Layout::BoardHoverArea, Texts::HoverBoard},
+    {Bounds{}, Texts::HoverEntryLine},
+    {Layout::GameClockHoverArea, Texts::HoverGameClock},
+    {Layout::WordClockHoverArea, Texts::HoverWordClock},
+    {Layout::AboveClueHoverArea, Texts::HoverAboveClue},
+    {Layout::BelowClueHoverArea, Texts::HoverBelowClue},
+    {Layout::LeftMarkersHoverArea, Texts::HoverDuplicateLetters},
+    {Layout::RightMarkersHoverArea, Texts::HoverDuplicateLetters},
 };
 
 }  // namespace
@@ -47,7 +41,7 @@ const char* HoverHelpText(int x, int y) {
             return hover.text;
         }
     }
-    return WelcomeText;
+    return Texts::Welcome;
 }
 
 int BoardRowAt(int x, int y) {

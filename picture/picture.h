@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "files/product.h"
-
 // Fills the back buffer: navy, the background texture and the fixed picture (frame,
 // empty board, blank markers, clock faces, spacers, the sunken border). Again
 // whenever a front end changes the back buffer's resolution.
@@ -15,8 +13,7 @@ void BuildBackBuffer();
 void PaintPicture();
 
 // The status-bar help for a point of the picture: the first area of the hover table
-// that holds it, else WelcomeText.
-inline constexpr char WelcomeText[] = "Welcome to " TARNWICK_NAME;
+// that holds it, else the welcome line (core/texts.h).
 const char* HoverHelpText(int x, int y);
 // The board row a point of the board lies in, or -1 when it is not on the board.
 int BoardRowAt(int x, int y);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include "core/shell_ops.h"
+#include "picture/picture.h"
 #include "shell/shell_resources.h"
 
 namespace {

@@ -2,7 +2,5 @@
 // texts are the picture's hover table (picture/picture.h).
 #pragma once
 
-#include "picture/picture.h"
-
 // WM_MOUSEMOVE: sets the status text for where the pointer is now.
 void ShowHoverHelp();

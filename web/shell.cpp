@@ -7,6 +7,8 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/startup.h"
+#include "core/texts.h"
 #include "files/settings_file.h"
 #include "picture/picture.h"
 #include "resources/resource_ids.h"
@@ -24,7 +26,6 @@ int32_t pointerY = 0;
 
 int modalDepth = 0;
 bool ended = false;
-bool settingsRead = false;
 
 // New puzzle, Pause/Resume and Solve puzzle change state; the rest stay enabled.
 bool newPuzzleEnabled = true;
@@ -90,7 +91,7 @@ void DispatchCommand(int32_t command) {
         if (Settings.askToQuit) {
             OpenModalCommand(command);  // the quit question
         } else {
-            EndGame("");
+            EndGame(PageEndExit);
         }
         return;
     case CMD_HELP:
@@ -135,15 +136,13 @@ void TapAt(int32_t x, int32_t y) {
 
 void PointerLeft() { pointerOverPicture = false; }
 
-void SettingsWereRead() { settingsRead = true; }
-
 void EndGame(const char* reason) {
     if (ended) {
         return;
     }
     ended = true;
     StopClockTimer();
-    if (settingsRead) {
+    if (TakeSettingsToSave()) {
         SaveSettings(Settings);
     }
     PageCloseHelp();
@@ -183,5 +182,5 @@ void RefreshHoverHelp() {
 
 void ShowNotice(const char* text) {
     OpenModal();
-    PageMessage(text, "Tarnwick", 0x30);
+    PageMessage(text, Texts::MessageCaption, 0x30);
 }

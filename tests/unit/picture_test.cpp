@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "picture/picture.h"
 #include "resources/layout.h"
 #include "tests/support/core_test.h"
@@ -426,8 +427,8 @@ TEST_F(PictureTest, HoverHelpIsTheFirstLayoutAreaThatHoldsThePoint) {
         EXPECT_STRNE(HoverHelpText(b.left, b.top - 1), a.text.c_str()) << a.text;
         EXPECT_STRNE(HoverHelpText(b.right - 1, b.bottom), a.text.c_str()) << a.text;
     }
-    EXPECT_STREQ(HoverHelpText(0, 0), WelcomeText);
-    EXPECT_EQ(std::string(WelcomeText), "Welcome to Tarnwick");
+    EXPECT_STREQ(HoverHelpText(0, 0), Texts::Welcome);
+    EXPECT_EQ(std::string(Texts::Welcome), "Welcome to Tarnwick");
 }
 
 TEST_F(PictureTest, EntryHoverAreaFollowsTheEntrysLength) {
@@ -443,8 +444,8 @@ TEST_F(PictureTest, EntryHoverAreaFollowsTheEntrysLength) {
 
     GameState.entryLength = 3;
     Picture::UpdateEntryHelpArea();
-    EXPECT_STREQ(HoverHelpText(eight.left, eight.top), WelcomeText);
-    EXPECT_STREQ(HoverHelpText(eight.right - 1, eight.bottom - 1), WelcomeText);
+    EXPECT_STREQ(HoverHelpText(eight.left, eight.top), Texts::Welcome);
+    EXPECT_STREQ(HoverHelpText(eight.right - 1, eight.bottom - 1), Texts::Welcome);
     EXPECT_STREQ(HoverHelpText(three.left, three.top), entry.c_str());
     EXPECT_STREQ(HoverHelpText(three.right - 1, three.bottom - 1), entry.c_str());
 }
