@@ -47,16 +47,14 @@ HDC TargetOf(Surface surface) {
     return surface == Surface::BackBuffer ? ShellResources.backBufferDC : windowDC;
 }
 
+// The loaded bitmap of each Bitmap, in its order.
 HBITMAP HandleOf(Bitmap bitmap) {
-    HBITMAP ShellResourcesRecord::*const handles[BitmapCount] = {
-        &ShellResourcesRecord::letters,    &ShellResourcesRecord::letterBar,
-        &ShellResourcesRecord::letterBarL, &ShellResourcesRecord::letterBarR,
-        &ShellResourcesRecord::cursorHorizontal, &ShellResourcesRecord::cursorVertical,
-        &ShellResourcesRecord::pointer,    &ShellResourcesRecord::topBar,
-        &ShellResourcesRecord::bottomBar,  &ShellResourcesRecord::leftBar,
-        &ShellResourcesRecord::rightBar,   &ShellResourcesRecord::clockGame,
-        &ShellResourcesRecord::clockWord,  &ShellResourcesRecord::spacer,
-        &ShellResourcesRecord::backgroundTile,
+    using R = ShellResourcesRecord;
+    static HBITMAP R::*const handles[BitmapCount] = {
+        &R::letters,          &R::letterBar,      &R::letterBarL, &R::letterBarR,
+        &R::cursorHorizontal, &R::cursorVertical, &R::pointer,    &R::topBar,
+        &R::bottomBar,        &R::leftBar,        &R::rightBar,   &R::clockGame,
+        &R::clockWord,        &R::spacer,         &R::backgroundTile,
     };
     const int index = static_cast<int>(bitmap);
     return index >= 0 && index < BitmapCount ? ShellResources.*handles[index] : nullptr;
