@@ -10,6 +10,7 @@
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
 #include "core/statistics.h"
+#include "core/texts.h"
 #include "files/game_log.h"
 
 namespace {
@@ -38,10 +39,7 @@ SolvedPuzzle PuzzleForTheLog() {
 
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord) {
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "There is no puzzle of %d words with words of %d to %d letters.\n"
-                  "Choose a puzzle size and word range in Options (F3).",
-                  static_cast<int>(size), static_cast<int>(shortestWord),
+    std::snprintf(text, sizeof text, Texts::NoPuzzleNotice, static_cast<int>(size), static_cast<int>(shortestWord),
                   static_cast<int>(longestWord));
     return text;
 }
@@ -121,7 +119,7 @@ void TogglePause() {
         GameState.canPause = 0;
         GameState.paused = 1;
         const std::string title = std::string(WindowTitle) + std::string(PauseIndent, ' ') +
-                                  "Game Paused";
+                                  Texts::PausedNotice;
         SetTitle(title.c_str());
         SetCommandEnabled(CmdNewPuzzle, false);
         SetCommandEnabled(CmdSolvePuzzle, false);

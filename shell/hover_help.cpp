@@ -1,51 +1,16 @@
-// Hover help: rectangles tested in order, the first that holds the pointer names
-// the status text. They are the layout's; only the entry line's moves, with
-// entryLength.
+// Hover help: the picture's hover table, read where the mouse pointer is over the
+// picture.
 #include "shell/hover_help.h"
+
+#include <windows.h>
 
 #include <commctrl.h>
 
-#include "core/game_state.h"
 #include "core/shell_ops.h"
-#include "resources/layout.h"
+#include "picture/picture.h"
 #include "shell/shell_resources.h"
 
-RECT entryHelpArea{};
-
 namespace {
-
-constexpr RECT RectOf(Layout::Bounds bounds) {
-    return RECT{bounds.left, bounds.top, bounds.right, bounds.bottom};
-}
-
-constexpr char DuplicateLettersText[] =
-    "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
-
-struct HoverArea {
-    const RECT* area;
-    const char* text;
-};
-
-const RECT boardArea = RectOf(Layout::BoardHoverArea);
-const RECT gameClockArea = RectOf(Layout::GameClockHoverArea);
-const RECT wordClockArea = RectOf(Layout::WordClockHoverArea);
-const RECT aboveClueArea = RectOf(Layout::AboveClueHoverArea);
-const RECT belowClueArea = RectOf(Layout::BelowClueHoverArea);
-const RECT leftMarkersArea = RectOf(Layout::LeftMarkersHoverArea);
-const RECT rightMarkersArea = RectOf(Layout::RightMarkersHoverArea);
-
-const HoverArea hoverAreas[] = {
-    {&boardArea, "Puzzle board."},
-    {&entryHelpArea, "Use the keyboard to enter your guess here."},
-    {&gameClockArea, "Game Clock."},
-    {&wordClockArea, "Word Clock"},
-    {&aboveClueArea,
-     "Number of common letters between the currently selected word and the word above it."},
-    {&belowClueArea,
-     "Number of common letters between the currently selected word and the word below it."},
-    {&leftMarkersArea, DuplicateLettersText},
-    {&rightMarkersArea, DuplicateLettersText},
-};
 
 // The main window's client area less the status bar: where the pointer is over
 // the picture. Elsewhere the last text stays.
@@ -65,16 +30,6 @@ bool OverPicture(POINT point) {
     return true;
 }
 
-// The help text for a point in client coordinates.
-const char* HoverHelpText(POINT clientPoint) {
-    for (const HoverArea& hover : hoverAreas) {
-        if (PtInRect(hover.area, clientPoint)) {
-            return hover.text;
-        }
-    }
-    return WelcomeText;
-}
-
 }  // namespace
 
 void ShowHoverHelp() {
@@ -88,11 +43,7 @@ void ShowHoverHelp() {
         return;
     }
     SendMessageA(ShellResources.statusBar, SB_SETTEXTA, 0,
-                 reinterpret_cast<LPARAM>(HoverHelpText(point)));
-}
-
-void UpdateEntryHelpArea() {
-    entryHelpArea = RectOf(Layout::EntryHoverArea(GameState.entryLength));
+                 reinterpret_cast<LPARAM>(HoverHelpText(point.x, point.y)));
 }
 
 void RefreshHoverHelp() {

@@ -13,7 +13,6 @@ struct ShellResourcesRecord {
     HMENU puzzleMenu;
     HACCEL accelerators;
     HBRUSH backgroundBrush;
-    HBRUSH faceBrush;
     HDC backBufferDC;
     HBITMAP backBuffer;
     HGDIOBJ backBufferDefault;  // what backBufferDC held before backBuffer, put back on release

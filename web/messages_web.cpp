@@ -14,5 +14,5 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
 }
 
 void PlatformDestroyMainWindow() {
-    EndGame("fatal");
+    EndGame(PageEndFatal);
 }

@@ -4,18 +4,6 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, JsBlit, (int surface, int sprite, int sx, int sy, int w, int h, int x, int y), {
-    tarnwick.blit(surface, sprite, sx, sy, w, h, x, y);
-});
-EM_JS(void, JsFill, (int surface, int x, int y, int w, int h, int rgb), {
-    tarnwick.fill(surface, x, y, w, h, rgb >>> 0);
-});
-EM_JS(void, JsCopyBackBuffer, (int x, int y, int w, int h), {
-    tarnwick.copyBackBuffer(x, y, w, h);
-});
-EM_JS(void, JsClockText, (int left, int top, int right, int bottom, const char* text), {
-    tarnwick.clockText(left, top, right, bottom, UTF8ToString(text));
-});
 EM_JS(void, JsSetTitle, (const char* text), { tarnwick.setTitle(UTF8ToString(text)); });
 EM_JS(void, JsSetStatus, (const char* text), { tarnwick.setStatus(UTF8ToString(text)); });
 EM_JS(void, JsSetCommandEnabled, (int command, int enabled), {
@@ -34,24 +22,6 @@ EM_JS(void, JsCloseHelp, (), { tarnwick.closeHelp(); });
 EM_JS(void, JsEnd, (const char* reason), { tarnwick.end(UTF8ToString(reason)); });
 EM_JS(void, JsPersist, (), { tarnwick.persist(); });
 // clang-format on
-
-void PageBlit(Surface surface, Sprite sprite, int sourceX, int sourceY, int width, int height,
-              int x, int y) {
-    JsBlit(static_cast<int>(surface), static_cast<int>(sprite), sourceX, sourceY, width, height,
-           x, y);
-}
-
-void PageFill(Surface surface, int x, int y, int width, int height, uint32_t rgb) {
-    JsFill(static_cast<int>(surface), x, y, width, height, static_cast<int>(rgb));
-}
-
-void PageCopyBackBuffer(int x, int y, int width, int height) {
-    JsCopyBackBuffer(x, y, width, height);
-}
-
-void PageClockText(int left, int top, int right, int bottom, const char* text) {
-    JsClockText(left, top, right, bottom, text);
-}
 
 void PageSetTitle(const char* text) { JsSetTitle(text); }
 void PageSetStatus(const char* text) { JsSetStatus(text); }

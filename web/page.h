@@ -1,40 +1,10 @@
-// What the C++ side asks of the page: drawing on the canvas, the title, message and
-// status lines, the menu states, the clock timer, the sounds and the dialogs.
+// What the C++ side asks of the page besides drawing (picture/canvas.h, defined in
+// web/canvas.cpp): the title, message and status lines, the menu states, the clock
+// timer, the sounds and the dialogs.
 // Defined in page.cpp as calls into the page's script (web/page/tarnwick.js).
 #pragma once
 
 #include <cstdint>
-
-// Where a drawing goes: the visible picture, or the back buffer that holds its
-// fixed parts.
-enum class Surface : int32_t { Window = 0, BackBuffer = 1 };
-
-// The bitmaps, in the order of the page's sprite list.
-enum class Sprite : int32_t {
-    Letters,
-    LetterBar,
-    LetterBarL,
-    LetterBarR,
-    CursorHorizontal,
-    CursorVertical,
-    Pointer,
-    TopBar,
-    BotBar,
-    LftBar,
-    RgtBar,
-    ClockGame,
-    ClockWord,
-    Spacer,
-    BackG,
-};
-
-void PageBlit(Surface surface, Sprite sprite, int sourceX, int sourceY, int width, int height,
-              int x, int y);
-void PageFill(Surface surface, int x, int y, int width, int height, uint32_t rgb);
-// Copies a rectangle of the back buffer to the same place of the picture.
-void PageCopyBackBuffer(int x, int y, int width, int height);
-// Clock text, centred in the rectangle and clipped to it.
-void PageClockText(int left, int top, int right, int bottom, const char* text);
 
 void PageSetTitle(const char* text);
 void PageSetStatus(const char* text);
@@ -52,5 +22,8 @@ void PageShowHelp();
 void PageCloseHelp();
 // The game has ended (Exit, or a fatal error): the page stops taking input.
 void PageEnd(const char* reason);
+// PageEnd's reasons.
+constexpr char PageEndFatal[] = "fatal";
+constexpr char PageEndExit[] = "";
 // The page saves the data folder to the browser's storage.
 void PagePersist();

@@ -7,45 +7,17 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/startup.h"
+#include "core/texts.h"
 #include "files/settings_file.h"
-#include "resources/layout.h"
+#include "picture/picture.h"
 #include "resources/resource_ids.h"
 #include "web/page.h"
 
 namespace {
 
-constexpr char WelcomeText[] = "Welcome to Tarnwick";
-constexpr char DuplicateLettersText[] =
-    "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
 constexpr int32_t KeyUp = 38;
 constexpr int32_t KeyDown = 40;
-
-struct Area {
-    int32_t left, top, right, bottom;
-    bool Holds(int32_t x, int32_t y) const {
-        return left <= x && x < right && top <= y && y < bottom;
-    }
-};
-
-struct HoverArea {
-    Area area;
-    const char* text;
-};
-
-// In the order they are tested; the entry line's area is the second and moves.
-HoverArea hoverAreas[] = {
-    {{69, 123, 593, 409}, "Puzzle board."},
-    {{188, 19, 474, 67}, "Use the keyboard to enter your guess here."},
-    {{50, 28, 113, 75}, "Game Clock."},
-    {{546, 28, 609, 75}, "Word Clock"},
-    {{315, 86, 347, 118},
-     "Number of common letters between the currently selected word and the word above it."},
-    {{315, 414, 347, 446},
-     "Number of common letters between the currently selected word and the word below it."},
-    {{20, 130, 52, 402}, DuplicateLettersText},
-    {{610, 130, 642, 402}, DuplicateLettersText},
-};
-constexpr int EntryHelpArea = 1;
 
 // Where the pointer last was over the picture, for RefreshHoverHelp.
 bool pointerOverPicture = false;
@@ -54,7 +26,6 @@ int32_t pointerY = 0;
 
 int modalDepth = 0;
 bool ended = false;
-bool settingsRead = false;
 
 // New puzzle, Pause/Resume and Solve puzzle change state; the rest stay enabled.
 bool newPuzzleEnabled = true;
@@ -120,7 +91,7 @@ void DispatchCommand(int32_t command) {
         if (Settings.askToQuit) {
             OpenModalCommand(command);  // the quit question
         } else {
-            EndGame("");
+            EndGame(PageEndExit);
         }
         return;
     case CMD_HELP:
@@ -140,15 +111,6 @@ void DispatchCommand(int32_t command) {
     }
 }
 
-const char* HoverHelpText(int32_t x, int32_t y) {
-    for (const HoverArea& hover : hoverAreas) {
-        if (hover.area.Holds(x, y)) {
-            return hover.text;
-        }
-    }
-    return WelcomeText;
-}
-
 void PointerAt(int32_t x, int32_t y) {
     pointerOverPicture = true;
     pointerX = x;
@@ -158,12 +120,10 @@ void PointerAt(int32_t x, int32_t y) {
 
 void TapAt(int32_t x, int32_t y) {
     PointerAt(x, y);
-    const Area board{Layout::FrameBarX, BoardOriginY, Layout::FrameRightX + CapWidth,
-                     BoardOriginY + SquareSize * BoardRows};
-    if (ended || !board.Holds(x, y)) {
+    const int32_t row = BoardRowAt(x, y);
+    if (ended || row < 0) {
         return;
     }
-    const int32_t row = (y - BoardOriginY) / SquareSize;
     // The arrow keys' own rules decide whether and how far the selection may move.
     while (GameState.selectedRow != row) {
         const int32_t before = GameState.selectedRow;
@@ -176,15 +136,13 @@ void TapAt(int32_t x, int32_t y) {
 
 void PointerLeft() { pointerOverPicture = false; }
 
-void SettingsWereRead() { settingsRead = true; }
-
 void EndGame(const char* reason) {
     if (ended) {
         return;
     }
     ended = true;
     StopClockTimer();
-    if (settingsRead) {
+    if (TakeSettingsToSave()) {
         SaveSettings(Settings);
     }
     PageCloseHelp();
@@ -216,11 +174,6 @@ void StopClockTimer() { PageStopTimer(); }
 void PlayCue(SoundCue cue) { PagePlaySound(static_cast<int32_t>(cue)); }
 void StopCues() { PageStopSounds(); }
 
-void UpdateEntryHelpArea() {
-    const int32_t length = GameState.entryLength;
-    hoverAreas[EntryHelpArea].area = Area{324 - 17 * length, 19, 338 + 17 * length, 67};
-}
-
 void RefreshHoverHelp() {
     if (pointerOverPicture) {
         PageSetStatus(HoverHelpText(pointerX, pointerY));
@@ -229,5 +182,5 @@ void RefreshHoverHelp() {
 
 void ShowNotice(const char* text) {
     OpenModal();
-    PageMessage(text, "Tarnwick", 0x30);
+    PageMessage(text, Texts::MessageCaption, 0x30);
 }

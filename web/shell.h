@@ -14,15 +14,12 @@ bool IsCommandEnabled(int32_t command);
 
 // The pointer over the picture at (x, y): the status line shows that area's help.
 void PointerAt(int32_t x, int32_t y);
-const char* HoverHelpText(int32_t x, int32_t y);
 // A tap on the picture: on a board row, selects that row.
 void TapAt(int32_t x, int32_t y);
 
 // The pointer has left the picture: the status line keeps its text.
 void PointerLeft();
 
-// Start-up has read the settings: from now on the end of the game saves them.
-void SettingsWereRead();
 // Exit or a fatal error: saves the settings (once read) and ends the game; nothing
 // runs afterwards.
 void EndGame(const char* reason);

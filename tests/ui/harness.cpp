@@ -12,9 +12,15 @@
 
 #include "resources/resource_ids.h"
 
+using namespace Layout;
+
 namespace ui {
 
 namespace {
+
+// The widths of the "Letters" and "LetterBar" bitmaps.
+constexpr int LettersWidth = SquareSize * LetterColumns;
+constexpr int LetterBarWidth = SquareSize * LetterBarTiles;
 
 // Paths are UTF-8 here, as in the program, and go to Windows in UTF-16, so that a
 // folder may have any name.
@@ -631,10 +637,10 @@ bool Game::WaitForPicture(const std::string& what, const std::function<bool(cons
         what,
         [&] {
             last = Capture();
-            return last.width >= 662 && last.height >= 461 && cond(last);
+            return last.width >= PictureWidth && last.height >= PictureHeight && cond(last);
         },
         [&] {
-            if (last.width < 662 || last.height < 461)
+            if (last.width < PictureWidth || last.height < PictureHeight)
                 return "a client area of " + std::to_string(last.width) + " x " + std::to_string(last.height);
             return seen ? seen(last) : BoardText(last);
         },
@@ -658,9 +664,12 @@ bool Game::LoadArtwork() const {
         ADD_FAILURE() << "Cannot read the resources of " << sandbox_.ExePath();
         return false;
     }
-    bool ok = LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTERS), 952, 136, letters_) &&
-              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTER_BAR), 918, 48, letterBar_) &&
-              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_POINTER), 32, 352, pointer_);
+    bool ok = LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTERS), LettersWidth,
+                               SquareSize * LetterBands, letters_) &&
+              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_LETTER_BAR), LetterBarWidth,
+                               EntryHeight, letterBar_) &&
+              LoadBitmapPixels(module, RESOURCE_NAME(BITMAP_POINTER), MarkerSize,
+                               MarkerSize * PointerFrames, pointer_);
     FreeLibrary(module);
     if (!ok) ADD_FAILURE() << "Cannot load the bitmaps Letters and LetterBar from the program";
     artworkLoaded_ = ok;
@@ -668,17 +677,18 @@ bool Game::LoadArtwork() const {
 }
 
 char Game::BoardLetter(const Picture& picture, int column, int row) const {
-    if (!LoadArtwork() || picture.width < 662) return '?';
+    if (!LoadArtwork() || picture.width < PictureWidth) return '?';
     POINT at = BoardSquare(column, row);
     long best = -1;
     int bestColumn = -1;
-    for (int band = 0; band < 4; ++band)
-        for (int tile = 0; tile < 28; ++tile) {
+    for (int band = 0; band < LetterBands; ++band)
+        for (int tile = 0; tile < LetterColumns; ++tile) {
             long distance = 0;
-            for (int dy = 1; dy < 33; ++dy)
-                for (int dx = 1; dx < 33; ++dx)
-                    distance += ChannelDistance(picture.At(at.x + dx, at.y + dy),
-                                                letters_[size_t(band * 34 + dy) * 952 + tile * 34 + dx]);
+            for (int dy = 1; dy < SquareSize - 1; ++dy)
+                for (int dx = 1; dx < SquareSize - 1; ++dx)
+                    distance += ChannelDistance(
+                        picture.At(at.x + dx, at.y + dy),
+                        letters_[size_t(band * SquareSize + dy) * LettersWidth + tile * SquareSize + dx]);
             if (best < 0 || distance < best) {
                 best = distance;
                 bestColumn = tile;
@@ -686,31 +696,33 @@ char Game::BoardLetter(const Picture& picture, int column, int row) const {
         }
     if (best > 32L * 32 * 3 * 40) return '?';
     if (bestColumn == 0) return '@';
-    if (bestColumn == 27) return '.';
+    if (bestColumn == EmptySquareColumn) return '.';
     return char('A' + bestColumn - 1);
 }
 
 char Game::EntryLetter(const Picture& picture, int i, int length) const {
-    if (!LoadArtwork() || picture.width < 662) return '?';
+    if (!LoadArtwork() || picture.width < PictureWidth) return '?';
     int x = EntrySquareX(i, length);
     long best = -1;
     char bestLetter = '?';
     // The cursor box covers the square's outer rows and columns; compare inside it.
-    for (int tile = 0; tile < 27; ++tile) {
+    for (int tile = 0; tile < LetterBarTiles; ++tile) {
         long distance = 0;
-        for (int dy = 8; dy < 40; ++dy)
-            for (int dx = 1; dx < 33; ++dx)
-                distance += ChannelDistance(picture.At(x + dx, 20 + dy), letterBar_[size_t(dy) * 918 + tile * 34 + dx]);
+        for (int dy = CursorTopY - EntryOriginY + 1; dy < CursorBottomY - EntryOriginY; ++dy)
+            for (int dx = 1; dx < SquareSize - 1; ++dx)
+                distance += ChannelDistance(picture.At(x + dx, EntryOriginY + dy),
+                                            letterBar_[size_t(dy) * LetterBarWidth + tile * SquareSize + dx]);
         if (best < 0 || distance < best) {
             best = distance;
             bestLetter = tile == 0 ? '@' : char('A' + tile - 1);
         }
     }
-    // While paused the square shows the board's dark empty square at y 27.
+    // While paused the square shows the board's dark empty square at the cursor's top.
     long empty = 0;
-    for (int dy = 1; dy < 33; ++dy)
-        for (int dx = 1; dx < 33; ++dx)
-            empty += ChannelDistance(picture.At(x + dx, 27 + dy), letters_[size_t(dy) * 952 + 918 + dx]);
+    for (int dy = 1; dy < SquareSize - 1; ++dy)
+        for (int dx = 1; dx < SquareSize - 1; ++dx)
+            empty += ChannelDistance(picture.At(x + dx, CursorTopY + dy),
+                                     letters_[size_t(dy) * LettersWidth + EmptySquareColumn * SquareSize + dx]);
     long emptyScaled = empty;  // 32 x 32 pixels against 32 x 32 above
     if (emptyScaled < best) {
         best = emptyScaled;
@@ -727,14 +739,15 @@ std::string Game::EntryText(const Picture& picture, int length) const {
 }
 
 int Game::MarkerFrame(const Picture& picture, int x, int y) const {
-    if (!LoadArtwork() || picture.width < 662) return -1;
+    if (!LoadArtwork() || picture.width < PictureWidth) return -1;
     long best = -1;
     int bestFrame = -1;
-    for (int frame = 0; frame < 11; ++frame) {
+    for (int frame = 0; frame < PointerFrames; ++frame) {
         long distance = 0;
-        for (int dy = 0; dy < 32; ++dy)
-            for (int dx = 0; dx < 32; ++dx)
-                distance += ChannelDistance(picture.At(x + dx, y + dy), pointer_[size_t(frame * 32 + dy) * 32 + dx]);
+        for (int dy = 0; dy < MarkerSize; ++dy)
+            for (int dx = 0; dx < MarkerSize; ++dx)
+                distance += ChannelDistance(picture.At(x + dx, y + dy),
+                                            pointer_[size_t(frame * MarkerSize + dy) * MarkerSize + dx]);
         if (best < 0 || distance < best) {
             best = distance;
             bestFrame = frame;
@@ -744,26 +757,28 @@ int Game::MarkerFrame(const Picture& picture, int x, int y) const {
 }
 
 bool Game::CursorAt(const Picture& picture, int i, int length) const {
-    if (picture.width < 662) return false;
+    if (picture.width < PictureWidth) return false;
     int x = EntrySquareX(i, length);
     auto red = [&](int px, int py) {
         COLORREF c = picture.At(px, py);
         return GetRValue(c) >= 200 && GetGValue(c) <= 70 && GetBValue(c) <= 70;
     };
     int hits = 0, total = 0;
-    for (int d = 0; d < 34; ++d) {
-        hits += red(x + d, 27) + red(x + d, 60) + red(x, 27 + d) + red(x + 33, 27 + d);
+    for (int d = 0; d < SquareSize; ++d) {
+        hits += red(x + d, CursorTopY) + red(x + d, CursorBottomY) + red(x, CursorTopY + d) +
+                red(x + SquareSize - 1, CursorTopY + d);
         total += 4;
     }
     return hits * 10 >= total * 9;
 }
 
 int Game::ReadClock(const Picture& picture, bool wordClock, int maxSeconds) const {
-    if (picture.width < 662) return -1;
+    if (picture.width < PictureWidth) return -1;
     const auto& masks = ClockMasks(maxSeconds);
     // The lower half of the clock face, below its caption.
-    int left = wordClock ? 547 : 51, top = 36;
-    LitMask shown = CropLit([&](int x, int y) { return FullyLit(picture.At(left + x, top + y)); }, 64, 24);
+    int left = wordClock ? WordClockFaceX : GameClockFaceX, top = ClockTextTop - 2;
+    LitMask shown = CropLit([&](int x, int y) { return FullyLit(picture.At(left + x, top + y)); },
+                            ClockFaceWidth, 24);
     if (shown.lit.empty()) return -1;
     for (int seconds = 0; seconds <= maxSeconds; ++seconds)
         if (masks[size_t(seconds)] == shown) return seconds;

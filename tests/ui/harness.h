@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/layout.h"
+
 namespace ui {
 
 // Generous bounds: Wine on a busy two-core machine can be slow, and a flaky
@@ -72,9 +74,11 @@ const char* BandName(Band band);
 Band BandOfSquare(const Picture& picture, int x, int y);
 
 // Client position of a board square (board column 0..14, row 0..7).
-inline POINT BoardSquare(int column, int row) { return POINT{76 + 34 * column, 130 + 34 * row}; }
+inline POINT BoardSquare(int column, int row) {
+    return POINT{Layout::BoardSquareX(column), Layout::BoardSquareY(row)};
+}
 // Client x of entry square i in a line of L squares.
-inline int EntrySquareX(int i, int length) { return 331 - 17 * length + 34 * i; }
+inline int EntrySquareX(int i, int length) { return Layout::EntrySquareX(i, length); }
 
 // The running program.
 class Game {

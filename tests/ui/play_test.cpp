@@ -8,6 +8,7 @@
 
 #include "tests/ui/harness.h"
 
+using namespace Layout;
 using namespace ui;
 
 namespace {
@@ -98,20 +99,24 @@ TEST_F(Play, NewPuzzleDrawsEachWordOnItsSpanWithTheKeyColumnBlue) {
     EXPECT_EQ(game.EntryText(picture, 6), "@@@@@@");
     EXPECT_TRUE(game.CursorAt(picture, 0, 6));
     // Row 0's clues: a dash above, one letter in common below, no duplicates.
-    EXPECT_EQ(game.MarkerFrame(picture, 315, 86), 10);
-    EXPECT_EQ(game.MarkerFrame(picture, 315, 414), 2);
-    EXPECT_EQ(game.MarkerFrame(picture, 20, 131), 1);
-    EXPECT_EQ(game.MarkerFrame(picture, 610, 131), 1);
-    EXPECT_EQ(game.MarkerFrame(picture, 20, 131 + 34), 0);
+    EXPECT_EQ(game.MarkerFrame(picture, ClueMarkerX, AboveClueMarkerY), 10);
+    EXPECT_EQ(game.MarkerFrame(picture, ClueMarkerX, BelowClueMarkerY), 2);
+    EXPECT_EQ(game.MarkerFrame(picture, RowMarkerLeftX, RowMarkerY(0)), 1);
+    EXPECT_EQ(game.MarkerFrame(picture, RowMarkerRightX, RowMarkerY(0)), 1);
+    EXPECT_EQ(game.MarkerFrame(picture, RowMarkerLeftX, RowMarkerY(1)), 0);
     // COMMUNE: 1 in common above, 2 below, 2 duplicate letters; row 0's markers clear.
     for (int i = 0; i < 3; ++i) game.Key(VK_DOWN);
     ASSERT_TRUE(game.WaitForPicture("row 3's clues", [&](const Picture& p) {
-        return game.MarkerFrame(p, 20, 131 + 3 * 34) == 3 && game.MarkerFrame(p, 610, 131 + 3 * 34) == 3 &&
-               game.MarkerFrame(p, 315, 86) == 2 && game.MarkerFrame(p, 315, 414) == 3 &&
-               game.MarkerFrame(p, 20, 131) == 0;
+        return game.MarkerFrame(p, RowMarkerLeftX, RowMarkerY(3)) == 3 &&
+               game.MarkerFrame(p, RowMarkerRightX, RowMarkerY(3)) == 3 &&
+               game.MarkerFrame(p, ClueMarkerX, AboveClueMarkerY) == 2 &&
+               game.MarkerFrame(p, ClueMarkerX, BelowClueMarkerY) == 3 &&
+               game.MarkerFrame(p, RowMarkerLeftX, RowMarkerY(0)) == 0;
     }, [&](const Picture& p) {
-        return std::to_string(game.MarkerFrame(p, 20, 233)) + " " + std::to_string(game.MarkerFrame(p, 315, 86)) +
-               " " + std::to_string(game.MarkerFrame(p, 315, 414)) + " " + std::to_string(game.MarkerFrame(p, 20, 131));
+        return std::to_string(game.MarkerFrame(p, RowMarkerLeftX, RowMarkerY(3))) + " " +
+               std::to_string(game.MarkerFrame(p, ClueMarkerX, AboveClueMarkerY)) + " " +
+               std::to_string(game.MarkerFrame(p, ClueMarkerX, BelowClueMarkerY)) + " " +
+               std::to_string(game.MarkerFrame(p, RowMarkerLeftX, RowMarkerY(0)));
     }));
     EXPECT_EQ(game.EntryText(game.SettledCapture(), 7), "@@@@@@@");
 }
@@ -244,7 +249,7 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
     int stopped = game.ReadClock(picture, false);
     EXPECT_GE(stopped, 1);
     // The clue markers stay in view.
-    EXPECT_EQ(game.MarkerFrame(picture, 315, 86), 10);
+    EXPECT_EQ(game.MarkerFrame(picture, ClueMarkerX, AboveClueMarkerY), 10);
 
     // While paused: no typing, no key, no New puzzle, no Solve; the clock stands.
     game.Type("zz");
@@ -390,24 +395,28 @@ TEST_F(Play, HoverTextsFollowThePointerAndTheRowWithoutAMouseMove) {
     const char* entry = "Use the keyboard to enter your guess here.";
     const char* welcome = "Welcome to Tarnwick";
     const char* duplicates = "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
+    const char* above = "Number of common letters between the currently selected word and the word above it.";
+    const char* below = "Number of common letters between the currently selected word and the word below it.";
+    // The layout's areas; the entry line's of six squares.
+    const Bounds b = BoardHoverArea, g = GameClockHoverArea, w = WordClockHoverArea;
+    const Bounds a = AboveClueHoverArea, u = BelowClueHoverArea;
+    const Bounds l = LeftMarkersHoverArea, r = RightMarkersHoverArea, e = EntryHoverArea(6);
     const struct {
         int x, y;
         const char* text;
     } points[] = {
-        {69, 123, board},     {592, 200, board},    {592, 408, board},    {593, 200, welcome},
-        {300, 409, welcome},  {60, 100, welcome},   {50, 28, "Game Clock."},
-        {112, 74, "Game Clock."},                   {113, 74, welcome},   {546, 28, "Word Clock"},
-        {608, 74, "Word Clock"},                    {609, 60, welcome},
-        {315, 86, "Number of common letters between the currently selected word and the word above it."},
-        {346, 117, "Number of common letters between the currently selected word and the word above it."},
-        {347, 100, welcome},
-        {315, 414, "Number of common letters between the currently selected word and the word below it."},
-        {346, 445, "Number of common letters between the currently selected word and the word below it."},
-        {331, 446, welcome},  {20, 130, duplicates}, {51, 401, duplicates}, {52, 300, welcome},
-        {610, 130, duplicates}, {641, 401, duplicates}, {642, 300, welcome}, {51, 402, welcome},
-        // The entry line of six squares: 222 to 440.
-        {222, 19, entry},     {439, 66, entry},     {440, 40, welcome},   {221, 40, welcome},
-        {331, 67, welcome},   {331, 18, welcome},
+        {b.left, b.top, board},  {b.right - 1, 200, board}, {b.right - 1, b.bottom - 1, board},
+        {b.right, 200, welcome}, {300, b.bottom, welcome},  {60, 100, welcome},
+        {g.left, g.top, "Game Clock."},  {g.right - 1, g.bottom - 1, "Game Clock."},
+        {g.right, g.bottom - 1, welcome}, {w.left, w.top, "Word Clock"},
+        {w.right - 1, w.bottom - 1, "Word Clock"}, {w.right, 60, welcome},
+        {a.left, a.top, above},  {a.right - 1, a.bottom - 1, above}, {a.right, 100, welcome},
+        {u.left, u.top, below},  {u.right - 1, u.bottom - 1, below}, {331, u.bottom, welcome},
+        {l.left, l.top, duplicates}, {l.right - 1, l.bottom - 1, duplicates}, {l.right, 300, welcome},
+        {r.left, r.top, duplicates}, {r.right - 1, r.bottom - 1, duplicates}, {r.right, 300, welcome},
+        {l.right - 1, l.bottom, welcome},
+        {e.left, e.top, entry},  {e.right - 1, e.bottom - 1, entry}, {e.right, 40, welcome},
+        {e.left - 1, 40, welcome}, {331, e.bottom, welcome}, {331, e.top - 1, welcome},
     };
     for (const auto& point : points) {
         game.HoverAt(point.x, point.y);

@@ -23,7 +23,7 @@ const source = path.resolve(args.source);
 const build = path.resolve(args.build);
 const dist = path.resolve(args.dist);
 
-// In the order of the Sprite enumeration of web/page.h.
+// In the order of the Bitmap enumeration of picture/canvas.h.
 const spriteNames = ['Letters', 'LetterBar', 'LetterBarL', 'LetterBarR', 'CRSRHZ', 'CRSRVT',
   'Pointer', 'TopBar', 'BotBar', 'LftBar', 'RgtBar', 'ClockGame', 'ClockWord', 'Spacer',
   'BackG'];

@@ -1,0 +1,44 @@
+// The board's picture, once for every front end: the fixed parts into the back
+// buffer, the repaint, the core's drawing operations (core/shell_ops.h) and the
+// hover help, all from resources/layout.h, drawn through picture/canvas.h.
+#pragma once
+
+#include <cstdint>
+
+// Fills the back buffer: navy, the background texture and the fixed picture (frame,
+// empty board, blank markers, clock faces, spacers, the sunken border). Again
+// whenever a front end changes the back buffer's resolution.
+void BuildBackBuffer();
+// The whole picture from the back buffer and GameState (a repaint).
+void PaintPicture();
+
+// The status-bar help for a point of the picture: the first area of the hover table
+// that holds it, else the welcome line (core/texts.h).
+const char* HoverHelpText(int x, int y);
+// The board row a point of the board lies in, or -1 when it is not on the board.
+int BoardRowAt(int x, int y);
+
+// The core's drawing operations under their own names. core/shell_ops.h's are
+// defined as calls to these (picture/drawing_ops.cpp), which each front end links;
+// so a test program can link the core's recording double and still draw the
+// picture through these.
+namespace Picture {
+
+void DrawEntrySquare(int32_t column);
+void DrawEntryLine();
+void DrawEntryLetters();
+void BlankEntryLetters();
+void DrawCursor();
+void EraseCursor();
+void BlankBoard();
+void DrawBoardLetters();
+void DrawBoard();
+void DrawRowClues();
+void ClearRowMarkers();
+void DrawGameClock();
+void DrawWordClock();
+void DrawBlankClocks();
+// The entry line's hover area follows GameState.entryLength.
+void UpdateEntryHelpArea();
+
+}  // namespace Picture
