@@ -8,6 +8,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <wincodec.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <zlib.h>
 #endif
@@ -128,6 +130,34 @@ int Paeth(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly tests run under Node, whose own zlib inflates (the toolchain has
+// no zlib of its own here). Answers the inflated size, or -1.
+EM_JS(int, NodeInflate, (const uint8_t* source, int sourceSize, uint8_t* target, int targetSize), {
+    try {
+        const zlib = require('zlib');
+        const raw = zlib.inflateSync(Buffer.from(HEAPU8.subarray(source, source + sourceSize)));
+        if (raw.length > targetSize) return -1;
+        HEAPU8.set(raw, target);
+        return raw.length;
+    } catch (e) {
+        return -1;
+    }
+});
+
+bool Inflate(const Bytes& packed, Bytes& raw) {
+    return NodeInflate(packed.data(), static_cast<int>(packed.size()), raw.data(),
+                       static_cast<int>(raw.size())) == static_cast<int>(raw.size());
+}
+#else
+bool Inflate(const Bytes& packed, Bytes& raw) {
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    return uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) ==
+               Z_OK &&
+           rawSize == raw.size();
+}
+#endif
+
 }  // namespace
 
 bool DecodePng(const Bytes& b, Bitmap& bmp, std::string& why) {
@@ -155,9 +185,7 @@ bool DecodePng(const Bytes& b, Bitmap& bmp, std::string& why) {
     if (!header || bmp.width <= 0 || bmp.height <= 0) return why = "no header", false;
     const size_t stride = static_cast<size_t>(bmp.width) * 3;
     Bytes raw((stride + 1) * bmp.height);
-    uLongf rawSize = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-        rawSize != raw.size())
+    if (!Inflate(packed, raw))
         return why = "image data does not inflate to the image's size", false;
     Bytes rows(stride * bmp.height);
     for (int y = 0; y < bmp.height; ++y) {
