@@ -8,6 +8,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/options.h"
+#include "core/shell_ops.h"
 #include "core/startup.h"
 #include "core/texts.h"
 #include "files/settings_file.h"
