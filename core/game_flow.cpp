@@ -39,8 +39,8 @@ SolvedPuzzle PuzzleForTheLog() {
 
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord) {
     char text[160];
-    std::snprintf(text, sizeof text, Texts::NoPuzzleNotice, static_cast<int>(size), static_cast<int>(shortestWord),
-                  static_cast<int>(longestWord));
+    std::snprintf(text, sizeof text, Texts::NoPuzzleNotice, static_cast<int>(size),
+                  static_cast<int>(shortestWord), static_cast<int>(longestWord));
     return text;
 }
 

@@ -14,7 +14,8 @@ constexpr int32_t SizeChoices[] = {3, 4, 5, 6, 7, 8};
 constexpr WordRange RangeChoices[] = {
     {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {3, 8},
 };
-constexpr int32_t SizeChoiceCount = static_cast<int32_t>(sizeof SizeChoices / sizeof SizeChoices[0]);
+constexpr int32_t SizeChoiceCount =
+    static_cast<int32_t>(sizeof SizeChoices / sizeof SizeChoices[0]);
 constexpr int32_t RangeChoiceCount =
     static_cast<int32_t>(sizeof RangeChoices / sizeof RangeChoices[0]);
 

@@ -52,8 +52,8 @@ bool PathsFit(const std::string& directory) {
 }
 
 void ReportTooLong(const std::string& directory) {
-    const std::string text = "Error - The Tarnwick directory path is too long:\n" + directory +
-                             "\nPlease move Tarnwick to a folder with a shorter path.";
+    const std::string text = "Error - The " TARNWICK_NAME " directory path is too long:\n" + directory +
+                             "\nPlease move " TARNWICK_NAME " to a folder with a shorter path.";
     PlatformMessageBox(text.c_str(), TARNWICK_NAME, MsgOk | MsgIconExclamation);
 }
 
@@ -64,7 +64,7 @@ bool WorkingDirectory(std::string* directory) {
     char buffer[DataPathSize] = {};
     const uint32_t length = PlatformGetCurrentDirectory(buffer, LongestPath);
     if (length == 0) {
-        PlatformMessageBox("Error - Cannot locate Tarnwick directory.", TARNWICK_NAME,
+        PlatformMessageBox("Error - Cannot locate " TARNWICK_NAME " directory.", TARNWICK_NAME,
                            MsgOk | MsgIconExclamation);
         return true;
     }
@@ -109,7 +109,7 @@ bool BuildDataPaths() {
 
 void ReportMissingFiles() {
     PlatformMessageBox("PROGRAM CANNOT PROCEED.\n\nSome files appear to be missing.\n"
-                       "Please download a new copy of Tarnwick\nfrom: " TARNWICK_WEB_ADDRESS,
+                       "Please download a new copy of " TARNWICK_NAME "\nfrom: " TARNWICK_WEB_ADDRESS,
                        TARNWICK_NAME, MsgOk | MsgIconStop);
     fatalError = 1;
 }

@@ -23,7 +23,7 @@ constexpr size_t StreamBufferSize = 64 * 1024;
 unsigned char streamBuffer[StreamBufferSize];
 
 void ReportNoMemory() {
-    PlatformMessageBox("Sorry, Not enough memory to run program.", "Tarnwick emalloc",
+    PlatformMessageBox("Sorry, Not enough memory to run program.", TARNWICK_NAME " emalloc",
                        MsgOk | MsgIconExclamation);
     PlatformDestroyMainWindow();
 }

@@ -42,7 +42,7 @@ void ReportAppendFailure(const char* word, size_t length) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "Error! Cannot access %d letter word dictionary file.\n%s has not been added "
-                  "to Tarnwick's dictionary.",
+                  "to " TARNWICK_NAME "'s dictionary.",
                   static_cast<int>(length), word);
     ReportFileProblem(text);
 }
@@ -55,7 +55,7 @@ void ReportPartWord(const char* word, size_t length, const char* path) {
                              " letter word dictionary file ends in part of a word:\n" + path +
                              "\nA word added after it would be misread.\n" +
                              std::string(word, length) +
-                             " has not been added to Tarnwick's dictionary.";
+                             " has not been added to " TARNWICK_NAME "'s dictionary.";
     ReportFileProblem(text.c_str());
 }
 

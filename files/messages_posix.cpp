@@ -2,6 +2,7 @@
 // window, so they go to stderr, and a question gets its cautious answer.
 
 #include "files/platform.h"
+#include "files/product.h"
 
 #include <cstdio>
 
@@ -14,5 +15,5 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
 }
 
 void PlatformDestroyMainWindow() {
-    std::fprintf(stderr, "Tarnwick: ending\n");
+    std::fprintf(stderr, TARNWICK_NAME ": ending\n");
 }

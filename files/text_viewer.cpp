@@ -9,6 +9,7 @@
 #include "files/file_io.h"
 #include "files/game_log.h"
 #include "files/platform.h"
+#include "files/product.h"
 
 int32_t logGameCount = 0;
 
@@ -113,7 +114,7 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
 
 std::string GameLogCaption() {
     if (logGameCount < 2) {
-        return "Tarnwick Game Log";
+        return TARNWICK_NAME " Game Log";
     }
-    return "Tarnwick Game Log  (last " + std::to_string(logGameCount) + " games)";
+    return TARNWICK_NAME " Game Log  (last " + std::to_string(logGameCount) + " games)";
 }

@@ -23,7 +23,8 @@ constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
 // Asks with OK and Cancel; on OK hands the address to the e-mail client or browser.
 // Whether one opens is not ours to report.
 void OfferHandOff(const char* prompt, const char* address) {
-    if (MessageBoxA(ShellResources.mainWindow, prompt, Texts::MessageCaption, MB_OKCANCEL) != IDOK) {
+    if (MessageBoxA(ShellResources.mainWindow, prompt, Texts::MessageCaption, MB_OKCANCEL) !=
+        IDOK) {
         return;
     }
     SHELLEXECUTEINFOA execute{};
@@ -109,6 +110,7 @@ void StopClockTimer() {
 
 void ShowNotice(const char* text) {
     WithClocksStopped([text] {
-        MessageBoxA(ShellResources.mainWindow, text, Texts::MessageCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(ShellResources.mainWindow, text, Texts::MessageCaption,
+                    MB_OK | MB_ICONEXCLAMATION);
     });
 }

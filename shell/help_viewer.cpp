@@ -13,13 +13,14 @@
 #include "files/data_paths.h"
 #include "files/help_document.h"
 #include "files/platform_win32.h"
+#include "files/product.h"
 #include "shell/dialogs.h"
 #include "shell/program_window.h"
 #include "shell/shell_resources.h"
 
 namespace {
 
-constexpr char HelpClassName[] = "TarnwickHelp";
+constexpr char HelpClassName[] = TARNWICK_NAME "Help";
 constexpr int HelpWidth = 560;
 constexpr int HelpHeight = 480;
 // Narrower or lower than this the help is not worth reading.

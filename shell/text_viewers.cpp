@@ -42,7 +42,8 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         }
         switch (LOWORD(wParam)) {
         case IDC_LOG_CLEAR:
-            if (MessageBoxA(dialog, Texts::ClearLogQuestion, Texts::MessageCaption, MB_YESNO) == IDYES) {
+            if (MessageBoxA(dialog, Texts::ClearLogQuestion, Texts::MessageCaption, MB_YESNO) ==
+                IDYES) {
                 ClearGameLog();
             }
             EndDialog(dialog, 1);

@@ -6,11 +6,11 @@
 
 #include "core/game_state.h"
 #include "core/shell_ops.h"
-#include "web/page.h"
 #include "files/dictionary_append.h"
 #include "files/game_log.h"
 #include "files/settings_file.h"
 #include "files/text_viewer.h"
+#include "web/page.h"
 #include "web/shell.h"
 
 void OpenOptions() { OptionsOpened(); }
