@@ -48,10 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name = "/dic" + std::to_string(length) + ".dat";
     const std::string listPath = dataFolder + name;
     const std::string recordPath = dataFolder + "/shipped.json";
-    PutDirectory(shippedFolder.c_str());
-    WriteWholeFile((shippedFolder + name).c_str(), shipped);
-    RemovePath(listPath.c_str());
+    if (!IsDirectory(shippedFolder.c_str())) PutDirectory(shippedFolder.c_str());
+    // Only this input's files: nothing of the one before.
+    for (int n = 3; n <= 8; ++n) {
+        RemovePath((shippedFolder + "/dic" + std::to_string(n) + ".dat").c_str());
+        RemovePath((dataFolder + "/dic" + std::to_string(n) + ".dat").c_str());
+    }
     RemovePath(recordPath.c_str());
+    WriteWholeFile((shippedFolder + name).c_str(), shipped);
     if (!noStored) WriteWholeFile(listPath.c_str(), stored);
     if (!noRecord) WriteWholeFile(recordPath.c_str(), recordText);
 
