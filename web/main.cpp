@@ -14,6 +14,7 @@
 #include "files/game_log.h"
 #include "files/product.h"
 #include "files/settings_file.h"
+#include "files/shipped_files.h"
 #include "web/board.h"
 #include "web/dialogs.h"
 #include "web/page.h"
@@ -43,6 +44,12 @@ EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
     UpdateEntryHelpArea();
     BuildBackBuffer();
     PaintPicture();
+}
+
+// The release's files, which the page has put in shippedFolder, into the kept data
+// folder: the player's added words stay after a newer word list.
+EMSCRIPTEN_KEEPALIVE void WebInstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
+    InstallShippedFiles(shippedFolder, dataFolder);
 }
 
 // Start-up once the data folder is in place (working directory set by the page).

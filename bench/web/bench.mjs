@@ -69,7 +69,8 @@ try {
       } catch (error) { /* a redirect or a cancelled load has no body */ }
     });
     const page = context.pages()[0];
-    await openGame(page, game.url);
+    // The page times its keys only when asked.
+    await openGame(page, `${game.url}#timing`);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.keyboard.press('F1');
     const keys = [];

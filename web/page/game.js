@@ -15,9 +15,8 @@
   const DATA_FOLDER = '/tarnwick/data';
   const SHIPPED_DICTIONARIES = ['dic3.dat', 'dic4.dat', 'dic5.dat', 'dic6.dat', 'dic7.dat', 'dic8.dat'];
   const SHIPPED_TEXTS = ['qpi.txt'];
-  // Where the data folder records how long each shipped dictionary was when it was
-  // installed, so that a newer list keeps the words the player added after it.
-  const SHIPPED_RECORD = DATA_FOLDER + '/shipped.json';
+  // Where the fetched release files wait for the file layer to install them.
+  const SHIPPED_FOLDER = '/tarnwick/shipped';
   const SOUNDS = {
     701: 'PuzzleSolved', 702: 'SolveRequested', 703: 'KeyWordComplete',
     704: 'StartUp', 705: 'OptionsAccepted', 706: 'NotInDictionary',
@@ -35,9 +34,14 @@
   const Msg = { OkCancel: 0x1, YesNo: 0x4, IconStop: 0x10, IconExclamation: 0x30 };
   const Answer = { Ok: 1, Cancel: 2, Yes: 6, No: 7 };
 
+  // Every fetch asks the server (or the service worker) whether the file changed: a
+  // server that sends no Cache-Control would leave the HTTP cache's old copy in use
+  // beside a new page.
+  const fetchFresh = (name) => fetch(name, { cache: 'no-cache' });
+
   // Everything the page needs is asked for at once; the first picture needs only the
   // program and the bitmaps.
-  const wasmResponse = fetch('tarnwick.wasm');
+  const wasmResponse = fetchFresh('tarnwick.wasm');
   // Compiled while the program's script is still on its way.
   const wasmModule = wasmResponse.then((response) => {
     if (!response.ok) throw new Error(`tarnwick.wasm: ${response.status}`);
@@ -45,7 +49,7 @@
     return WebAssembly.compileStreaming(response.clone())
       .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   });
-  const spriteSheet = fetch('sprites.png')
+  const spriteSheet = fetchFresh('sprites.png')
     .then((response) => response.blob())
     .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
     .then((bitmap) => {
@@ -56,7 +60,7 @@
   // the first picture needs; a browser opens only a few connections at a time.
   const firstNeeds = Promise.all([wasmResponse, spriteSheet]).catch(() => {});
   const shippedFiles = firstNeeds.then(() => Promise.all([...SHIPPED_DICTIONARIES, ...SHIPPED_TEXTS].map((name) =>
-    fetch('data/' + name)
+    fetchFresh('data/' + name)
       .then((response) => (response.ok ? response.arrayBuffer() : null))
       .then((bytes) => [name, bytes ? new Uint8Array(bytes) : null], () => [name, null]))));
   const domReady = new Promise((resolve) => {
@@ -247,7 +251,7 @@
     fetchAll() {
       if (!this.bytes) {
         this.bytes = Promise.all(Object.entries(SOUNDS).map(([id, name]) =>
-          fetch(`sounds/${name}.wav`).then((r) => r.arrayBuffer()).then((data) => [id, data], () => [id, null])));
+          fetchFresh(`sounds/${name}.wav`).then((r) => r.arrayBuffer()).then((data) => [id, data], () => [id, null])));
       }
       return this.bytes;
     },
@@ -376,47 +380,15 @@
     });
   }
 
-  function readFile(path) {
-    try {
-      return Module.FS.readFile(path);
-    } catch (error) {
-      return null;
-    }
-  }
-
-  // The shipped files go into the saved data folder. A dictionary the player has
-  // added to is kept; when a newer list ships, the words added after the old one
-  // follow the new one.
+  // The shipped files go into the saved data folder through the file layer, which
+  // keeps the words the player added to a word list when a newer list ships.
   function installShippedFiles(files) {
     const FS = Module.FS;
-    let record = {};
-    const recordBytes = readFile(SHIPPED_RECORD);
-    if (recordBytes) {
-      try { record = JSON.parse(new TextDecoder().decode(recordBytes)); } catch (error) { record = {}; }
-    }
+    FS.mkdir(SHIPPED_FOLDER);
     for (const [name, bytes] of files) {
-      if (!bytes) continue;
-      const path = `${DATA_FOLDER}/${name}`;
-      if (SHIPPED_TEXTS.includes(name)) {
-        FS.writeFile(path, bytes);
-        continue;
-      }
-      const current = readFile(path);
-      const installedLength = record[name];
-      if (current && installedLength === bytes.length) continue;
-      let added = new Uint8Array(0);
-      if (current && typeof installedLength === 'number' && current.length > installedLength) {
-        added = current.subarray(installedLength);
-      } else if (current && installedLength === undefined && current.length > bytes.length) {
-        added = current.subarray(bytes.length);
-      }
-      const whole = new Uint8Array(bytes.length + added.length);
-      whole.set(bytes);
-      whole.set(added, bytes.length);
-      FS.writeFile(path, whole);
-      record[name] = bytes.length;
+      if (bytes) FS.writeFile(`${SHIPPED_FOLDER}/${name}`, bytes);
     }
-    FS.writeFile(SHIPPED_RECORD, JSON.stringify(record));
+    Module.ccall('WebInstallShippedFiles', null, ['string', 'string'], [SHIPPED_FOLDER, DATA_FOLDER]);
   }
 
   async function openDataFolder() {
@@ -452,7 +424,7 @@
       dialog.setAttribute('aria-describedby', `${id}-text`);
       dialog.innerHTML = `<div class="caption"><h2 id="${id}-caption"></h2></div>
         <div class="dialog-body"><span class="box-icon ${icon}" aria-hidden="true">${icon === 'stop' ? '&#215;' : icon ? '!' : ''}</span>
-        <p id="${id}-text"></p></div><div class="buttons" style="padding: 0 12px 12px"></div>`;
+        <p id="${id}-text"></p></div><div class="buttons"></div>`;
       dialog.querySelector('h2').textContent = caption;
       dialog.querySelector('p').textContent = text;
       const row = dialog.querySelector('.buttons');
@@ -571,7 +543,8 @@
     input.value = '';
     const upper = () => {
       const at = input.selectionStart;
-      input.value = input.value.toUpperCase();
+      // Only a to z: any other letter's capital may be other letters (ß is SS).
+      input.value = input.value.replace(/[a-z]+/g, (letters) => letters.toUpperCase());
       input.setSelectionRange(at, at);
     };
     input.addEventListener('input', upper);
@@ -765,9 +738,12 @@
     if (canvas && !anyDialogOpen()) canvas.focus({ preventScroll: true });
   }
 
-  // The time from a key to the frame that shows it, for the benchmark.
+  // The time from a key to the frame that shows it, for the benchmark, which asks for
+  // it in the address (#timing); a player's keys would only pile up entries.
+  const timingKeys = location.hash === '#timing';
   let keyCount = 0;
   function markFrame(startTime) {
+    if (!timingKeys) return;
     const id = ++keyCount;
     // The key's own work, drawing included, apart from the browser's frame.
     performance.measure('tarnwick-key-handled', { start: startTime, end: performance.now() });

@@ -28,6 +28,29 @@ const spriteNames = ['Letters', 'LetterBar', 'LetterBarL', 'LetterBarR', 'CRSRHZ
   'Pointer', 'TopBar', 'BotBar', 'LftBar', 'RgtBar', 'ClockGame', 'ClockWord', 'Spacer',
   'BackG'];
 
+// The page's Content-Security-Policy, as a meta tag so that any static server carries
+// it: only our own files, the inline script and style by their hashes, style
+// attributes (the help's) by theirs, and no plugins, base or form targets. serve.mjs
+// sends the same as a header, with frame-ancestors, which a meta tag cannot carry.
+function withPolicy(html, { program }) {
+  const hashOf = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  const inline = (pattern) => [...html.matchAll(pattern)].map((match) => match[1]);
+  const scripts = inline(/<script>([\s\S]*?)<\/script>/g);
+  const styles = inline(/<style>([\s\S]*?)<\/style>/g);
+  const attributes = [...new Set(inline(/ style="([^"]*)"/g))];
+  if (attributes.some((value) => value.includes('&'))) throw new Error('a style attribute with an entity');
+  const scriptSources = program ? ["'self'", "'wasm-unsafe-eval'", ...scripts.map(hashOf)]
+    : scripts.length ? scripts.map(hashOf) : ["'none'"];
+  const styleSources = ["'self'", ...styles.map(hashOf)];
+  if (attributes.length) styleSources.push("'unsafe-hashes'", ...attributes.map(hashOf));
+  const policy = [`default-src 'self'`, `script-src ${scriptSources.join(' ')}`,
+    `style-src ${styleSources.join(' ')}`, `object-src 'none'`, `base-uri 'none'`,
+    `form-action 'none'`].join('; ');
+  const charset = '<meta charset="utf-8">';
+  if (!html.includes(charset)) throw new Error('a page without <meta charset="utf-8"> for the policy to follow');
+  return html.replace(charset, () => `${charset}\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
+}
+
 const written = [];
 function write(name, bytes) {
   const target = path.join(dist, name);
@@ -61,12 +84,13 @@ for (const file of ['dic3.dat', 'dic4.dat', 'dic5.dat', 'dic6.dat', 'dic7.dat', 
 }
 
 const help = rtfToHtml(fs.readFileSync(path.join(source, 'data/Tarnwick.hlp')));
-write('help.html', help);
+write('help.html', withPolicy(help, { program: false }));
 
 copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
+const programName = `tarnwick.js?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, 'tarnwick.js'))).digest('hex').slice(0, 16)}`;
 const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
   .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
 // The style and the page's script go inside index.html: two requests fewer before
@@ -74,11 +98,13 @@ const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
 const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
 const index = fs.readFileSync(path.join(page, 'index.html'), 'utf8')
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`);
-if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
-  throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
+  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`)
+  // The program by its contents' name, so that no cache can pair a new page with an old one.
+  .replace('<script src="tarnwick.js" async></script>', () => `<script src="${programName}" async></script>`);
+if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"') || !index.includes(programName)) {
+  throw new Error('index.html no longer names tarnwick.css, game.js and tarnwick.js as the assembler expects');
 }
-write('index.html', index);
+write('index.html', withPolicy(index, { program: true }));
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');
 
 // The service worker keeps every file above; its version changes with their bytes.
@@ -91,7 +117,8 @@ for (const name of files) {
 const version = hash.digest('hex').slice(0, 16);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
-  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
+  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')
+    .map((f) => (f === 'tarnwick.js' ? programName : f))]));
 write('sw.js', worker);
 
 let total = 0;

@@ -1,7 +1,8 @@
 // A static server for dist/web on this machine only:
 //   node serve.mjs DIR [PORT]     (PORT 0 or none: a free port)
 // Prints the address once it listens. No caching headers of its own: the page's
-// service worker keeps the files for offline play.
+// service worker keeps the files for offline play. A page's Content-Security-Policy
+// goes out as a header too, with frame-ancestors, which its meta tag cannot carry.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -35,11 +36,18 @@ const server = http.createServer((request, response) => {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    response.writeHead(200, {
+    const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Content-Length': stat.size,
       'Cache-Control': 'no-cache',
-    });
+      'X-Content-Type-Options': 'nosniff',
+    };
+    if (path.extname(file) === '.html') {
+      const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/
+        .exec(fs.readFileSync(file, 'utf8'));
+      headers['Content-Security-Policy'] = `${policy ? `${policy[1]}; ` : ''}frame-ancestors 'none'`;
+    }
+    response.writeHead(200, headers);
     if (request.method === 'HEAD') {
       response.end();
       return;
