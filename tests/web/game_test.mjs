@@ -480,19 +480,19 @@ test('a write the browser cannot keep is reported, loses what was kept, and play
 test('sounds: after the first key, one cue at a time, silenced by New puzzle, none with sound off', async ({ page, url }) => {
   await openGame(page, url);
   const sound = () => page.evaluate(() => ({
-    last: window.tarnwick.sounds.lastPlayed || 0, playing: window.tarnwick.sounds.playing !== null,
+    last: window.tarnwickProbe.sounds.lastPlayed || 0, playing: window.tarnwickProbe.sounds.playing !== null,
   }));
   equal(await sound(), { last: 0, playing: false }, 'nothing heard before a key or a click');
   await press(page, 'F1');
-  await waitFor(() => page.evaluate(() => window.tarnwick.sounds.context &&
-    window.tarnwick.sounds.context.state === 'running' && Object.keys(window.tarnwick.sounds.buffers).length === 6),
+  await waitFor(() => page.evaluate(() => window.tarnwickProbe.sounds.context &&
+    window.tarnwickProbe.sounds.context.state === 'running' && Object.keys(window.tarnwickProbe.sounds.buffers).length === 6),
   'the sounds to be ready', 10000);
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 706, playing: true }, 'the refused guess sounds');
   await press(page, 'F1');
   equal((await sound()).playing, false, 'New puzzle silences it');
   await setOptions(page, { sound: false });
-  await page.evaluate(() => { window.tarnwick.sounds.lastPlayed = 0; });
+  await page.evaluate(() => { window.tarnwickProbe.sounds.lastPlayed = 0; });
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 0, playing: false }, 'nothing with sound off');
 });
@@ -508,7 +508,7 @@ test('a newer shipped dictionary keeps the words the player added to the old one
     record['dic5.dat'] = oldList.length;
     FS.writeFile('/tarnwick/data/shipped.json', JSON.stringify(record));
     window.tarnwick.persist();
-    await window.tarnwick.saved();
+    await window.tarnwickProbe.saved();
   }, shipped.toString('latin1', 0, 500));
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
@@ -546,7 +546,7 @@ test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page
 
 test('crisp on a high-density screen: the picture at twice the pixels', async ({ page, url }) => {
   await openGame(page, url);
-  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwick.scale()]);
+  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwickProbe.scale()]);
   equal(size, [1324, 2], 'canvas resolution');
   // A board square is its bitmap tile with every pixel doubled.
   const pixels = await page.evaluate(() => {
