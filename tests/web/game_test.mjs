@@ -210,6 +210,76 @@ test('a reload keeps the options, the game log and an added word', async ({ page
   equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word kept');
 });
 
+// The copy of a data folder file in the browser's storage, as text; null when none.
+function storedFile(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }), '/tarnwick/data/' + name);
+}
+
+async function reloadGame(page) {
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+}
+
+test('each kind of write reaches the browser storage by itself, and a reload right after finds it', async ({ page, url }) => {
+  await openGame(page, url);
+  // Options accepted, and the log line of a solved puzzle.
+  await setOptions(page, { ...SMALL, sound: false, quit: false });
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the new puzzle');
+  await waitFor(async () => /Size=3/.test(await storedFile(page, 'Tarnwick.ini')), 'the options stored');
+  await reloadGame(page);
+  await press(page, 'F3');
+  equal(await page.evaluate(() => [document.querySelector('#options input[name="size"]:checked').value,
+    document.querySelector('#options form').quit.checked]), ['3', false], 'options after the reload');
+  await press(page, 'Escape');
+  await press(page, 'F1');
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the same puzzle of the options');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await enterRow(page, word);
+    await press(page, 'ArrowDown');
+  }
+  await waitFor(async () => /DEW dune fare towel/.test(await storedFile(page, 'twgamelog.txt')), 'the log line stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'log line after the reload');
+
+  // The log cleared.
+  await page.locator('#log').getByRole('button', { name: 'Clear Log', exact: true }).click();
+  await waitForBox(page);
+  await answerBox(page, 'Yes');
+  await waitFor(async () => (await storedFile(page, 'twgamelog.txt')) === '', 'the empty log stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  equal(await page.inputValue('#log-text'), '', 'the log stays cleared after the reload');
+  await press(page, 'Escape');
+
+  // A word added.
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "ZYZZQ has been added to tarnwick's 5 letter word dictionary.", 'added');
+  await waitFor(async () => /zyzzq$/.test(await storedFile(page, 'dic5.dat')), 'the word stored');
+  await reloadGame(page);
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word after the reload');
+}, { timeout: 90000 });
+
 test('options dialog: texts, the choices that cannot be made, Escape discards', async ({ page, url }) => {
   await openGame(page, url);
   await press(page, 'F3');

@@ -81,7 +81,6 @@ function endGame(reason) {
   }
   setTitle(reason === 'fatal' ? 'Tarnwick has stopped.' : 'Tarnwick has ended.');
   setStatus('Reload the page to play again.');
-  persist();
   if (reason !== 'fatal') window.close();
 }
 

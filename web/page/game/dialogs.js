@@ -94,11 +94,10 @@ function runDialog(dialog, actions, escapeAction, enterAction) {
   };
 }
 
-// Closing a dialog of a command: the clocks may run again, and what it wrote is saved.
+// Closing a dialog of a command: the clocks may run again.
 function finishCommand(close) {
   close();
   Module._WebModalClosed();
-  persist();
   focusBoard();
 }
 
@@ -143,7 +142,6 @@ function openDictionary() {
       if (busy) return;
       busy = true;
       const message = Module.ccall('WebAddWord', 'string', ['string'], [input.value]);
-      persist();
       if (message) await showBox(message, 'Tarnwick', Msg.IconExclamation);
       input.value = '';
       input.focus();

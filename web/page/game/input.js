@@ -46,7 +46,6 @@ function onKeyDown(event) {
   if (handled) {
     event.preventDefault();
     markFrame(event.timeStamp);
-    if (event.key === 'Enter') persist();
   }
 }
 
@@ -81,7 +80,6 @@ function setUpInput() {
       if (!game.ready || game.ended || anyDialogOpen()) return;
       if (key.dataset.char !== undefined) {
         Module._WebCharacter(key.dataset.char === '\r' ? 13 : key.dataset.char.charCodeAt(0));
-        if (key.dataset.char === '\r') persist();
       } else {
         Module._WebKeyDown(Number(key.dataset.key));
       }
@@ -105,12 +103,10 @@ function setUpInput() {
   });
   window.addEventListener('pagehide', () => {
     if (game.ready) Module._WebLeaving();
-    persist();
   });
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden' && game.ready) {
       Module._WebLeaving();
-      persist();
     }
   });
 }

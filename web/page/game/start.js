@@ -22,7 +22,6 @@ async function start() {
     setUpInput();
     focusBoard();
   }
-  persist();
   reportStorageAtStart();
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

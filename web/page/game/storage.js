@@ -1,5 +1,6 @@
 // The data folder in the browser's storage: the shipped files installed into it,
-// read back at start-up, and saved when the C++ side asks.
+// read back at start-up, and saved when the C++ side's file seam has written a
+// data file (PagePersist), the one place the page saves.
 
 // Where the data folder records how long each shipped dictionary was when it was
 // installed, so that a newer list keeps the words the player added after it.
@@ -137,6 +138,8 @@ async function openDataFolder() {
   const error = await syncFiles(true);
   if (error) storage.failed = true;  // nothing could be read: start afresh
   installShippedFiles(files);
+  // The page's own write; every later one is the C++ side's, which asks for its save.
+  persist();
   FS.chdir('/tarnwick');
 }
 
