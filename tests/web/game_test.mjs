@@ -210,6 +210,76 @@ test('a reload keeps the options, the game log and an added word', async ({ page
   equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word kept');
 });
 
+// The copy of a data folder file in the browser's storage, as text; null when none.
+function storedFile(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }), '/tarnwick/data/' + name);
+}
+
+async function reloadGame(page) {
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+}
+
+test('each kind of write reaches the browser storage by itself, and a reload right after finds it', async ({ page, url }) => {
+  await openGame(page, url);
+  // Options accepted, and the log line of a solved puzzle.
+  await setOptions(page, { ...SMALL, sound: false, quit: false });
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the new puzzle');
+  await waitFor(async () => /Size=3/.test(await storedFile(page, 'Tarnwick.ini')), 'the options stored');
+  await reloadGame(page);
+  await press(page, 'F3');
+  equal(await page.evaluate(() => [document.querySelector('#options input[name="size"]:checked').value,
+    document.querySelector('#options form').quit.checked]), ['3', false], 'options after the reload');
+  await press(page, 'Escape');
+  await press(page, 'F1');
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the same puzzle of the options');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await enterRow(page, word);
+    await press(page, 'ArrowDown');
+  }
+  await waitFor(async () => /DEW dune fare towel/.test(await storedFile(page, 'twgamelog.txt')), 'the log line stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'log line after the reload');
+
+  // The log cleared.
+  await page.locator('#log').getByRole('button', { name: 'Clear Log', exact: true }).click();
+  await waitForBox(page);
+  await answerBox(page, 'Yes');
+  await waitFor(async () => (await storedFile(page, 'twgamelog.txt')) === '', 'the empty log stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  equal(await page.inputValue('#log-text'), '', 'the log stays cleared after the reload');
+  await press(page, 'Escape');
+
+  // A word added.
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "ZYZZQ has been added to tarnwick's 5 letter word dictionary.", 'added');
+  await waitFor(async () => /zyzzq$/.test(await storedFile(page, 'dic5.dat')), 'the word stored');
+  await reloadGame(page);
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word after the reload');
+}, { timeout: 90000 });
+
 test('options dialog: texts, the choices that cannot be made, Escape discards', async ({ page, url }) => {
   await openGame(page, url);
   await press(page, 'F3');
@@ -480,19 +550,19 @@ test('a write the browser cannot keep is reported, loses what was kept, and play
 test('sounds: after the first key, one cue at a time, silenced by New puzzle, none with sound off', async ({ page, url }) => {
   await openGame(page, url);
   const sound = () => page.evaluate(() => ({
-    last: window.tarnwick.sounds.lastPlayed || 0, playing: window.tarnwick.sounds.playing !== null,
+    last: window.tarnwickProbe.sounds.lastPlayed || 0, playing: window.tarnwickProbe.sounds.playing !== null,
   }));
   equal(await sound(), { last: 0, playing: false }, 'nothing heard before a key or a click');
   await press(page, 'F1');
-  await waitFor(() => page.evaluate(() => window.tarnwick.sounds.context &&
-    window.tarnwick.sounds.context.state === 'running' && Object.keys(window.tarnwick.sounds.buffers).length === 6),
+  await waitFor(() => page.evaluate(() => window.tarnwickProbe.sounds.context &&
+    window.tarnwickProbe.sounds.context.state === 'running' && Object.keys(window.tarnwickProbe.sounds.buffers).length === 6),
   'the sounds to be ready', 10000);
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 706, playing: true }, 'the refused guess sounds');
   await press(page, 'F1');
   equal((await sound()).playing, false, 'New puzzle silences it');
   await setOptions(page, { sound: false });
-  await page.evaluate(() => { window.tarnwick.sounds.lastPlayed = 0; });
+  await page.evaluate(() => { window.tarnwickProbe.sounds.lastPlayed = 0; });
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 0, playing: false }, 'nothing with sound off');
 });
@@ -508,7 +578,7 @@ test('a newer shipped dictionary keeps the words the player added to the old one
     record['dic5.dat'] = oldList.length;
     FS.writeFile('/tarnwick/data/shipped.json', JSON.stringify(record));
     window.tarnwick.persist();
-    await window.tarnwick.saved();
+    await window.tarnwickProbe.saved();
   }, shipped.toString('latin1', 0, 500));
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
@@ -546,7 +616,7 @@ test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page
 
 test('crisp on a high-density screen: the picture at twice the pixels', async ({ page, url }) => {
   await openGame(page, url);
-  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwick.scale()]);
+  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwickProbe.scale()]);
   equal(size, [1324, 2], 'canvas resolution');
   // A board square is its bitmap tile with every pixel doubled.
   const pixels = await page.evaluate(() => {

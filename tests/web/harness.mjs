@@ -144,8 +144,8 @@ export async function openGame(page, url) {
 export const title = (page) => page.evaluate(() => document.title);
 export const messageLine = (page) => page.evaluate(() => document.getElementById('message').textContent);
 export const statusLine = (page) => page.evaluate(() => document.getElementById('status').textContent);
-export const clockRunning = (page) => page.evaluate(() => window.tarnwick.clockRunning());
-export const saved = (page) => page.evaluate(() => window.tarnwick.saved());
+export const clockRunning = (page) => page.evaluate(() => window.tarnwickProbe.clockRunning());
+export const saved = (page) => page.evaluate(() => window.tarnwickProbe.saved());
 
 export async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);

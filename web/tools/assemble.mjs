@@ -91,7 +91,13 @@ copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
 const programName = `tarnwick.js?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, 'tarnwick.js'))).digest('hex').slice(0, 16)}`;
-const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
+// The page's script: its modules (web/page/game/) in one closure, in this order;
+// each names what it shares, and start.js, last, runs the page.
+const gameModules = ['constants', 'loading', 'canvas', 'sounds', 'storage', 'dialogs', 'menus',
+  'input', 'bridge', 'probe', 'start'];
+const gameScript = ["'use strict';", '(function () {',
+  ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
+  '})();', ''].join('\n')
   .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.

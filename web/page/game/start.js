@@ -1,0 +1,39 @@
+// Start-up: the first picture as soon as the program and the bitmaps are there, then
+// the data folder, the game, and what can wait.
+
+async function start() {
+  await domReady;
+  setUpCanvas();
+  const [bitmap] = await Promise.all([spriteSheet, runtime]);
+  view.sheet = bitmap;
+  fitCanvas();
+  Module._WebShowFirstPicture();
+  view.drawnOnce = true;
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark('tarnwick-first-board');
+    channel.port2.postMessage(null);
+  });
+
+  setUpMenus();
+  await openDataFolder();
+  if (Module._WebStart() === 1) {
+    game.ready = true;
+    setUpInput();
+    focusBoard();
+  }
+  reportStorageAtStart();
+  document.body.dataset.ready = game.ready ? 'yes' : 'ended';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+function cannotStart(error) {
+  console.error(error);
+  domReady.then(() => {
+    document.getElementById('status').textContent = `Tarnwick could not start in this browser: ${error}`;
+  });
+}
+
+start().catch(cannotStart);
