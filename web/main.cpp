@@ -52,6 +52,22 @@ EMSCRIPTEN_KEEPALIVE void WebInstallShippedFiles(const char* shippedFolder, cons
     InstallShippedFiles(shippedFolder, dataFolder);
 }
 
+// Another tab plays now: this one's clocks stand still as under a dialog.
+EMSCRIPTEN_KEEPALIVE void WebFilesTaken() { OpenModal(); }
+
+// This tab plays again, on the saved files as the other tab left them: the options,
+// the word lists and the log are read again.
+EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
+    Settings = ReadSettingsAtStartUp();
+    SettingsWereRead();
+    EnsureGameLog();
+    if (!ReloadDictionary()) {
+        EndGame("fatal");
+        return;
+    }
+    CloseModal();
+}
+
 // Start-up once the data folder is in place (working directory set by the page).
 // Returns 1 when the game can be played, 0 when it has ended (a missing file).
 EMSCRIPTEN_KEEPALIVE int WebStart() {

@@ -93,7 +93,7 @@ const page = path.join(source, 'web/page');
 const programName = `tarnwick.js?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, 'tarnwick.js'))).digest('hex').slice(0, 16)}`;
 // The page's script: its modules (web/page/game/) in one closure, in this order;
 // each names what it shares, and start.js, last, runs the page.
-const gameModules = ['constants', 'loading', 'canvas', 'sounds', 'storage', 'dialogs', 'menus',
+const gameModules = ['constants', 'loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
   'input', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),

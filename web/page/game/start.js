@@ -16,17 +16,40 @@ async function start() {
   });
 
   setUpMenus();
-  await openDataFolder();
+  setUpElsewhere();
+  const [files] = await Promise.all([shippedFiles, openDataFolder()]);
+  latestShippedFiles = files;
+  if (await claimGame()) {
+    await beginGame();
+  } else {
+    showElsewhere(true);
+    document.body.dataset.ready = 'waiting';
+  }
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+// The shipped files as fetched, installed again whenever this tab reads the saved ones.
+let latestShippedFiles = [];
+
+// The game itself, once this tab plays: the saved files, the shipped ones, start-up.
+async function beginGame() {
+  await loadStoredFiles();
+  installShippedFiles(latestShippedFiles);
+  tabs.started = true;
   if (Module._WebStart() === 1) {
     game.ready = true;
     setUpInput();
     focusBoard();
   }
-  reportStorageAtStart();
-  document.body.dataset.ready = game.ready ? 'yes' : 'ended';
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  persist();
+  reportStorage();
+  if (tabs.unguarded) {
+    notice('This browser cannot tell Tarnwick whether it is open in another tab. Play in one tab ' +
+      'at a time: two tabs would overwrite each other\'s games.');
   }
+  document.body.dataset.ready = game.ready ? 'yes' : 'ended';
 }
 
 function cannotStart(error) {
