@@ -131,12 +131,14 @@ void ClockTick(int32_t timerId) {
 }
 
 void FinishPuzzle() {
+    // The line first: in the browser the page can be closed at any moment, and the
+    // write is what asks for the save.
+    AppendGameLog(PuzzleForTheLog());
     StopClockTimer();
     GameState.running = 0;
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
-    AppendGameLog(PuzzleForTheLog());
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();

@@ -5,7 +5,7 @@ import path from 'node:path';
 
 import {
   answerBox, boxes, check, clockRunning, equal, messageLine, openGame, press, root,
-  saved, setOptions, snapshot, statusLine, test, title, type, waitFor, waitForBox,
+  saved, setOptions, snapshot, statusLine, storedFile, test, title, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 // The puzzle of 3 words of 4 to 5 letters: DUNE, FARE, TOWEL with the key word DEW,
@@ -209,24 +209,6 @@ test('a reload keeps the options, the game log and an added word', async ({ page
   await press(page, 'Enter');
   equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word kept');
 });
-
-// The copy of a data folder file in the browser's storage, as text; null when none.
-function storedFile(page, name) {
-  return page.evaluate((key) => new Promise((resolve) => {
-    const open = indexedDB.open('/tarnwick/data');
-    open.onerror = () => resolve(null);
-    open.onsuccess = () => {
-      const db = open.result;
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        db.close();
-        const contents = get.result && get.result.contents;
-        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
-      };
-      get.onerror = () => { db.close(); resolve(null); };
-    };
-  }), '/tarnwick/data/' + name);
-}
 
 async function reloadGame(page) {
   await page.reload();
@@ -513,16 +495,6 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
   check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'logged');
 }, { context: { hasTouch: true, isMobile: true, viewport: { width: 800, height: 900 } } });
-
-test('a second tab is told that it does not save, and leaves the first one\'s log alone', async ({ context, page, url }) => {
-  await openGame(page, url);
-  const second = await context.newPage();
-  await openGame(second, url);
-  const box = await waitForBox(second);
-  check(box.text.startsWith('Tarnwick is open in another tab or window.'), `second tab told: ${box.text}`);
-  equal(await boxes(page), [], 'the first tab is not');
-  await second.close();
-});
 
 test('a write the browser cannot keep is reported, loses what was kept, and play goes on', async ({ page, url }) => {
   await openGame(page, url);

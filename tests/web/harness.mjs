@@ -190,6 +190,24 @@ export async function setOptions(page, { size, range, sound, dictionary, quit })
   await waitFor(() => dialog.evaluate((d) => !d.open), 'the options dialog to close');
 }
 
+// The copy of a data folder file in the browser's storage, as text; null when none.
+export function storedFile(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }), '/tarnwick/data/' + name);
+}
+
 // --- The picture, read from the canvas and told apart by the committed bitmaps ------
 
 const bitmaps = {};

@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  answerBox, check, dist, equal, openGame, press, root, test, waitFor, waitForBox,
+  answerBox, boxes, CHROMIUM_FLAGS, check, dist, equal, openGame, press, root, saved, setOptions,
+  snapshot, storedFile, test, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 const NOT_LETTERS = 'Only the letters A to Z can be used in a word.';
@@ -229,5 +230,251 @@ test('a new version arrives whole through a server that sends no Cache-Control, 
   } finally {
     server.stop();
     fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}, { timeout: 120000 });
+
+// --- Saving: one tab at a time, failures told at once, damage left alone ---------------
+
+// The puzzle of 3 words of 4 to 5 letters (DUNE, FARE, TOWEL, key word DEW); F1 with
+// these options gives it again.
+const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
+const SOLVED_LINE = /DEW dune fare towel/g;
+
+async function playSmallPuzzle(page, { last = true } = {}) {
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the puzzle');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await type(page, word);
+    if (word === 'towel' && !last) return;
+    await press(page, 'Enter', 'ArrowDown');
+  }
+}
+
+async function addWord(page, word) {
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill(word);
+  await press(page, 'Enter');
+  const { text } = await waitForBox(page);
+  await answerBox(page, 'OK');
+  await page.click('#dictionary .buttons button[value="close"]');
+  return text;
+}
+
+async function logText(page) {
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  const text = await page.inputValue('#log-text');
+  await press(page, 'Escape');
+  return text;
+}
+
+const solvedLines = async (page) => (await logText(page)).match(SOLVED_LINE)?.length || 0;
+const elsewhereShown = (page) => page.evaluate(() => document.getElementById('elsewhere').open);
+
+// Both tabs play in turn; afterwards a fresh tab finds both games and both words.
+async function twoTabs({ context, page }, address) {
+  await openGame(page, address);
+  const second = await context.newPage();
+  await openGame(second, address);
+  await waitFor(() => elsewhereShown(second), 'the notice over the second tab');
+  check((await second.textContent('#elsewhere')).includes('Tarnwick is open in another tab.'), 'its text');
+  check(!(await elsewhereShown(page)), 'the first tab plays');
+
+  await setOptions(page, SMALL);
+  await playSmallPuzzle(page);
+  equal(await addWord(page, 'zyzzq'), "ZYZZQ has been added to tarnwick's 5 letter word dictionary.", 'first word');
+
+  await second.click('#elsewhere button');
+  await waitFor(() => elsewhereShown(page), 'the first tab to stand aside');
+  await waitFor(async () => !(await elsewhereShown(second)) &&
+    (await second.evaluate(() => document.body.dataset.ready)) === 'yes', 'the second tab to play');
+  // It plays on what the first one saved.
+  equal(await solvedLines(second), 1, 'the first game, in the second tab');
+  equal(await addWord(second, 'zyzzq'), "That word is already in tarnwick's dictionary.", 'the first word there');
+  await press(second, 'F1');
+  await playSmallPuzzle(second);
+  equal(await addWord(second, 'qajaq'), "QAJAQ has been added to tarnwick's 5 letter word dictionary.", 'second word');
+
+  // The second closes: the first takes over by itself, and reads what was saved.
+  await second.close({ runBeforeUnload: true });
+  await waitFor(async () => !(await elsewhereShown(page)), 'the first tab to play again', 10000);
+  equal(await solvedLines(page), 2, 'both games, back in the first tab');
+  equal(await addWord(page, 'qajaq'), "That word is already in tarnwick's dictionary.", 'the second word there');
+  await page.close({ runBeforeUnload: true });
+
+  const fresh = await context.newPage();
+  await openGame(fresh, address);
+  equal(await solvedLines(fresh), 2, 'both games after both tabs closed');
+  for (const word of ['zyzzq', 'qajaq']) {
+    equal(await addWord(fresh, word), "That word is already in tarnwick's dictionary.", `${word} after both tabs closed`);
+  }
+}
+
+test('two tabs on localhost: one plays at a time, and every game and word is kept', async (args) => {
+  await twoTabs(args, args.url);
+}, { timeout: 120000 });
+
+test('two tabs on a plain http address, without Web Locks: the same', async (args) => {
+  const address = args.url.replace('localhost', 'tarnwick.test');
+  await args.page.goto(address);
+  equal(await args.page.evaluate(() => [isSecureContext, 'locks' in navigator]), [false, false], 'no Web Locks here');
+  await twoTabs(args, address);
+}, { timeout: 120000, context: { args: [...CHROMIUM_FLAGS, '--host-resolver-rules=MAP tarnwick.test 127.0.0.1'] } });
+
+test('a full storage is told within a second, and what it refused is saved once there is room', async ({ context, page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await saved(page);
+  const origin = new URL(url).origin;
+  const devtools = await context.newCDPSession(page);
+  const usage = await page.evaluate(() => navigator.storage.estimate().then((estimate) => estimate.usage));
+  await devtools.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 16 });
+  await playSmallPuzzle(page, { last: false });
+  const solvedAt = Date.now();
+  await press(page, 'Enter');
+  const box = await waitFor(async () => (await boxes(page))[0], 'the notice', 1000);
+  check(box.text.startsWith('Tarnwick could not save'), `told: ${box.text}`);
+  check(Date.now() - solvedAt < 1000, `told after ${Date.now() - solvedAt} ms`);
+  await answerBox(page, 'OK');
+
+  // Room again: the next write saves the line that could not be, with its own.
+  await devtools.send('Storage.overrideQuotaForOrigin', { origin });
+  await press(page, 'F1');
+  await playSmallPuzzle(page);
+  await saved(page);
+  equal(await boxes(page), [], 'no second notice');
+  equal((await storedFile(page, 'twgamelog.txt')).match(SOLVED_LINE)?.length, 2, 'both lines stored');
+  await page.reload();
+  await openGame(page, url);
+  equal(await solvedLines(page), 2, 'both lines after a reload');
+}, { timeout: 90000 });
+
+// A stored record as the page sees it, and one put in its place.
+function describeRecord(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        open.result.close();
+        const record = get.result;
+        resolve(record && {
+          mode: record.mode,
+          contents: record.contents instanceof Uint8Array ? new TextDecoder('latin1').decode(record.contents) : record.contents,
+        });
+      };
+    };
+  }), `/tarnwick/data/${name}`);
+}
+
+function changeRecord(page, name, change) {
+  return page.evaluate(([key, { drop, set, text }]) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      const get = store.get(key);
+      get.onsuccess = () => {
+        const record = get.result || { timestamp: new Date(), mode: 33206 };
+        for (const field of drop || []) delete record[field];
+        Object.assign(record, set || {});
+        if (text !== undefined) record.contents = new TextEncoder().encode(text);
+        store.put(record, key);
+      };
+      transaction.oncomplete = () => {
+        open.result.close();
+        resolve();
+      };
+    };
+  }), [`/tarnwick/data/${name}`, change]);
+}
+
+test('a damaged stored record is told once, played around and never written over', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await playSmallPuzzle(page);
+  equal(await addWord(page, 'qajaqs'), "QAJAQS has been added to tarnwick's 6 letter word dictionary.", 'a word of 6');
+  await saved(page);
+  const reopen = async () => {
+    await page.reload();
+    await openGame(page, url);
+  };
+
+  // What the file library kept beside the bytes may be missing or odd: the bytes are read.
+  for (const change of [{ set: { mode: 0 } }, { drop: ['timestamp'] }, { set: { timestamp: null } },
+    { set: { timestamp: 'yesterday' } }]) {
+    const before = await solvedLines(page);
+    await changeRecord(page, 'twgamelog.txt', change);
+    await changeRecord(page, 'Tarnwick.ini', change);
+    await reopen();
+    equal(await boxes(page), [], `no notice for ${JSON.stringify(change)}`);
+    equal(await solvedLines(page), before, `the log read with ${JSON.stringify(change)}`);
+    await press(page, 'F1');
+    await playSmallPuzzle(page);
+    await saved(page);
+    equal((await storedFile(page, 'twgamelog.txt')).match(SOLVED_LINE)?.length, before + 1,
+      `the old lines kept with ${JSON.stringify(change)}`);
+  }
+
+  // Bytes that are not bytes: told once, the game goes on, the record stays as it was.
+  for (const [name, damage] of [['twgamelog.txt', { set: { contents: 'DEW dune fare towel' } }],
+    ['Tarnwick.ini', { drop: ['contents'] }]]) {
+    await changeRecord(page, name, damage);
+    const damaged = await describeRecord(page, name);
+    await reopen();
+    const box = await waitForBox(page);
+    check(box.text.startsWith('Tarnwick could not read') && box.text.includes(name), `told: ${box.text}`);
+    await answerBox(page, 'OK');
+    await setOptions(page, { ...SMALL, range: '3-4' });
+    await press(page, 'F1');
+    await saved(page);
+    equal(await boxes(page), [], `told once about ${name}`);
+    equal(await describeRecord(page, name), damaged, `${name} not written over`);
+  }
+
+  // A damaged record of the shipped lists' lengths is no record: no list doubles, and
+  // the player's words stay.
+  const shipped = fs.statSync(path.join(root, 'data/dic5.dat')).size;
+  await changeRecord(page, 'shipped.json', { text: '{"dic5.dat":3,"dic6.dat":"x"}' });
+  await reopen();
+  equal((await storedFile(page, 'dic5.dat')).length, shipped, 'dic5.dat as shipped, not twice over');
+  equal(await addWord(page, 'qajaqs'), "That word is already in tarnwick's dictionary.", 'the word of 6 kept');
+  equal(await addWord(page, 'lathy'), "LATHY has been added to tarnwick's 5 letter word dictionary.", 'words of 5 taken');
+}, { timeout: 150000 });
+
+test('the browser is asked to keep the site data once a game or a word is worth keeping', async ({ context, page, url }) => {
+  await context.addInitScript(() => {
+    window.keepAsked = 0;
+    navigator.storage.persist = () => {
+      window.keepAsked += 1;
+      return Promise.resolve(true);
+    };
+  });
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await saved(page);
+  equal(await page.evaluate(() => window.keepAsked), 0, 'not for the options');
+  await playSmallPuzzle(page);
+  await saved(page);
+  equal(await page.evaluate(() => window.keepAsked), 1, 'once a game is logged');
+  await addWord(page, 'zyzzq');
+  await saved(page);
+  equal(await page.evaluate(() => window.keepAsked), 1, 'and only once');
+  const help = await page.request.get(`${url}help.html`);
+  check(/site data/.test(await help.text()), 'the help says what the browser does with site data');
+});
+
+test('closing the tab right after the solving Enter keeps the log line', async ({ context, page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await saved(page);
+  let tab = page;
+  for (let round = 1; round <= 4; round++) {
+    await press(tab, 'F1');
+    await playSmallPuzzle(tab, { last: false });
+    await press(tab, 'Enter');
+    await tab.close();
+    tab = await context.newPage();
+    await openGame(tab, url);
+    equal(await solvedLines(tab), round, `lines after round ${round}`);
   }
 }, { timeout: 120000 });
