@@ -320,14 +320,31 @@ test('two tabs on a plain http address, without Web Locks: the same', async (arg
   await twoTabs(args, address);
 }, { timeout: 120000, context: { args: [...CHROMIUM_FLAGS, '--host-resolver-rules=MAP tarnwick.test 127.0.0.1'] } });
 
+// The storage refuses writes as Chromium does when the quota is used up: the write
+// transaction aborts (QuotaExceededError) and no error event is fired. (The devtools'
+// quota override no longer takes effect in this Chromium.)
+function fillableStorage() {
+  window.storageFull = false;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    const request = put.apply(this, args);
+    const transaction = this.transaction;
+    if (window.storageFull && !transaction.refused) {
+      transaction.refused = true;
+      transaction.addEventListener('error', (event) => event.stopImmediatePropagation(), true);
+      transaction.commit = () => {};
+      queueMicrotask(() => transaction.abort());
+    }
+    return request;
+  };
+}
+
 test('a full storage is told within a second, and what it refused is saved once there is room', async ({ context, page, url }) => {
+  await context.addInitScript(fillableStorage);
   await openGame(page, url);
   await setOptions(page, SMALL);
   await saved(page);
-  const origin = new URL(url).origin;
-  const devtools = await context.newCDPSession(page);
-  const usage = await page.evaluate(() => navigator.storage.estimate().then((estimate) => estimate.usage));
-  await devtools.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 16 });
+  await page.evaluate(() => { window.storageFull = true; });
   await playSmallPuzzle(page, { last: false });
   const solvedAt = Date.now();
   await press(page, 'Enter');
@@ -335,9 +352,10 @@ test('a full storage is told within a second, and what it refused is saved once 
   check(box.text.startsWith('Tarnwick could not save'), `told: ${box.text}`);
   check(Date.now() - solvedAt < 1000, `told after ${Date.now() - solvedAt} ms`);
   await answerBox(page, 'OK');
+  check(!/DEW/.test(await storedFile(page, 'twgamelog.txt')), 'the line is not stored yet');
 
   // Room again: the next write saves the line that could not be, with its own.
-  await devtools.send('Storage.overrideQuotaForOrigin', { origin });
+  await page.evaluate(() => { window.storageFull = false; });
   await press(page, 'F1');
   await playSmallPuzzle(page);
   await saved(page);
@@ -436,9 +454,12 @@ test('a damaged stored record is told once, played around and never written over
   const shipped = fs.statSync(path.join(root, 'data/dic5.dat')).size;
   await changeRecord(page, 'shipped.json', { text: '{"dic5.dat":3,"dic6.dat":"x"}' });
   await reopen();
+  // The damaged files are told again at each opening of the page, as they still are.
+  check((await waitForBox(page)).text.includes('Tarnwick.ini, twgamelog.txt'), 'told again after a reload');
+  await answerBox(page, 'OK');
   equal((await storedFile(page, 'dic5.dat')).length, shipped, 'dic5.dat as shipped, not twice over');
   equal(await addWord(page, 'qajaqs'), "That word is already in tarnwick's dictionary.", 'the word of 6 kept');
-  equal(await addWord(page, 'lathy'), "LATHY has been added to tarnwick's 5 letter word dictionary.", 'words of 5 taken');
+  equal(await addWord(page, 'qzxvj'), "QZXVJ has been added to tarnwick's 5 letter word dictionary.", 'words of 5 taken');
 }, { timeout: 150000 });
 
 test('the browser is asked to keep the site data once a game or a word is worth keeping', async ({ context, page, url }) => {

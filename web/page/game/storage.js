@@ -274,7 +274,9 @@ function reportStorage() {
   const damaged = [...storage.damaged].filter((name) => !storage.reportedDamage.has(name));
   if (damaged.length === 0) return;
   for (const name of damaged) storage.reportedDamage.add(name);
+  const one = damaged.length === 1;
   notice(`Tarnwick could not read ${damaged.join(', ')} from this browser's storage: what was saved ` +
-    'there is damaged.\nThe game goes on with what it uses when that file is new, and leaves the ' +
-    'saved copy as it is; what you change in it here is not saved.');
+    `there is damaged.\nThe game goes on as if ${one ? 'that file were' : 'those files were'} new, and ` +
+    `leaves the saved ${one ? 'copy' : 'copies'} as ${one ? 'it is' : 'they are'}; what you change in ` +
+    `${one ? 'it' : 'them'} here is not saved.`);
 }
