@@ -4,49 +4,27 @@
 
 #include <cstring>
 
-#include "core/game_flow.h"
 #include "core/game_state.h"
-#include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "web/page.h"
 #include "files/dictionary_append.h"
 #include "files/game_log.h"
 #include "files/settings_file.h"
 #include "files/text_viewer.h"
 #include "web/shell.h"
 
-namespace {
-
-// The settings when the dialog opened.
-SettingsRecord openedWith;
-
-// What the edit box holds at most; a longer text is cut.
-constexpr size_t WordEditLimit = 14;
-
-}  // namespace
-
-void OpenOptions() { openedWith = Settings; }
+void OpenOptions() { OptionsOpened(); }
 
 void AcceptOptions(const OptionsChoice& choice) {
-    SettingsRecord chosen = Settings;
-    chosen.dictionaryCheck = choice.dictionaryCheck != 0 ? 1 : 0;
-    chosen.soundOn = choice.soundOn != 0 ? 1 : 0;
-    chosen.askToQuit = choice.askToQuit != 0 ? 1 : 0;
-    if (choice.puzzleSize != 0) {
-        chosen.puzzleSize = choice.puzzleSize;
-    }
-    if (choice.shortestWord != 0 && choice.longestWord != 0) {
-        chosen.shortestWord = choice.shortestWord;
-        chosen.longestWord = choice.longestWord;
-    }
-    ApplyOptions(chosen, openedWith);
+    AcceptOptionsChoice(choice);
     // A page can be closed at any moment without a word: the options are kept now,
     // not only when the game ends.
     SaveSettings(Settings);
 }
 
 std::string AddDictionaryWord(const char* text) {
-    char word[WordEditLimit + 1] = {};
-    std::strncpy(word, text != nullptr ? text : "", WordEditLimit);
+    char word[DictionaryEditLimit + 1] = {};
+    std::strncpy(word, text != nullptr ? text : "", DictionaryEditLimit);
     return AddWordFromDialog(word);
 }
 
@@ -55,7 +33,7 @@ bool CloseDictionary() {
         return true;
     }
     // The failed reload has shown the missing-files message.
-    EndGame("fatal");
+    EndGame(PageEndFatal);
     return false;
 }
 

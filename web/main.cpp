@@ -2,17 +2,14 @@
 // key, tap, pointer move, menu command, clock tick and dialog button.
 #include <emscripten.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
-#include "core/shell_ops.h"
-#include "files/data_paths.h"
-#include "files/dictionary.h"
-#include "files/game_log.h"
-#include "files/product.h"
+#include "core/options.h"
+#include "core/startup.h"
+#include "core/texts.h"
 #include "files/settings_file.h"
 #include "web/board.h"
 #include "web/dialogs.h"
@@ -20,8 +17,6 @@
 #include "web/shell.h"
 
 namespace {
-
-constexpr char WelcomeWord[] = "TARNWICK";
 
 // Texts handed to the page stay valid until the next call that returns one.
 std::string handedText;
@@ -33,34 +28,30 @@ const char* Hand(std::string text) {
 
 }  // namespace
 
+// Start-up's steps of the window's own: the back buffer is built with the first
+// picture, and the page has no window to place and no font to make.
+void PrepareBackBuffer() {}
+void PlaceMainWindow() {}
+void PrepareClockFont() {}
+
 extern "C" {
 
 // The first picture, drawn as soon as the bitmaps are there: the empty board with
 // the welcome word in the entry line. Nothing of the data folder is needed yet.
 EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
-    std::memcpy(GameState.entry, WelcomeWord, sizeof WelcomeWord);
-    GameState.entryLength = static_cast<int32_t>(sizeof WelcomeWord - 1);
-    UpdateEntryHelpArea();
+    PutWelcomeWord();
     BuildBackBuffer();
     PaintPicture();
 }
 
 // Start-up once the data folder is in place (working directory set by the page).
-// Returns 1 when the game can be played, 0 when it has ended (a missing file).
+// Returns 1 when the game can be played, 0 when it has ended (data paths that would
+// not fit, a missing file).
 EMSCRIPTEN_KEEPALIVE int WebStart() {
-    BuildDataPaths();
-    Settings = ReadSettingsAtStartUp();
-    SettingsWereRead();
-    if (Settings.soundOn) {
-        PlayCue(StartUp);
-    }
-    EnsureGameLog();
-    if (!LoadDictionary()) {
-        EndGame("fatal");
+    if (!StartUpWindow() || !StartUpPlay()) {
+        EndGame(PageEndFatal);
         return 0;
     }
-    DrawGameClock();
-    DrawWordClock();
     return GameEnded() ? 0 : 1;
 }
 
@@ -114,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(""); }
+EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(PageEndExit); }
 
 // --- Dialogs ----------------------------------------------------------------------
 
@@ -125,9 +116,9 @@ EMSCRIPTEN_KEEPALIVE int WebOptionsOpened(int field) {
     if (field == 0) {
         OpenOptions();
     }
-    const int32_t values[] = {Settings.dictionaryCheck, Settings.soundOn, Settings.askToQuit,
-                              Settings.puzzleSize,      Settings.shortestWord,
-                              Settings.longestWord};
+    const OptionsChoice shown = OptionsShown();
+    const int32_t values[] = {shown.dictionaryCheck, shown.soundOn,      shown.askToQuit,
+                              shown.puzzleSize,      shown.shortestWord, shown.longestWord};
     return field >= 0 && field < 6 ? values[field] : 0;
 }
 
@@ -153,21 +144,21 @@ EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() { return Hand(QuickPlayText(
 EMSCRIPTEN_KEEPALIVE const char* WebText(int which) {
     switch (which) {
     case 0:
-        return TARNWICK_NAME " " TARNWICK_VERSION_TEXT;
+        return Texts::AboutNameVersion;
     case 1:
-        return TARNWICK_COPYRIGHT;
+        return Texts::AboutCopyright;
     case 2:
-        return TARNWICK_WEB_ADDRESS;
+        return Texts::AboutWebAddress;
     case 3:
-        return TARNWICK_SUPPORT_EMAIL;
+        return Texts::EmailAddress;
     case 4:
-        return "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
+        return Texts::EmailPrompt;
     case 5:
-        return "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
+        return Texts::WebPrompt;
     case 6:
-        return "Are you sure you want to quit playing?";
+        return Texts::QuitQuestion;
     case 7:
-        return "Are you sure you want to clear the log?";
+        return Texts::ClearLogQuestion;
     default:
         return "";
     }

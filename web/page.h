@@ -52,5 +52,8 @@ void PageShowHelp();
 void PageCloseHelp();
 // The game has ended (Exit, or a fatal error): the page stops taking input.
 void PageEnd(const char* reason);
+// PageEnd's reasons.
+constexpr char PageEndFatal[] = "fatal";
+constexpr char PageEndExit[] = "";
 // The page saves the data folder to the browser's storage.
 void PagePersist();
