@@ -2,6 +2,10 @@
 // read back at start-up, and saved when the C++ side's file seam has written a
 // data file (PagePersist), the one place the page saves.
 
+// Where the game's data folder is, in the program's file system; the page mounts
+// the browser's storage there.
+const DATA_FOLDER = '/tarnwick/data';
+
 // Where the data folder records how long each shipped dictionary was when it was
 // installed, so that a newer list keeps the words the player added after it.
 const SHIPPED_RECORD = DATA_FOLDER + '/shipped.json';
@@ -64,9 +68,7 @@ function persist() {
 function reportStorageFailure() {
   if (storage.failed) return;
   storage.failed = true;
-  notice("Tarnwick could not save your game log, options and added words in this browser: " +
-    "its storage is full or switched off (as in a private window).\n" +
-    "What was saved before is kept, and this page goes on with your changes until you close it.");
+  notice(Texts.StorageFailedNotice);
 }
 
 // One tab owns the saved files. A second tab plays, but saves nothing, so that it
