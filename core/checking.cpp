@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/texts.h"
 #include "files/dictionary.h"
 
 namespace {
@@ -40,7 +41,7 @@ void RefuseGuess(int32_t length) {
         }
     }
     const std::string title = std::string(WindowTitle) + std::string(ComplaintIndent, ' ') +
-                              "Sorry, " + guess + " is not in my dictionary.";
+                              Texts::NotInDictionaryBefore + guess + Texts::NotInDictionaryAfter;
     SetTitle(title.c_str());
     EraseCursor();
     GameState.cursorColumn = 0;

@@ -9,6 +9,7 @@
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "core/texts.h"
 #include "files/game_log.h"
 
 namespace {
@@ -37,10 +38,7 @@ SolvedPuzzle PuzzleForTheLog() {
 
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord) {
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "There is no puzzle of %d words with words of %d to %d letters.\n"
-                  "Choose a puzzle size and word range in Options (F3).",
-                  static_cast<int>(size), static_cast<int>(shortestWord),
+    std::snprintf(text, sizeof text, Texts::NoPuzzleNotice, static_cast<int>(size), static_cast<int>(shortestWord),
                   static_cast<int>(longestWord));
     return text;
 }
@@ -93,7 +91,7 @@ void TogglePause() {
         GameState.canPause = 0;
         GameState.paused = 1;
         const std::string title = std::string(WindowTitle) + std::string(PauseIndent, ' ') +
-                                  "Game Paused";
+                                  Texts::PausedNotice;
         SetTitle(title.c_str());
         SetCommandEnabled(CmdNewPuzzle, false);
         SetCommandEnabled(CmdSolvePuzzle, false);

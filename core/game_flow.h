@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "resources/resource_ids.h"
 
 // Puzzle menu commands.
@@ -13,7 +14,7 @@ constexpr int32_t CmdPauseResume = CMD_PAUSE_RESUME;
 constexpr int32_t CmdSolvePuzzle = CMD_SOLVE_PUZZLE;
 
 // The main window's title when it carries no notice.
-constexpr char WindowTitle[] = "Tarnwick";
+constexpr const char* WindowTitle = Texts::WindowTitle;
 
 constexpr int32_t ClockTimerId = 1;
 constexpr int32_t ClockTimerPeriodMs = 1000;

@@ -21,18 +21,6 @@ struct Puzzle {
 
 extern const Puzzle PuzzleTable[PuzzleCount];
 
-// The choices of the options dialog, in the order of its buttons (ascending id).
-// Those the table has no puzzle for (7 and 8 words; 6 to 7, 7 to 8 and 3 to 8
-// letters) are shown but disabled.
-struct WordRange {
-    int32_t shortestWord;
-    int32_t longestWord;
-};
-constexpr int32_t SizeChoices[] = {3, 4, 5, 6, 7, 8};
-constexpr WordRange RangeChoices[] = {
-    {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {3, 8},
-};
-
 // The puzzle for these settings, or nullptr. Exact match only.
 const Puzzle* FindPuzzle(int32_t size, int32_t shortestWord, int32_t longestWord);
 

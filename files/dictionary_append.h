@@ -6,6 +6,9 @@
 
 #include "files/dictionary.h"
 
+// What the dialog's edit box holds at most; a longer text is cut to it.
+constexpr int32_t DictionaryEditLimit = 14;
+
 constexpr int32_t AddedWordSlots = 1000;
 // The duplicate test looks at no more words than this; later words share the last slot.
 constexpr int32_t AddedWordLimit = AddedWordSlots - 1;

@@ -1,5 +1,5 @@
 // "IDD_ABOUT": the logo, name and version, copyright notice and web address.
-#include "files/product.h"
+#include "core/texts.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 
@@ -7,9 +7,9 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        SetDlgItemTextA(dialog, IDC_ABOUT_NAME_VERSION, TARNWICK_NAME " " TARNWICK_VERSION_TEXT);
-        SetDlgItemTextA(dialog, IDC_ABOUT_COPYRIGHT, TARNWICK_COPYRIGHT);
-        SetDlgItemTextA(dialog, IDC_ABOUT_WEB_ADDRESS, TARNWICK_WEB_ADDRESS);
+        SetDlgItemTextA(dialog, IDC_ABOUT_NAME_VERSION, Texts::AboutNameVersion);
+        SetDlgItemTextA(dialog, IDC_ABOUT_COPYRIGHT, Texts::AboutCopyright);
+        SetDlgItemTextA(dialog, IDC_ABOUT_WEB_ADDRESS, Texts::AboutWebAddress);
         CentreOverOwner(dialog);
         return TRUE;  // the focus goes to OK
     case WM_COMMAND:

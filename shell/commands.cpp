@@ -10,6 +10,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/texts.h"
 #include "files/product.h"
 #include "resources/resource_ids.h"
 #include "shell/dialogs.h"
@@ -17,17 +18,12 @@
 
 namespace {
 
-constexpr char EmailPromptText[] =
-    "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
-constexpr char WebPromptText[] =
-    "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
-
 constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
 
 // Asks with OK and Cancel; on OK hands the address to the e-mail client or browser.
 // Whether one opens is not ours to report.
 void OfferHandOff(const char* prompt, const char* address) {
-    if (MessageBoxA(ShellResources.mainWindow, prompt, TARNWICK_NAME, MB_OKCANCEL) != IDOK) {
+    if (MessageBoxA(ShellResources.mainWindow, prompt, Texts::MessageCaption, MB_OKCANCEL) != IDOK) {
         return;
     }
     SHELLEXECUTEINFOA execute{};
@@ -40,11 +36,11 @@ void OfferHandOff(const char* prompt, const char* address) {
 }
 
 void ContactByEmail() {
-    OfferHandOff(EmailPromptText, MailtoAddress);
+    OfferHandOff(Texts::EmailPrompt, MailtoAddress);
 }
 
 void VisitWebSite() {
-    OfferHandOff(WebPromptText, TARNWICK_WEB_ADDRESS);
+    OfferHandOff(Texts::WebPrompt, Texts::WebAddress);
 }
 
 }  // namespace
@@ -113,6 +109,6 @@ void StopClockTimer() {
 
 void ShowNotice(const char* text) {
     WithClocksStopped([text] {
-        MessageBoxA(ShellResources.mainWindow, text, TARNWICK_NAME, MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(ShellResources.mainWindow, text, Texts::MessageCaption, MB_OK | MB_ICONEXCLAMATION);
     });
 }

@@ -2,8 +2,8 @@
 // one at a time. The checks and the append live in files/dictionary_append.
 #include <string>
 
+#include "core/texts.h"
 #include "files/dictionary_append.h"
-#include "files/product.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
@@ -14,13 +14,12 @@ namespace {
 constexpr INT_PTR ReloadFailed = 2;
 
 void AddWord(HWND dialog) {
-    // 14 characters at most; a longer text is cut.
-    char text[15] = {};
+    char text[DictionaryEditLimit + 1] = {};
     GetDlgItemTextA(dialog, IDC_DICTIONARY_WORD, text, sizeof text);
 
     const std::string message = AddWordFromDialog(text);
     if (!message.empty()) {
-        MessageBoxA(dialog, message.c_str(), TARNWICK_NAME, MB_ICONEXCLAMATION | MB_OK);
+        MessageBoxA(dialog, message.c_str(), Texts::MessageCaption, MB_ICONEXCLAMATION | MB_OK);
     }
 
     HWND edit = GetDlgItem(dialog, IDC_DICTIONARY_WORD);
@@ -34,9 +33,8 @@ INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        SetDlgItemTextA(dialog, IDC_DICTIONARY_GROUP, "Enter your word below");
-        SetDlgItemTextA(dialog, IDC_DICTIONARY_HINT,
-                        "Only words 3 to 8 letters in length will be accepted");
+        SetDlgItemTextA(dialog, IDC_DICTIONARY_GROUP, Texts::DictionaryGroup);
+        SetDlgItemTextA(dialog, IDC_DICTIONARY_HINT, Texts::DictionaryHint);
         CentreOverOwner(dialog);
         return TRUE;  // the focus goes to the edit box
     case WM_COMMAND:

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/texts.h"
 #include "files/data_paths.h"
 #include "files/help_document.h"
 #include "files/platform_win32.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr char HelpClassName[] = "TarnwickHelp";
-constexpr char HelpCaption[] = "Tarnwick Help";
 constexpr int HelpWidth = 560;
 constexpr int HelpHeight = 480;
 // Narrower or lower than this the help is not worth reading.
@@ -51,8 +51,8 @@ const char* RichTextClass() {
 
 // Said inside the window. The path is UTF-8, as every path of the program.
 void ShowHelpFileMessage(const char* what) {
-    const std::string text = std::string("The help file ") + what + ":\r\n" +
-                             DataPaths.helpFile + "\r\n\r\nReinstall Tarnwick to restore it.";
+    const std::string text = std::string(Texts::HelpFileProblem) + what + ":\r\n" +
+                             DataPaths.helpFile + "\r\n\r\n" + Texts::HelpFileAdvice;
     SetWindowTextW(helpText, WideForDisplay(text.c_str()).c_str());
 }
 
@@ -83,9 +83,9 @@ void LoadHelpDocument() {
     std::string document;
     const HelpDocumentRead result = ReadHelpDocument(&document);
     if (result == HelpDocumentRead::NotOpened) {
-        ShowHelpFileMessage("could not be opened");
+        ShowHelpFileMessage(Texts::HelpFileNotOpened);
     } else if (result == HelpDocumentRead::NotRead) {
-        ShowHelpFileMessage("could not be read");
+        ShowHelpFileMessage(Texts::HelpFileNotRead);
     } else if (!helpTextIsRich) {
         SetWindowTextA(helpText, RichTextToPlainText(document).c_str());
     } else {
@@ -95,7 +95,7 @@ void LoadHelpDocument() {
         editStream.pfnCallback = ReadFromMemory;
         SendMessageA(helpText, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&editStream));
         if (editStream.dwError != 0 || GetWindowTextLengthA(helpText) == 0) {
-            ShowHelpFileMessage("could not be read");
+            ShowHelpFileMessage(Texts::HelpFileNotRead);
         }
     }
     ShowTopOfText();
@@ -296,7 +296,7 @@ void ShowHelpContents() {
         const bool placed = PlaceHelpWindow(&place);
         // No owner: see the top of this file.
         helpWindow = CreateWindowExA(
-            0, HelpClassName, HelpCaption, WS_OVERLAPPEDWINDOW,
+            0, HelpClassName, Texts::HelpCaption, WS_OVERLAPPEDWINDOW,
             placed ? place.left : CW_USEDEFAULT, placed ? place.top : CW_USEDEFAULT,
             placed ? place.right - place.left : HelpWidth,
             placed ? place.bottom - place.top : HelpHeight, nullptr, nullptr,

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/texts.h"
 #include "resources/layout.h"
 #include "shell/shell_resources.h"
 
@@ -17,9 +18,6 @@ namespace {
 constexpr RECT RectOf(Layout::Bounds bounds) {
     return RECT{bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
-
-constexpr char DuplicateLettersText[] =
-    "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
 
 struct HoverArea {
     const RECT* area;
@@ -35,16 +33,14 @@ const RECT leftMarkersArea = RectOf(Layout::LeftMarkersHoverArea);
 const RECT rightMarkersArea = RectOf(Layout::RightMarkersHoverArea);
 
 const HoverArea hoverAreas[] = {
-    {&boardArea, "Puzzle board."},
-    {&entryHelpArea, "Use the keyboard to enter your guess here."},
-    {&gameClockArea, "Game Clock."},
-    {&wordClockArea, "Word Clock"},
-    {&aboveClueArea,
-     "Number of common letters between the currently selected word and the word above it."},
-    {&belowClueArea,
-     "Number of common letters between the currently selected word and the word below it."},
-    {&leftMarkersArea, DuplicateLettersText},
-    {&rightMarkersArea, DuplicateLettersText},
+    {&boardArea, Texts::HoverBoard},
+    {&entryHelpArea, Texts::HoverEntryLine},
+    {&gameClockArea, Texts::HoverGameClock},
+    {&wordClockArea, Texts::HoverWordClock},
+    {&aboveClueArea, Texts::HoverAboveClue},
+    {&belowClueArea, Texts::HoverBelowClue},
+    {&leftMarkersArea, Texts::HoverDuplicateLetters},
+    {&rightMarkersArea, Texts::HoverDuplicateLetters},
 };
 
 // The main window's client area less the status bar: where the pointer is over
@@ -72,7 +68,7 @@ const char* HoverHelpText(POINT clientPoint) {
             return hover.text;
         }
     }
-    return WelcomeText;
+    return Texts::Welcome;
 }
 
 }  // namespace

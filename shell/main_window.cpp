@@ -4,18 +4,14 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
-#include "files/data_paths.h"
+#include "core/startup.h"
+#include "core/texts.h"
 #include "files/dictionary.h"
-#include "files/game_log.h"
 #include "files/platform.h"
-#include "files/product.h"
-#include "files/settings_file.h"
 #include "resources/resource_ids.h"
 #include "shell/board_rendering.h"
 #include "shell/commands.h"
@@ -33,15 +29,6 @@ namespace {
 constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
-
-constexpr char ScreenTooSmallText[] =
-    "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.";
-constexpr char QuitQuestionText[] = "Are you sure you want to quit playing?";
-constexpr char WelcomeWord[] = "TARNWICK";
-
-// Set once the settings have been read; a window closed before that (the screen
-// check) writes nothing back.
-bool settingsRead = false;
 
 struct BitmapSlot {
     const char* name;
@@ -93,7 +80,7 @@ bool RegisterMainWindowClass() {
 
 void CreateStatusBar(HWND window) {
     ShellResources.statusBar =
-        CreateStatusWindowA(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_BOTTOM, WelcomeText,
+        CreateStatusWindowA(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_BOTTOM, Texts::Welcome,
                             window, STATUS_BAR_ID);
     if (ShellResources.statusBar != nullptr) {
         ShellResources.statusBarPreviousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
@@ -101,7 +88,10 @@ void CreateStatusBar(HWND window) {
     }
 }
 
-void CreateBackBuffer(HWND window) {
+}  // namespace
+
+void PrepareBackBuffer() {
+    HWND window = ShellResources.mainWindow;
     HDC windowDC = GetDC(window);
     ShellResources.backBufferDC = CreateCompatibleDC(windowDC);
     ShellResources.backBuffer =
@@ -114,12 +104,18 @@ void CreateBackBuffer(HWND window) {
     BuildBackground();
 }
 
-void CreateClockFont() {
+void PlaceMainWindow() {
+    RestoreWindowPosition(ShellResources.mainWindow);
+}
+
+void PrepareClockFont() {
     ShellResources.clockFont =
         CreateFontA(17, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_SWISS, "ARIAL");
 }
+
+namespace {
 
 // WM_CREATE. Returns -1 to close the window at once (the screen is too small, or
 // the working directory's paths too long).
@@ -133,7 +129,8 @@ LRESULT CreateMainWindow(HWND window) {
     const int screenWidth = GetDeviceCaps(screen, HORZRES);
     ReleaseDC(window, screen);
     if (screenWidth < MinimumScreenWidth) {
-        MessageBoxA(window, ScreenTooSmallText, TARNWICK_NAME, MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(window, Texts::ScreenTooSmall, Texts::MessageCaption,
+                    MB_OK | MB_ICONEXCLAMATION);
         return -1;
     }
 
@@ -141,25 +138,7 @@ LRESULT CreateMainWindow(HWND window) {
 
     // Paths that would not fit have been reported; the program ends before any
     // file is read or written.
-    if (!BuildDataPaths()) {
-        return -1;
-    }
-    Settings = ReadSettingsAtStartUp();
-    settingsRead = true;
-
-    CreateBackBuffer(window);
-    RestoreWindowPosition(window);
-    if (Settings.soundOn) {
-        PlayCue(StartUp);
-    }
-
-    std::memcpy(GameState.entry, WelcomeWord, sizeof WelcomeWord);
-    GameState.entryLength = static_cast<int32_t>(sizeof WelcomeWord - 1);
-    UpdateEntryHelpArea();
-
-    CreateClockFont();
-    EnsureGameLog();
-    return 0;
+    return StartUpWindow() ? 0 : -1;
 }
 
 void CloseMainWindow(HWND window) {
@@ -167,7 +146,7 @@ void CloseMainWindow(HWND window) {
         StopClockTimer();
     }
     if (Settings.askToQuit &&
-        MessageBoxA(window, QuitQuestionText, TARNWICK_NAME, MB_YESNO) != IDYES) {
+        MessageBoxA(window, Texts::QuitQuestion, Texts::MessageCaption, MB_YESNO) != IDYES) {
         if (GameState.running) {
             StartClockTimer();
         }
@@ -179,9 +158,8 @@ void CloseMainWindow(HWND window) {
 
 void DestroyMainWindow(HWND window) {
     StopClockTimer();
-    if (settingsRead) {
+    if (TakeSettingsToSave()) {
         SaveSettingsAndWindowPosition(window);
-        settingsRead = false;
     }
     FreeDictionary();
 
@@ -227,7 +205,7 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
         return false;
     }
 
-    HWND window = CreateWindowExA(0, MainWindowClass, TARNWICK_NAME,
+    HWND window = CreateWindowExA(0, MainWindowClass, Texts::WindowTitle,
                                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, MainWindowWidth,
                                   MainWindowHeight(), nullptr, nullptr, instance, nullptr);
@@ -244,16 +222,12 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
     ShowWindow(window, showCommand);
     UpdateWindow(window);
 
-    if (!LoadDictionary() || fatalError) {
+    if (!StartUpPlay()) {
         // A missing file has been reported; a lack of memory has destroyed the window.
         if (ShellResources.mainWindow != nullptr) {
             DestroyWindow(ShellResources.mainWindow);
         }
-        return true;
     }
-
-    DrawGameClock();
-    DrawWordClock();
     return true;
 }
 

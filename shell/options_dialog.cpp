@@ -1,21 +1,11 @@
 // The options dialog: the three switches, the puzzle size and the word-length
 // range. Accepting it may start a new puzzle; the caller stops the clocks.
-#include <iterator>
-
-#include "core/game_flow.h"
-#include "core/game_state.h"
-#include "core/puzzle_table.h"
+#include "core/options.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
 #include "shell/shell_resources.h"
 
 namespace {
-
-constexpr int SizeButtonCount = static_cast<int>(std::size(SizeChoices));
-constexpr int RangeButtonCount = static_cast<int>(std::size(RangeChoices));
-
-// The settings when the dialog opened.
-SettingsRecord openedWith;
 
 bool IsChecked(HWND dialog, int id) {
     return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -28,47 +18,53 @@ void SetCheck(HWND dialog, int id, int32_t checked) {
 void InitOptions(HWND dialog) {
     SetDialogSmallIcon(dialog);
 
-    SetCheck(dialog, DialogControl::DictionaryCheck, Settings.dictionaryCheck);
-    SetCheck(dialog, DialogControl::SoundCheck, Settings.soundOn);
-    SetCheck(dialog, DialogControl::AskToQuitCheck, Settings.askToQuit);
+    OptionsOpened();
+    const OptionsChoice shown = OptionsShown();
+    SetCheck(dialog, DialogControl::DictionaryCheck, shown.dictionaryCheck);
+    SetCheck(dialog, DialogControl::SoundCheck, shown.soundOn);
+    SetCheck(dialog, DialogControl::AskToQuitCheck, shown.askToQuit);
 
-    for (int i = 0; i < SizeButtonCount; ++i) {
-        if (SizeChoices[i] == Settings.puzzleSize) {
-            SetCheck(dialog, IDC_OPTIONS_SIZE_3 + i, 1);
+    // The template disables what is not offered; the core's answer rules either way.
+    for (int i = 0; i < SizeChoiceCount; ++i) {
+        const int id = IDC_OPTIONS_SIZE_3 + i;
+        EnableWindow(GetDlgItem(dialog, id), IsSizeOffered(SizeChoices[i]));
+        if (SizeChoices[i] == shown.puzzleSize) {
+            SetCheck(dialog, id, 1);
         }
     }
-    for (int i = 0; i < RangeButtonCount; ++i) {
-        if (RangeChoices[i].shortestWord == Settings.shortestWord &&
-            RangeChoices[i].longestWord == Settings.longestWord) {
-            SetCheck(dialog, IDC_OPTIONS_RANGE_3_4 + i, 1);
+    for (int i = 0; i < RangeChoiceCount; ++i) {
+        const int id = IDC_OPTIONS_RANGE_3_4 + i;
+        EnableWindow(GetDlgItem(dialog, id), IsRangeOffered(RangeChoices[i]));
+        if (RangeChoices[i].shortestWord == shown.shortestWord &&
+            RangeChoices[i].longestWord == shown.longestWord) {
+            SetCheck(dialog, id, 1);
         }
     }
 
-    openedWith = Settings;
     CentreOverOwner(dialog);
 }
 
 void AcceptOptions(HWND dialog) {
-    SettingsRecord chosen = Settings;
-    chosen.dictionaryCheck = IsChecked(dialog, DialogControl::DictionaryCheck) ? 1 : 0;
-    chosen.soundOn = IsChecked(dialog, DialogControl::SoundCheck) ? 1 : 0;
-    chosen.askToQuit = IsChecked(dialog, DialogControl::AskToQuitCheck) ? 1 : 0;
+    OptionsChoice choice{};
+    choice.dictionaryCheck = IsChecked(dialog, DialogControl::DictionaryCheck) ? 1 : 0;
+    choice.soundOn = IsChecked(dialog, DialogControl::SoundCheck) ? 1 : 0;
+    choice.askToQuit = IsChecked(dialog, DialogControl::AskToQuitCheck) ? 1 : 0;
 
     // The first checked button of each group wins; with none checked the setting stays.
-    for (int i = 0; i < SizeButtonCount; ++i) {
+    for (int i = 0; i < SizeChoiceCount; ++i) {
         if (IsChecked(dialog, IDC_OPTIONS_SIZE_3 + i)) {
-            chosen.puzzleSize = SizeChoices[i];
+            choice.puzzleSize = SizeChoices[i];
             break;
         }
     }
-    for (int i = 0; i < RangeButtonCount; ++i) {
+    for (int i = 0; i < RangeChoiceCount; ++i) {
         if (IsChecked(dialog, IDC_OPTIONS_RANGE_3_4 + i)) {
-            chosen.shortestWord = RangeChoices[i].shortestWord;
-            chosen.longestWord = RangeChoices[i].longestWord;
+            choice.shortestWord = RangeChoices[i].shortestWord;
+            choice.longestWord = RangeChoices[i].longestWord;
             break;
         }
     }
-    ApplyOptions(chosen, openedWith);
+    AcceptOptionsChoice(choice);
     EndDialog(dialog, 1);
 }
 

@@ -1,8 +1,8 @@
 // IDD_LOG and IDD_QUICK: a text file of the data directory in a read-only box.
 #include <string>
 
+#include "core/texts.h"
 #include "files/game_log.h"
-#include "files/product.h"
 #include "files/text_viewer.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
@@ -42,8 +42,7 @@ INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         }
         switch (LOWORD(wParam)) {
         case IDC_LOG_CLEAR:
-            if (MessageBoxA(dialog, "Are you sure you want to clear the log?", TARNWICK_NAME,
-                            MB_YESNO) == IDYES) {
+            if (MessageBoxA(dialog, Texts::ClearLogQuestion, Texts::MessageCaption, MB_YESNO) == IDYES) {
                 ClearGameLog();
             }
             EndDialog(dialog, 1);

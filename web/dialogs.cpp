@@ -3,41 +3,19 @@
 #include "web/dialogs.h"
 
 
-#include "core/game_flow.h"
 #include "core/game_state.h"
-#include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "web/page.h"
 #include "files/dictionary_append.h"
 #include "files/game_log.h"
 #include "files/settings_file.h"
 #include "files/text_viewer.h"
 #include "web/shell.h"
 
-namespace {
-
-// The settings when the dialog opened.
-SettingsRecord openedWith;
-
-// What the edit box holds at most; a longer text is cut.
-constexpr size_t WordEditLimit = 14;
-
-}  // namespace
-
-void OpenOptions() { openedWith = Settings; }
+void OpenOptions() { OptionsOpened(); }
 
 void AcceptOptions(const OptionsChoice& choice) {
-    SettingsRecord chosen = Settings;
-    chosen.dictionaryCheck = choice.dictionaryCheck != 0 ? 1 : 0;
-    chosen.soundOn = choice.soundOn != 0 ? 1 : 0;
-    chosen.askToQuit = choice.askToQuit != 0 ? 1 : 0;
-    if (choice.puzzleSize != 0) {
-        chosen.puzzleSize = choice.puzzleSize;
-    }
-    if (choice.shortestWord != 0 && choice.longestWord != 0) {
-        chosen.shortestWord = choice.shortestWord;
-        chosen.longestWord = choice.longestWord;
-    }
-    ApplyOptions(chosen, openedWith);
+    AcceptOptionsChoice(choice);
     // A page can be closed at any moment without a word: the options are kept now,
     // not only when the game ends.
     SaveSettings(Settings);
@@ -47,9 +25,9 @@ std::string AddDictionaryWord(const char* text) {
     // The page's text is UTF-8. A character beyond ASCII is no letter A to Z whatever
     // it would become in capitals, so it stands as one byte that the letter test
     // refuses; a word is never changed into another.
-    char word[WordEditLimit + 1] = {};
+    char word[DictionaryEditLimit + 1] = {};
     size_t length = 0;
-    for (const char* at = text != nullptr ? text : ""; *at != '\0' && length < WordEditLimit; ++at) {
+    for (const char* at = text != nullptr ? text : ""; *at != '\0' && length < DictionaryEditLimit; ++at) {
         const auto byte = static_cast<unsigned char>(*at);
         if (byte < 0x80) {
             word[length++] = *at;
@@ -65,7 +43,7 @@ bool CloseDictionary() {
         return true;
     }
     // The failed reload has shown the missing-files message.
-    EndGame("fatal");
+    EndGame(PageEndFatal);
     return false;
 }
 

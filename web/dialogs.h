@@ -2,19 +2,11 @@
 // what each of its buttons does. The texts and checks are the Windows dialogs'.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// Options: the settings as the dialog shows them, and accepting it. A size or a
-// range of 0 means that no button of its group is checked (the setting stays).
-struct OptionsChoice {
-    int32_t dictionaryCheck;
-    int32_t soundOn;
-    int32_t askToQuit;
-    int32_t puzzleSize;
-    int32_t shortestWord;
-    int32_t longestWord;
-};
+#include "core/options.h"
+
+// Options: the dialog opens, and accepting it (the options are saved at once).
 void OpenOptions();
 void AcceptOptions(const OptionsChoice& choice);
 

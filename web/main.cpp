@@ -2,17 +2,16 @@
 // key, tap, pointer move, menu command, clock tick and dialog button.
 #include <emscripten.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/options.h"
 #include "core/shell_ops.h"
-#include "files/data_paths.h"
+#include "core/startup.h"
 #include "files/dictionary.h"
 #include "files/game_log.h"
-#include "files/product.h"
 #include "files/settings_file.h"
 #include "files/shipped_files.h"
 #include "web/board.h"
@@ -21,8 +20,6 @@
 #include "web/shell.h"
 
 namespace {
-
-constexpr char WelcomeWord[] = "TARNWICK";
 
 // Texts handed to the page stay valid until the next call that returns one.
 std::string handedText;
@@ -34,14 +31,18 @@ const char* Hand(std::string text) {
 
 }  // namespace
 
+// Start-up's steps of the window's own: the back buffer is built with the first
+// picture, and the page has no window to place and no font to make.
+void PrepareBackBuffer() {}
+void PlaceMainWindow() {}
+void PrepareClockFont() {}
+
 extern "C" {
 
 // The first picture, drawn as soon as the bitmaps are there: the empty board with
 // the welcome word in the entry line. Nothing of the data folder is needed yet.
 EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
-    std::memcpy(GameState.entry, WelcomeWord, sizeof WelcomeWord);
-    GameState.entryLength = static_cast<int32_t>(sizeof WelcomeWord - 1);
-    UpdateEntryHelpArea();
+    PutWelcomeWord();
     BuildBackBuffer();
     PaintPicture();
 }
@@ -59,31 +60,22 @@ EMSCRIPTEN_KEEPALIVE void WebFilesTaken() { OpenModal(); }
 // the word lists and the log are read again.
 EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
     Settings = ReadSettingsAtStartUp();
-    SettingsWereRead();
     EnsureGameLog();
     if (!ReloadDictionary()) {
-        EndGame("fatal");
+        EndGame(PageEndFatal);
         return;
     }
     CloseModal();
 }
 
 // Start-up once the data folder is in place (working directory set by the page).
-// Returns 1 when the game can be played, 0 when it has ended (a missing file).
+// Returns 1 when the game can be played, 0 when it has ended (data paths that would
+// not fit, a missing file).
 EMSCRIPTEN_KEEPALIVE int WebStart() {
-    BuildDataPaths();
-    Settings = ReadSettingsAtStartUp();
-    SettingsWereRead();
-    if (Settings.soundOn) {
-        PlayCue(StartUp);
-    }
-    EnsureGameLog();
-    if (!LoadDictionary()) {
-        EndGame("fatal");
+    if (!StartUpWindow() || !StartUpPlay()) {
+        EndGame(PageEndFatal);
         return 0;
     }
-    DrawGameClock();
-    DrawWordClock();
     return GameEnded() ? 0 : 1;
 }
 
@@ -137,21 +129,35 @@ EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(""); }
+EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(PageEndExit); }
 
 // --- Dialogs ----------------------------------------------------------------------
 
-// The settings the options dialog opens with, one field a call: 0 dictionary (which
-// also notes the puzzle choice the dialog opened with), 1 sound, 2 ask to quit,
-// 3 size, 4 shortest word, 5 longest word.
-EMSCRIPTEN_KEEPALIVE int WebOptionsOpened(int field) {
-    if (field == 0) {
-        OpenOptions();
+// The options dialog opens: the settings it shows, and which of its size and range
+// buttons can be chosen, as one record:
+//   {"dictionaryCheck":1,"soundOn":1,"askToQuit":1,"puzzleSize":4,"shortestWord":4,
+//    "longestWord":5,"sizes":[[3,true],...],"ranges":[[3,4,true],...]}
+EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
+    OpenOptions();
+    const OptionsChoice shown = OptionsShown();
+    std::string record = "{\"dictionaryCheck\":" + std::to_string(shown.dictionaryCheck) +
+                         ",\"soundOn\":" + std::to_string(shown.soundOn) +
+                         ",\"askToQuit\":" + std::to_string(shown.askToQuit) +
+                         ",\"puzzleSize\":" + std::to_string(shown.puzzleSize) +
+                         ",\"shortestWord\":" + std::to_string(shown.shortestWord) +
+                         ",\"longestWord\":" + std::to_string(shown.longestWord) + ",\"sizes\":[";
+    for (int32_t i = 0; i < SizeChoiceCount; ++i) {
+        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(SizeChoices[i]) + "," +
+                  (IsSizeOffered(SizeChoices[i]) ? "true" : "false") + "]";
     }
-    const int32_t values[] = {Settings.dictionaryCheck, Settings.soundOn, Settings.askToQuit,
-                              Settings.puzzleSize,      Settings.shortestWord,
-                              Settings.longestWord};
-    return field >= 0 && field < 6 ? values[field] : 0;
+    record += "],\"ranges\":[";
+    for (int32_t i = 0; i < RangeChoiceCount; ++i) {
+        const WordRange range = RangeChoices[i];
+        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(range.shortestWord) + "," +
+                  std::to_string(range.longestWord) + "," +
+                  (IsRangeOffered(range) ? "true" : "false") + "]";
+    }
+    return Hand(record + "]}");
 }
 
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
@@ -169,32 +175,6 @@ EMSCRIPTEN_KEEPALIVE const char* WebLogText() { return Hand(LogText()); }
 EMSCRIPTEN_KEEPALIVE const char* WebLogCaption() { return Hand(LogCaption()); }
 EMSCRIPTEN_KEEPALIVE void WebClearLog() { ClearLog(); }
 EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() { return Hand(QuickPlayText()); }
-
-// The fixed texts of the About box, the contact prompts and the two questions:
-// 0 name and version, 1 copyright, 2 web address, 3 e-mail address, 4 e-mail prompt,
-// 5 web prompt, 6 the quit question, 7 the clear-log question.
-EMSCRIPTEN_KEEPALIVE const char* WebText(int which) {
-    switch (which) {
-    case 0:
-        return TARNWICK_NAME " " TARNWICK_VERSION_TEXT;
-    case 1:
-        return TARNWICK_COPYRIGHT;
-    case 2:
-        return TARNWICK_WEB_ADDRESS;
-    case 3:
-        return TARNWICK_SUPPORT_EMAIL;
-    case 4:
-        return "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
-    case 5:
-        return "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
-    case 6:
-        return "Are you sure you want to quit playing?";
-    case 7:
-        return "Are you sure you want to clear the log?";
-    default:
-        return "";
-    }
-}
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.
 EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) { ShowNotice(text); }

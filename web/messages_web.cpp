@@ -19,5 +19,5 @@ void PlatformDataFileWritten(const char*) {
 }
 
 void PlatformDestroyMainWindow() {
-    EndGame("fatal");
+    EndGame(PageEndFatal);
 }

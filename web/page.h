@@ -9,24 +9,28 @@
 // fixed parts.
 enum class Surface : int32_t { Window = 0, BackBuffer = 1 };
 
-// The bitmaps, in the order of the page's sprite list.
-enum class Sprite : int32_t {
-    Letters,
-    LetterBar,
-    LetterBarL,
-    LetterBarR,
-    CursorHorizontal,
-    CursorVertical,
-    Pointer,
-    TopBar,
-    BotBar,
-    LftBar,
-    RgtBar,
-    ClockGame,
-    ClockWord,
-    Spacer,
-    BackG,
-};
+// The bitmaps the picture is drawn from, each with its resource name; the page's
+// sprite sheet is built in this order (web/tools/page_data.cpp prints it).
+#define TARNWICK_SPRITES(X)                                                             \
+    X(Letters, BITMAP_LETTERS)                                                          \
+    X(LetterBar, BITMAP_LETTER_BAR)                                                     \
+    X(LetterBarL, BITMAP_LETTER_BAR_LEFT)                                               \
+    X(LetterBarR, BITMAP_LETTER_BAR_RIGHT)                                              \
+    X(CursorHorizontal, BITMAP_CURSOR_HORIZONTAL)                                       \
+    X(CursorVertical, BITMAP_CURSOR_VERTICAL)                                           \
+    X(Pointer, BITMAP_POINTER)                                                          \
+    X(TopBar, BITMAP_TOP_BAR)                                                           \
+    X(BotBar, BITMAP_BOTTOM_BAR)                                                        \
+    X(LftBar, BITMAP_LEFT_BAR)                                                          \
+    X(RgtBar, BITMAP_RIGHT_BAR)                                                         \
+    X(ClockGame, BITMAP_CLOCK_GAME)                                                     \
+    X(ClockWord, BITMAP_CLOCK_WORD)                                                     \
+    X(Spacer, BITMAP_SPACER)                                                            \
+    X(BackG, BITMAP_BACKGROUND)
+
+#define TARNWICK_SPRITE_ENUM(name, resource) name,
+enum class Sprite : int32_t { TARNWICK_SPRITES(TARNWICK_SPRITE_ENUM) };
+#undef TARNWICK_SPRITE_ENUM
 
 void PageBlit(Surface surface, Sprite sprite, int sourceX, int sourceY, int width, int height,
               int x, int y);
@@ -52,5 +56,8 @@ void PageShowHelp();
 void PageCloseHelp();
 // The game has ended (Exit, or a fatal error): the page stops taking input.
 void PageEnd(const char* reason);
+// PageEnd's reasons.
+constexpr char PageEndFatal[] = "fatal";
+constexpr char PageEndExit[] = "";
 // The page saves the data folder to the browser's storage.
 void PagePersist();

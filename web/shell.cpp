@@ -7,6 +7,8 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/startup.h"
+#include "core/texts.h"
 #include "files/settings_file.h"
 #include "resources/layout.h"
 #include "resources/resource_ids.h"
@@ -14,9 +16,6 @@
 
 namespace {
 
-constexpr char WelcomeText[] = "Welcome to Tarnwick";
-constexpr char DuplicateLettersText[] =
-    "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
 constexpr int32_t KeyUp = 38;
 constexpr int32_t KeyDown = 40;
 
@@ -34,16 +33,14 @@ struct HoverArea {
 
 // In the order they are tested; the entry line's area is the second and moves.
 HoverArea hoverAreas[] = {
-    {{69, 123, 593, 409}, "Puzzle board."},
-    {{188, 19, 474, 67}, "Use the keyboard to enter your guess here."},
-    {{50, 28, 113, 75}, "Game Clock."},
-    {{546, 28, 609, 75}, "Word Clock"},
-    {{315, 86, 347, 118},
-     "Number of common letters between the currently selected word and the word above it."},
-    {{315, 414, 347, 446},
-     "Number of common letters between the currently selected word and the word below it."},
-    {{20, 130, 52, 402}, DuplicateLettersText},
-    {{610, 130, 642, 402}, DuplicateLettersText},
+    {{69, 123, 593, 409}, Texts::HoverBoard},
+    {{188, 19, 474, 67}, Texts::HoverEntryLine},
+    {{50, 28, 113, 75}, Texts::HoverGameClock},
+    {{546, 28, 609, 75}, Texts::HoverWordClock},
+    {{315, 86, 347, 118}, Texts::HoverAboveClue},
+    {{315, 414, 347, 446}, Texts::HoverBelowClue},
+    {{20, 130, 52, 402}, Texts::HoverDuplicateLetters},
+    {{610, 130, 642, 402}, Texts::HoverDuplicateLetters},
 };
 constexpr int EntryHelpArea = 1;
 
@@ -54,7 +51,6 @@ int32_t pointerY = 0;
 
 int modalDepth = 0;
 bool ended = false;
-bool settingsRead = false;
 
 // New puzzle, Pause/Resume and Solve puzzle change state; the rest stay enabled.
 bool newPuzzleEnabled = true;
@@ -120,7 +116,7 @@ void DispatchCommand(int32_t command) {
         if (Settings.askToQuit) {
             OpenModalCommand(command);  // the quit question
         } else {
-            EndGame("");
+            EndGame(PageEndExit);
         }
         return;
     case CMD_HELP:
@@ -146,7 +142,7 @@ const char* HoverHelpText(int32_t x, int32_t y) {
             return hover.text;
         }
     }
-    return WelcomeText;
+    return Texts::Welcome;
 }
 
 void PointerAt(int32_t x, int32_t y) {
@@ -176,15 +172,13 @@ void TapAt(int32_t x, int32_t y) {
 
 void PointerLeft() { pointerOverPicture = false; }
 
-void SettingsWereRead() { settingsRead = true; }
-
 void EndGame(const char* reason) {
     if (ended) {
         return;
     }
     ended = true;
     StopClockTimer();
-    if (settingsRead) {
+    if (TakeSettingsToSave()) {
         SaveSettings(Settings);
     }
     PageCloseHelp();
@@ -229,5 +223,5 @@ void RefreshHoverHelp() {
 
 void ShowNotice(const char* text) {
     OpenModal();
-    PageMessage(text, "Tarnwick", 0x30);
+    PageMessage(text, Texts::MessageCaption, 0x30);
 }

@@ -21,8 +21,6 @@ void TapAt(int32_t x, int32_t y);
 // The pointer has left the picture: the status line keeps its text.
 void PointerLeft();
 
-// Start-up has read the settings: from now on the end of the game saves them.
-void SettingsWereRead();
 // Exit or a fatal error: saves the settings (once read) and ends the game; nothing
 // runs afterwards.
 void EndGame(const char* reason);

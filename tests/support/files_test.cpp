@@ -45,6 +45,20 @@ void FilesTest::TearDown() {
     fs::remove_all(workingDirectory, ignored);
 }
 
+void FilesTest::EnterDirectoryOfLength(size_t length) {
+    fs::path path = workingDirectory;
+    while (path.string().size() < length) {
+        const size_t room = length - path.string().size() - 1;
+        size_t part = room < 100 ? room : 100;
+        if (room > 100 && room - 100 < 2) part = 50;
+        ASSERT_GT(part, 0u);
+        path /= std::string(part, 'd');
+    }
+    ASSERT_EQ(path.string().size(), length);
+    fs::create_directories(path);
+    fs::current_path(path);
+}
+
 void FilesTest::WriteBytes(const std::string& name, const std::string& bytes) {
     std::ofstream out(fs::path(name), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -58,6 +58,10 @@ protected:
     // for the others.
     static void WriteDictionaries(const std::map<int32_t, std::string>& words);
 
+    // A directory below the working directory whose full name has exactly length
+    // characters; the test moves into it.
+    void EnterDirectoryOfLength(size_t length);
+
     // The texts of the message boxes shown so far.
     static std::vector<std::string> MessageTexts();
 

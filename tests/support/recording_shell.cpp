@@ -3,6 +3,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/startup.h"
 
 std::vector<std::string> ShellCalls;
 
@@ -124,3 +125,7 @@ void StopCues() { Record("StopCues"); }
 void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
 void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }
+
+void PrepareBackBuffer() { Record("PrepareBackBuffer"); }
+void PlaceMainWindow() { Record("PlaceMainWindow"); }
+void PrepareClockFont() { Record("PrepareClockFont"); }

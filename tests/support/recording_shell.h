@@ -4,7 +4,8 @@
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
 // "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
-// "StartClockTimer", "ShowNotice(...)".
+// "StartClockTimer", "ShowNotice(...)"; start-up's steps of the window's own by name
+// ("PrepareBackBuffer").
 #pragma once
 
 #include <cstddef>

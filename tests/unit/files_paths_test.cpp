@@ -58,24 +58,7 @@ std::string TooLongMessage(const std::string& directory) {
            "\nPlease move Tarnwick to a folder with a shorter path.";
 }
 
-class DataPathsTest : public FilesTest {
-protected:
-    // A directory below the working directory whose full name has exactly length
-    // characters; the test moves into it.
-    void EnterDirectoryOfLength(size_t length) {
-        fs::path path = workingDirectory;
-        while (path.string().size() < length) {
-            const size_t room = length - path.string().size() - 1;
-            size_t part = room < 100 ? room : 100;
-            if (room > 100 && room - 100 < 2) part = 50;
-            ASSERT_GT(part, 0u);
-            path /= std::string(part, 'd');
-        }
-        ASSERT_EQ(path.string().size(), length);
-        fs::create_directories(path);
-        fs::current_path(path);
-    }
-};
+using DataPathsTest = FilesTest;
 
 TEST_F(DataPathsTest, EveryPathIsTheWorkingDirectoryAndItsRelativeName) {
     ExpectPathsOn(workingDirectory.string() + Sep());

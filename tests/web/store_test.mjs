@@ -157,7 +157,8 @@ function assembleVersion(into, daysOld, edit) {
   fs.copyFileSync(path.join(dist, 'tarnwick.wasm'), path.join(build, 'tarnwick.wasm'));
   edit(source, build);
   execFileSync(process.execPath, [path.join(root, 'web/tools/assemble.mjs'), '--source', source,
-    '--build', build, '--dist', out], { stdio: 'ignore' });
+    '--build', build, '--dist', out, '--data', path.join(root, 'build/web/web/page_data.json')],
+  { stdio: 'ignore' });
   const when = new Date(Date.now() - daysOld * 86400000);
   const age = (dir) => {
     for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {

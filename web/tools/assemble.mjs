@@ -1,5 +1,5 @@
 // Assembles dist/web from the build and the committed sources:
-//   node assemble.mjs --source DIR --build DIR --dist DIR
+//   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json
 // The bitmaps become one PNG sheet with the same pixels, the help document becomes
 // HTML, and the service worker's file list and version come from what was written.
 import { createHash } from 'node:crypto';
@@ -8,14 +8,15 @@ import path from 'node:path';
 
 import { readBmp, packSheet, writePng } from './sprites.mjs';
 import { rtfToHtml } from './help_to_html.mjs';
+import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
-for (const key of ['source', 'build', 'dist']) {
+for (const key of ['source', 'build', 'dist', 'data']) {
   if (!args[key]) {
-    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR');
+    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json');
     process.exit(2);
   }
 }
@@ -23,10 +24,9 @@ const source = path.resolve(args.source);
 const build = path.resolve(args.build);
 const dist = path.resolve(args.dist);
 
-// In the order of the Sprite enumeration of web/page.h.
-const spriteNames = ['Letters', 'LetterBar', 'LetterBarL', 'LetterBarR', 'CRSRHZ', 'CRSRVT',
-  'Pointer', 'TopBar', 'BotBar', 'LftBar', 'RgtBar', 'ClockGame', 'ClockWord', 'Spacer',
-  'BackG'];
+const inputs = readPageInputs(source, path.resolve(args.data));
+// What the tests read of it: the same positions, ids and texts as the page.
+fs.writeFileSync(path.join(build, 'page_inputs.json'), JSON.stringify(inputs));
 
 // The page's Content-Security-Policy, as a meta tag so that any static server carries
 // it: only our own files, the inline script and style by their hashes, style
@@ -66,7 +66,7 @@ fs.rmSync(dist, { recursive: true, force: true });
 fs.mkdirSync(dist, { recursive: true });
 
 // The bitmaps, one sheet; the page finds each by its rectangle.
-const bitmaps = spriteNames.map((name) =>
+const bitmaps = inputs.sprites.map((name) =>
   readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps', name + '.bmp'))));
 const sheet = packSheet(bitmaps);
 write('sprites.png', writePng(sheet.image));
@@ -77,32 +77,31 @@ for (const file of fs.readdirSync(path.join(source, 'resources/sounds')).sort())
 }
 copy(path.join(source, 'resources/Tarnwick.ico'), 'favicon.ico');
 
-// The data files that ship. The player's own (settings, log) are made by the game.
-for (const file of ['dic3.dat', 'dic4.dat', 'dic5.dat', 'dic6.dat', 'dic7.dat', 'dic8.dat',
-  'qpi.txt', 'NOTICE']) {
-  copy(path.join(source, 'data', file), 'data/' + file);
+// The data files that ship; the help document becomes a page of its own. The
+// player's own (settings, log) are made by the game.
+for (const { name, kind } of inputs.shipped) {
+  if (kind === 'help') write('help.html', withPolicy(rtfToHtml(fs.readFileSync(path.join(source, 'data', name))), { program: false }));
+  else copy(path.join(source, 'data', name), 'data/' + name);
 }
-
-const help = rtfToHtml(fs.readFileSync(path.join(source, 'data/Tarnwick.hlp')));
-write('help.html', withPolicy(help, { program: false }));
 
 copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
 const programName = `tarnwick.js?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, 'tarnwick.js'))).digest('hex').slice(0, 16)}`;
-// The page's script: its modules (web/page/game/) in one closure, in this order;
-// each names what it shares, and start.js, last, runs the page.
-const gameModules = ['constants', 'loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
+// The page's script: the constants made from the headers, then its modules
+// (web/page/game/) in one closure, in this order; each names what it shares, and
+// start.js, last, runs the page.
+const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
   'input', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
+  constantsModule(inputs, sheet.places),
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
-  '})();', ''].join('\n')
-  .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
+  '})();', ''].join('\n');
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.
 const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
-const index = fs.readFileSync(path.join(page, 'index.html'), 'utf8')
+const index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
   .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`)
   // The program by its contents' name, so that no cache can pair a new page with an old one.

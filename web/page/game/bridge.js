@@ -71,7 +71,8 @@ const help = {
   },
 };
 
-function endGame(reason) {
+// The game has ended: by Exit, or fatal (a file it needs is missing).
+function endGame(fatal) {
   game.ended = true;
   clock.stop();
   sounds.stop();
@@ -79,18 +80,14 @@ function endGame(reason) {
   for (const element of document.querySelectorAll('[data-command], #keys button')) {
     element.disabled = true;
   }
-  setTitle(reason === 'fatal' ? 'Tarnwick has stopped.' : 'Tarnwick has ended.');
-  setStatus('Reload the page to play again.');
-  if (reason !== 'fatal') window.close();
+  setTitle(fatal ? Texts.StoppedTitle : Texts.EndedTitle);
+  setStatus(Texts.EndedStatus);
+  if (!fatal) window.close();
 }
 
 // A notice through the game, so that the clocks stand still while it is open.
 function notice(text) {
   Module.ccall('WebNotice', null, ['string'], [text]);
-}
-
-function text(which) {
-  return Module.ccall('WebText', 'string', ['number'], [which]);
 }
 
 window.tarnwick = {

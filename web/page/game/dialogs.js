@@ -5,12 +5,12 @@
 // answer; Escape answers Cancel, or OK when OK is the only button.
 function showBox(text, caption, flags) {
   return new Promise((resolve) => {
-    const kind = flags & 0xf;
-    const buttons = kind === Msg.YesNo ? [['Yes', Answer.Yes], ['No', Answer.No]]
-      : kind === Msg.OkCancel ? [['OK', Answer.Ok], ['Cancel', Answer.Cancel]]
-        : [['OK', Answer.Ok]];
-    const escapeAnswer = kind === Msg.YesNo ? null : kind === Msg.OkCancel ? Answer.Cancel : Answer.Ok;
-    const icon = (flags & 0xf0) === Msg.IconStop ? 'stop' : (flags & 0xf0) === Msg.IconExclamation ? 'exclamation' : '';
+    const has = (flag) => (flags & flag) === flag;
+    const buttons = has(Msg.YesNo) ? [['Yes', Msg.Yes], ['No', Msg.No]]
+      : has(Msg.OkCancel) ? [['OK', Msg.Ok], ['Cancel', Msg.Cancel]]
+        : [['OK', Msg.Ok]];
+    const escapeAnswer = has(Msg.YesNo) ? null : has(Msg.OkCancel) ? Msg.Cancel : Msg.Ok;
+    const icon = has(Msg.IconExclamation) ? 'exclamation' : has(Msg.IconStop) ? 'stop' : '';
     const dialog = document.createElement('dialog');
     dialog.className = 'message-box';
     const id = `box-${Math.random().toString(36).slice(2)}`;
@@ -104,11 +104,18 @@ function finishCommand(close) {
 function openOptions() {
   const dialog = document.getElementById('options');
   const form = dialog.querySelector('form');
-  form.dictionary.checked = Module._WebOptionsOpened(0) !== 0;
-  form.sound.checked = Module._WebOptionsOpened(1) !== 0;
-  form.quit.checked = Module._WebOptionsOpened(2) !== 0;
-  const size = String(Module._WebOptionsOpened(3));
-  const range = `${Module._WebOptionsOpened(4)}-${Module._WebOptionsOpened(5)}`;
+  const shown = JSON.parse(Module.ccall('WebOpenOptions', 'string', [], []));
+  form.dictionary.checked = shown.dictionaryCheck !== 0;
+  form.sound.checked = shown.soundOn !== 0;
+  form.quit.checked = shown.askToQuit !== 0;
+  // The buttons the puzzle table has no puzzle for are shown, never enabled.
+  const offered = new Map([...shown.sizes.map(([words, can]) => [String(words), can]),
+    ...shown.ranges.map(([shortest, longest, can]) => [`${shortest}-${longest}`, can])]);
+  for (const radio of form.querySelectorAll('input[name="size"], input[name="range"]')) {
+    radio.disabled = offered.get(radio.value) !== true;
+  }
+  const size = String(shown.puzzleSize);
+  const range = `${shown.shortestWord}-${shown.longestWord}`;
   for (const radio of form.querySelectorAll('input[name="size"]')) radio.checked = radio.value === size;
   for (const radio of form.querySelectorAll('input[name="range"]')) radio.checked = radio.value === range;
   const close = runDialog(dialog, {
@@ -143,7 +150,7 @@ function openDictionary() {
       if (busy) return;
       busy = true;
       const message = Module.ccall('WebAddWord', 'string', ['string'], [input.value]);
-      if (message) await showBox(message, 'Tarnwick', Msg.IconExclamation);
+      if (message) await showBox(message, Texts.MessageCaption, Msg.IconExclamation);
       input.value = '';
       input.focus();
       busy = false;
@@ -169,8 +176,8 @@ function openLog() {
     async clear() {
       if (busy) return;
       busy = true;
-      const answer = await showBox(text(7), 'Tarnwick', Msg.YesNo);
-      if (answer === Answer.Yes) Module._WebClearLog();
+      const answer = await showBox(Texts.ClearLogQuestion, Texts.MessageCaption, Msg.YesNo);
+      if (answer === Msg.Yes) Module._WebClearLog();
       finishCommand(close);
     },
   }, 'ok', 'ok');
@@ -191,9 +198,6 @@ function openQuickPlay() {
 
 function openAbout() {
   const dialog = document.getElementById('about');
-  document.getElementById('about-name').textContent = text(0);
-  document.getElementById('about-copyright').textContent = text(1);
-  document.getElementById('about-web').textContent = text(2);
   const logo = dialog.querySelector('img');
   if (!logo.src) logo.src = logo.dataset.src;
   const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
@@ -202,15 +206,15 @@ function openAbout() {
 
 async function openContact(command) {
   const email = command === Command.ContactEmail;
-  const answer = await showBox(text(email ? 4 : 5), 'Tarnwick', Msg.OkCancel);
-  if (answer === Answer.Ok) window.open(email ? `mailto:${text(3)}` : text(2), '_blank', 'noopener');
+  const answer = await showBox(email ? Texts.EmailPrompt : Texts.WebPrompt, Texts.MessageCaption, Msg.OkCancel);
+  if (answer === Msg.Ok) window.open(email ? `mailto:${Texts.EmailAddress}` : Texts.WebAddress, '_blank', 'noopener');
   Module._WebModalClosed();
   focusBoard();
 }
 
 async function askToQuit() {
-  const answer = await showBox(text(6), 'Tarnwick', Msg.YesNo);
-  if (answer === Answer.Yes) Module._WebQuit();
+  const answer = await showBox(Texts.QuitQuestion, Texts.MessageCaption, Msg.YesNo);
+  if (answer === Msg.Yes) Module._WebQuit();
   Module._WebModalClosed();
 }
 

@@ -1,6 +1,12 @@
 // Input: the keyboard, the pointer and touch on the board, the on-screen keys, and
 // the page going away.
 
+// The browser's names of the keys the game takes.
+const BROWSER_KEYS = {
+  Backspace: Key.Backspace, End: Key.End, Home: Key.Home, ArrowLeft: Key.Left, ArrowUp: Key.Up,
+  ArrowRight: Key.Right, ArrowDown: Key.Down,
+};
+
 function focusBoard() {
   if (view.canvas && !anyDialogOpen()) view.canvas.focus({ preventScroll: true });
 }
@@ -41,10 +47,10 @@ function onKeyDown(event) {
   // Enter and Space on a focused button belong to the button.
   if (inMenu && (event.key === 'Enter' || event.key === ' ' || event.key.startsWith('Arrow'))) return;
   let handled = true;
-  if (event.key === 'Enter') Module._WebCharacter(13);
-  else if (event.key === ' ') Module._WebCharacter(32);
+  if (event.key === 'Enter') Module._WebCharacter(Key.Enter);
+  else if (event.key === ' ') Module._WebCharacter(Key.Space);
   else if (/^[a-zA-Z]$/.test(event.key)) Module._WebCharacter(event.key.charCodeAt(0));
-  else if (event.key in KEYS) Module._WebKeyDown(KEYS[event.key]);
+  else if (event.key in BROWSER_KEYS) Module._WebKeyDown(BROWSER_KEYS[event.key]);
   else handled = false;
   if (handled) {
     event.preventDefault();
@@ -82,7 +88,7 @@ function setUpInput() {
       sounds.unlock();
       if (!game.ready || game.ended || anyDialogOpen()) return;
       if (key.dataset.char !== undefined) {
-        Module._WebCharacter(key.dataset.char === '\r' ? 13 : key.dataset.char.charCodeAt(0));
+        Module._WebCharacter(key.dataset.char === '\r' ? Key.Enter : key.dataset.char.charCodeAt(0));
       } else {
         Module._WebKeyDown(Number(key.dataset.key));
       }

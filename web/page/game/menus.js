@@ -85,6 +85,4 @@ function setUpMenus() {
   document.addEventListener('pointerdown', (event) => {
     if (!event.target.closest('#menubar')) closeMenus();
   });
-  document.getElementById('contact-email').textContent = text(3);
-  document.getElementById('contact-web').textContent = text(2);
 }

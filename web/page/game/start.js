@@ -46,8 +46,7 @@ async function beginGame() {
   persist();
   reportStorage();
   if (tabs.unguarded) {
-    notice('This browser cannot tell Tarnwick whether it is open in another tab. Play in one tab ' +
-      'at a time: two tabs would overwrite each other\'s games.');
+    notice(Texts.TabsUnguardedNotice);
   }
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
 }

@@ -5,6 +5,9 @@
 // saves. Saved in IndexedDB as the file system library's IDBFS kept them, so that
 // the files players already have are read as they are.
 
+// Where the game's data folder is, in the program's file system.
+const DATA_FOLDER = '/tarnwick/data';
+
 // Where the fetched release files wait for the file layer to install them.
 const SHIPPED_FOLDER = '/tarnwick/shipped';
 const STORE_VERSION = 21;
@@ -239,10 +242,7 @@ async function saveEverything() {
 function reportStorageFailure() {
   if (storage.failing) return;
   storage.failing = true;
-  notice('Tarnwick could not save your game log, options and added words in this browser: ' +
-    'its storage is full or switched off (as in a private window).\n' +
-    'What was saved before is kept. Your changes stay in this page and are saved with your ' +
-    'next change once the browser has room again; they are lost if you close the page first.');
+  notice(Texts.StorageFailedNotice);
 }
 
 // The browser may clear a site's data when its disk runs short; once the player has
@@ -266,17 +266,11 @@ const shippedLength = new Map();
 // What start-up (or taking the game back) tells the player about the storage.
 function reportStorage() {
   if (!storage.db) {
-    notice('Tarnwick cannot save your game log, options and added words in this browser: ' +
-      'its storage is switched off (as in a private window) or not answering.\n' +
-      'This page plays on; what you change is lost when you close it.');
+    notice(Texts.StorageOffNotice);
     return;
   }
   const damaged = [...storage.damaged].filter((name) => !storage.reportedDamage.has(name));
   if (damaged.length === 0) return;
   for (const name of damaged) storage.reportedDamage.add(name);
-  const one = damaged.length === 1;
-  notice(`Tarnwick could not read ${damaged.join(', ')} from this browser's storage: what was saved ` +
-    `there is damaged.\nThe game goes on as if ${one ? 'that file were' : 'those files were'} new, and ` +
-    `leaves the saved ${one ? 'copy' : 'copies'} as ${one ? 'it is' : 'they are'}; what you change in ` +
-    `${one ? 'it' : 'them'} here is not saved.`);
+  notice(Texts.StorageDamagedBefore + damaged.join(', ') + Texts.StorageDamagedAfter);
 }

@@ -1,0 +1,29 @@
+// Start-up, as every front end runs it: the steps, their order and what stops them.
+// The front end's own steps are called at their place (one that has none of its own
+// leaves them empty).
+#pragma once
+
+// While the main window is created: the data paths, the settings (the defaults
+// written first when the file has no version), the front end's back buffer and
+// window position, the start-up cue, the welcome word, the clock font and the game
+// log. Returns false, having read and written no file, when the data paths would not
+// fit (the message has been shown): start-up stops.
+bool StartUpWindow();
+
+// Once the window shows: the dictionaries, then both clocks. Returns false when a
+// dictionary file is missing or memory ran out (the message has been shown):
+// start-up stops and the program ends.
+bool StartUpPlay();
+
+// The entry line shows the welcome word, and its hover area follows it.
+void PutWelcomeWord();
+
+// Whether start-up read the settings, so that the end of the program is to write them
+// back; true once only. A program that stopped before reading them leaves the file
+// as it is.
+bool TakeSettingsToSave();
+
+// The front end's own steps, called by StartUpWindow in this order.
+void PrepareBackBuffer();
+void PlaceMainWindow();
+void PrepareClockFont();

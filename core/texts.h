@@ -1,0 +1,79 @@
+// Every text a player reads that is neither a file nor part of a dialog template:
+// titles, status-bar help, questions, notices, the About box's and the contact
+// prompts' texts. Both front ends take them from here; the page's copy is generated
+// from this file at build time, so each text stays one line of the form
+//   constexpr char Name[] = "..." TARNWICK_NAME "...";
+// (string literals and the TARNWICK_* macros of files/product.h, nothing else).
+#pragma once
+
+#include "files/product.h"
+
+namespace Texts {
+
+// The main window's title, and the notices it carries in place of a message box.
+constexpr char WindowTitle[] = TARNWICK_NAME;
+constexpr char PausedNotice[] = "Game Paused";
+constexpr char NotInDictionaryBefore[] = "Sorry, ";
+constexpr char NotInDictionaryAfter[] = " is not in my dictionary.";
+
+// The word the entry line shows before the first puzzle.
+constexpr char WelcomeWord[] = "TARNWICK";
+
+// The status bar: the welcome line, and the help for what the pointer is over.
+constexpr char Welcome[] = "Welcome to " TARNWICK_NAME;
+constexpr char HoverBoard[] = "Puzzle board.";
+constexpr char HoverEntryLine[] = "Use the keyboard to enter your guess here.";
+constexpr char HoverGameClock[] = "Game Clock.";
+constexpr char HoverWordClock[] = "Word Clock";
+constexpr char HoverAboveClue[] = "Number of common letters between the currently selected word and the word above it.";
+constexpr char HoverBelowClue[] = "Number of common letters between the currently selected word and the word below it.";
+constexpr char HoverDuplicateLetters[] = "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
+
+// Every message box's caption.
+constexpr char MessageCaption[] = TARNWICK_NAME;
+
+// Questions and notices.
+constexpr char ScreenTooSmall[] = "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.";
+constexpr char QuitQuestion[] = "Are you sure you want to quit playing?";
+constexpr char ClearLogQuestion[] = "Are you sure you want to clear the log?";
+// A printf format: size, shortest word, longest word.
+constexpr char NoPuzzleNotice[] = "There is no puzzle of %d words with words of %d to %d letters.\nChoose a puzzle size and word range in Options (F3).";
+
+// Contact Info: the prompts, and the addresses they hand on.
+constexpr char EmailPrompt[] = "Click \"OK\" to launch your email client and\nsend an email to: " TARNWICK_SUPPORT_EMAIL;
+constexpr char WebPrompt[] = "Click \"OK\" to launch your web browser\nand visit us at: " TARNWICK_WEB_ADDRESS;
+constexpr char EmailAddress[] = TARNWICK_SUPPORT_EMAIL;
+constexpr char WebAddress[] = TARNWICK_WEB_ADDRESS;
+
+// The About box.
+constexpr char AboutNameVersion[] = TARNWICK_NAME " " TARNWICK_VERSION_TEXT;
+constexpr char AboutCopyright[] = TARNWICK_COPYRIGHT;
+constexpr char AboutWebAddress[] = TARNWICK_WEB_ADDRESS;
+
+// The dictionary dialog's texts set when it opens.
+constexpr char DictionaryGroup[] = "Enter your word below";
+constexpr char DictionaryHint[] = "Only words 3 to 8 letters in length will be accepted";
+
+// The help viewer: its caption, and what it says when the help file fails it
+// ("The help file " + what went wrong + ":" + path + the advice).
+constexpr char HelpCaption[] = TARNWICK_NAME " Help";
+constexpr char HelpFileProblem[] = "The help file ";
+constexpr char HelpFileNotOpened[] = "could not be opened";
+constexpr char HelpFileNotRead[] = "could not be read";
+constexpr char HelpFileAdvice[] = "Reinstall " TARNWICK_NAME " to restore it.";
+
+// The browser page: the game has ended; its storage failed, cannot be had, or holds
+// a file it cannot read (the file names go between the two parts); another tab plays.
+constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";
+constexpr char EndedTitle[] = TARNWICK_NAME " has ended.";
+constexpr char EndedStatus[] = "Reload the page to play again.";
+constexpr char StorageFailedNotice[] = TARNWICK_NAME " could not save your game log, options and added words in this browser: its storage is full or switched off (as in a private window).\nWhat was saved before is kept. Your changes stay in this page and are saved with your next change once the browser has room again; they are lost if you close the page first.";
+constexpr char StorageOffNotice[] = TARNWICK_NAME " cannot save your game log, options and added words in this browser: its storage is switched off (as in a private window) or not answering.\nThis page plays on; what you change is lost when you close it.";
+constexpr char StorageDamagedBefore[] = TARNWICK_NAME " could not read what this browser's storage holds of ";
+constexpr char StorageDamagedAfter[] = ": it is damaged.\nThe game goes on as if it were new, and leaves the saved copy as it is; what you change in it here is not saved.";
+constexpr char OtherTabTitle[] = TARNWICK_NAME " is open in another tab.";
+constexpr char OtherTabText[] = "This tab neither plays nor saves while that one does, so that neither overwrites the other's games.";
+constexpr char OtherTabButton[] = "Play here";
+constexpr char TabsUnguardedNotice[] = "This browser cannot tell " TARNWICK_NAME " whether it is open in another tab. Play in one tab at a time: two tabs would overwrite each other's games.";
+
+}  // namespace Texts

@@ -1,0 +1,103 @@
+// Start-up as both front ends run it: its steps in order, the window's own steps at
+// their place, and the two failures that stop it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/startup.h"
+#include "files/data_paths.h"
+#include "files/dictionary.h"
+#include "tests/support/files_test.h"
+#include "tests/support/recording_shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        GameState = GameStateRecord{};
+        Settings = SettingsRecord{};
+        fatalError = 0;
+        TakeSettingsToSave();
+        ClearShellCalls();
+    }
+    void TearDown() override {
+        TakeSettingsToSave();
+        fatalError = 0;
+        ClearShellCalls();
+        FilesTest::TearDown();
+    }
+
+    static std::string Entry() { return std::string(GameState.entry); }
+};
+
+const std::string WindowSteps = Lines({"PrepareBackBuffer", "PlaceMainWindow",
+                                       "PlayCue(StartUp)", "UpdateEntryHelpArea",
+                                       "PrepareClockFont"});
+
+TEST_F(StartUpTest, FirstRunWritesTheDefaultsGreetsAndLoadsTheWords) {
+    WriteDictionaries({{4, "dune"}});
+
+    ASSERT_TRUE(StartUpWindow());
+    EXPECT_EQ(ShellCallsText(), WindowSteps);
+    EXPECT_EQ(Entry(), "TARNWICK");
+    EXPECT_EQ(GameState.entryLength, 8);
+    EXPECT_NE(ReadBytes("data/Tarnwick.ini").find("Version"), std::string::npos);
+    EXPECT_TRUE(Exists("data/twgamelog.txt"));
+    EXPECT_EQ(Settings.soundOn, 1);
+
+    ClearShellCalls();
+    ASSERT_TRUE(StartUpPlay());
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawGameClock", "DrawWordClock"}));
+    EXPECT_TRUE(IsInDictionary("DUNE"));
+    EXPECT_TRUE(MessageTexts().empty());
+
+    EXPECT_TRUE(TakeSettingsToSave());
+    EXPECT_FALSE(TakeSettingsToSave()) << "written back once";
+}
+
+// The cue follows the settings just read, not those the program had before.
+TEST_F(StartUpTest, TheSettingsAreReadBeforeTheCue) {
+    WriteBytes("data/Tarnwick.ini",
+               "[Tarnwick]\r\nVersion=1.1 Tarnwick\r\n[Options]\r\nSound=0\r\n");
+    Settings.soundOn = 1;
+
+    ASSERT_TRUE(StartUpWindow());
+    EXPECT_EQ(Settings.soundOn, 0);
+    EXPECT_EQ(ShellCallsText(), Lines({"PrepareBackBuffer", "PlaceMainWindow",
+                                       "UpdateEntryHelpArea", "PrepareClockFont"}));
+}
+
+// The message has been shown; nothing is read, written, drawn or greeted, and the
+// end of the program writes no settings.
+TEST_F(StartUpTest, DataPathsThatDoNotFitStopBeforeAnyFile) {
+    EnterDirectoryOfLength(DataPathSize - 19);
+
+    EXPECT_FALSE(StartUpWindow());
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(ShellCallsText(), "");
+    EXPECT_EQ(Entry(), "");
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    EXPECT_FALSE(TakeSettingsToSave());
+}
+
+// The missing-files message is shown, the clocks are not drawn, and the settings read
+// are written back when the program ends.
+TEST_F(StartUpTest, AMissingDictionaryFileStopsAfterTheWindow) {
+    ASSERT_TRUE(StartUpWindow());
+    ClearShellCalls();
+
+    EXPECT_FALSE(StartUpPlay());
+    EXPECT_EQ(fatalError, 1);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{MissingFilesMessage});
+    EXPECT_EQ(ShellCallsText(), "");
+    EXPECT_TRUE(TakeSettingsToSave());
+}
+
+}  // namespace
