@@ -5,6 +5,9 @@
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { minify } from 'terser';
 
 import { readBmp, packSheet, writePng } from './sprites.mjs';
 import { rtfToHtml } from './help_to_html.mjs';
@@ -74,12 +77,24 @@ const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
   '})();', ''].join('\n');
+// Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
+// properties, which keep theirs.
+async function minified(code) {
+  const result = await minify(code, { ecma: 2020, compress: { passes: 2 }, mangle: true });
+  return result.code;
+}
+function minifiedStyle(css) {
+  return css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
+    .replace(/\s*([{}:;,>])\s*/g, '$1').replace(/;}/g, '}').trim();
+}
+
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.
-const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
+const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
+const script = await minified(gameScript);
 const index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
-  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`);
+  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
+  .replace('<script src="game.js"></script>', () => `<script>${script.replace(/<\/script/gi, '<\\/script')}</script>`);
 if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
   throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
 }
@@ -97,8 +112,23 @@ const version = hash.digest('hex').slice(0, 16);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
   .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
-write('sw.js', worker);
+write('sw.js', await minified(worker));
+
+// Each file that compresses well gets a Brotli and a gzip copy beside it, which
+// web/tools/serve.mjs (or any static server that knows them) sends instead.
+let compressed = 0;
+for (const name of written) {
+  if (/\.(png|ico)$/.test(name)) continue;
+  const bytes = fs.readFileSync(path.join(dist, name));
+  const brotli = zlib.brotliCompressSync(bytes, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  if (brotli.length > bytes.length * 0.9) continue;
+  fs.writeFileSync(path.join(dist, name + '.br'), brotli);
+  fs.writeFileSync(path.join(dist, name + '.gz'), zlib.gzipSync(bytes, { level: 9 }));
+  compressed++;
+}
 
 let total = 0;
 for (const name of written) total += fs.statSync(path.join(dist, name)).size;
-console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}`);
+console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}; ${compressed} also compressed`);
