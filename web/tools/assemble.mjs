@@ -5,6 +5,9 @@
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { minify } from 'terser';
 
 import { readBmp, packSheet, writePng } from './sprites.mjs';
 import { rtfToHtml } from './help_to_html.mjs';
@@ -88,7 +91,10 @@ copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
-const programName = `tarnwick.js?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, 'tarnwick.js'))).digest('hex').slice(0, 16)}`;
+// The program and the bitmaps, which the page preloads, by their contents' names, so
+// that no cache can pair a new page with an old program.
+const versioned = Object.fromEntries(['tarnwick.js', 'tarnwick.wasm', 'sprites.png'].map((name) =>
+  [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
 // The page's script: the constants made from the headers, then its modules
 // (web/page/game/) in one closure, in this order; each names what it shares, and
 // start.js, last, runs the page.
@@ -96,18 +102,31 @@ const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs'
   'input', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),
+  `const VERSIONED = ${JSON.stringify(versioned)};`,
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
   '})();', ''].join('\n');
+// Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
+// properties, which keep theirs.
+async function minified(code) {
+  const result = await minify(code, { ecma: 2020, compress: { passes: 2 }, mangle: true });
+  return result.code;
+}
+function minifiedStyle(css) {
+  return css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
+    .replace(/\s*([{}:;,>])\s*/g, '$1').replace(/;}/g, '}').trim();
+}
+
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.
-const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
-const index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
-  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`)
-  // The program by its contents' name, so that no cache can pair a new page with an old one.
-  .replace('<script src="tarnwick.js" async></script>', () => `<script src="${programName}" async></script>`);
-if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"') || !index.includes(programName)) {
-  throw new Error('index.html no longer names tarnwick.css, game.js and tarnwick.js as the assembler expects');
+const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
+const script = await minified(gameScript);
+let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
+  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
+  .replace('<script src="game.js"></script>', () => `<script>${script.replace(/<\/script/gi, '<\\/script')}</script>`);
+for (const [name, named] of Object.entries(versioned)) index = index.replace(`href="${name}"`, `href="${named}"`);
+if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"') ||
+    Object.values(versioned).some((named) => !index.includes(`href="${named}"`))) {
+  throw new Error('index.html no longer names tarnwick.css, game.js and the preloads as the assembler expects');
 }
 write('index.html', withPolicy(index, { program: true }));
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');
@@ -123,9 +142,24 @@ const version = hash.digest('hex').slice(0, 16);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
   .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')
-    .map((f) => (f === 'tarnwick.js' ? programName : f))]));
-write('sw.js', worker);
+    .map((f) => versioned[f] || f)]));
+write('sw.js', await minified(worker));
+
+// Each file that compresses well gets a Brotli and a gzip copy beside it, which
+// web/tools/serve.mjs (or any static server that knows them) sends instead.
+let compressed = 0;
+for (const name of written) {
+  if (/\.(png|ico)$/.test(name)) continue;
+  const bytes = fs.readFileSync(path.join(dist, name));
+  const brotli = zlib.brotliCompressSync(bytes, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  if (brotli.length > bytes.length * 0.9) continue;
+  fs.writeFileSync(path.join(dist, name + '.br'), brotli);
+  fs.writeFileSync(path.join(dist, name + '.gz'), zlib.gzipSync(bytes, { level: 9 }));
+  compressed++;
+}
 
 let total = 0;
 for (const name of written) total += fs.statSync(path.join(dist, name)).size;
-console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}`);
+console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}; ${compressed} also compressed`);

@@ -199,5 +199,7 @@ export function fillPage(html, inputs) {
     })
     .replace(/data-key="([A-Za-z]+)"/g, (m, name) => `data-key="${need(inputs.keys, name, 'the key')}"`)
     .replace('{{DictionaryEditLimit}}', String(inputs.dictionaryEditLimit))
+    .replace('{{PictureWidth}}', String(inputs.layout.pictureWidth))
+    .replace('{{PictureHeight}}', String(inputs.layout.pictureHeight))
     .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')));
 }

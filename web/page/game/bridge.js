@@ -18,6 +18,12 @@ const Module = (window.Module = {
   printErr: (text) => console.warn(text),
 });
 
+// The program's script, which the page preloads, runs once Module is there.
+const programScript = document.createElement('script');
+programScript.src = VERSIONED['tarnwick.js'];
+programScript.async = true;
+document.head.appendChild(programScript);
+
 // Whether the game takes input: it started, and it has not ended.
 const game = { ready: false, ended: false };
 

@@ -95,7 +95,6 @@ function setUpInput() {
       markFrame(event.timeStamp);
     });
   }
-  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   window.addEventListener('resize', refit);
   if (window.matchMedia) {
     const watchDensity = () => {

@@ -3,12 +3,13 @@
 
 // Every fetch asks the server (or the service worker) whether the file changed: a
 // server that sends no Cache-Control would leave the HTTP cache's old copy in use
-// beside a new page.
+// beside a new page. The program and the bitmaps, preloaded by the page, are named
+// by their contents instead (VERSIONED, from the build).
 const fetchFresh = (name) => fetch(name, { cache: 'no-cache' });
 
 performance.mark('tarnwick-start');
 
-const wasmResponse = fetchFresh('tarnwick.wasm');
+const wasmResponse = fetch(VERSIONED['tarnwick.wasm']);
 // Compiled while the program's script is still on its way.
 const wasmModule = wasmResponse.then((response) => {
   if (!response.ok) throw new Error(`tarnwick.wasm: ${response.status}`);
@@ -16,7 +17,7 @@ const wasmModule = wasmResponse.then((response) => {
   return WebAssembly.compileStreaming(response.clone())
     .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
 });
-const spriteSheet = fetchFresh('sprites.png')
+const spriteSheet = fetch(VERSIONED['sprites.png'])
   .then((response) => response.blob())
   .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
   .then((bitmap) => {

@@ -2,8 +2,12 @@
 // the data folder, the game, and what can wait.
 
 async function start() {
-  await domReady;
+  // The script ends the page's body: the board's box is sized before the first paint,
+  // with the on-screen keys of a touch screen below it, so nothing moves after.
+  if (!document.getElementById('board')) await domReady;
   setUpCanvas();
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
+  fitCanvas();
   const [bitmap] = await Promise.all([spriteSheet, runtime]);
   view.sheet = bitmap;
   fitCanvas();
