@@ -70,7 +70,7 @@ copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 const page = path.join(source, 'web/page');
 // The page's script: the constants made from the headers, then its modules
 // (web/page/game/) in one closure, in this order; each names what it shares, and
-// start.js, last, runs the page.
+// start.js, last, runs the page. early.js goes alone in the page's head.
 const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'dialogs', 'menus',
   'input', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
@@ -92,11 +92,14 @@ function minifiedStyle(css) {
 // the first picture.
 const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
 const script = await minified(gameScript);
+const earlyScript = await minified(fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8'));
+const inline = (code) => `<script>${code.replace(/<\/script/gi, '<\\/script')}</script>`;
 const index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>${script.replace(/<\/script/gi, '<\\/script')}</script>`);
-if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
-  throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
+  .replace('<script src="early.js"></script>', () => inline(earlyScript))
+  .replace('<script src="game.js"></script>', () => inline(script));
+if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name))) {
+  throw new Error('index.html no longer names tarnwick.css, early.js and game.js as the assembler expects');
 }
 write('index.html', index);
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');

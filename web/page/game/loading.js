@@ -1,26 +1,11 @@
-// Everything the page needs is asked for at once; the first picture needs only the
-// program and the bitmaps.
+// What the head's script (early.js) asked for, and the data files, which wait until
+// the program and the bitmaps are on their way: a browser opens only a few
+// connections at a time.
 
-performance.mark('tarnwick-start');
+const { spriteSheet, runtime } = window.tarnwickEarly;
+const Module = window.Module;
 
-const wasmResponse = fetch('tarnwick.wasm');
-// Compiled while the program's script is still on its way.
-const wasmModule = wasmResponse.then((response) => {
-  if (!response.ok) throw new Error(`tarnwick.wasm: ${response.status}`);
-  // A server that does not name the type application/wasm gets the slower way.
-  return WebAssembly.compileStreaming(response.clone())
-    .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
-});
-const spriteSheet = fetch('sprites.png')
-  .then((response) => response.blob())
-  .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
-  .then((bitmap) => {
-    performance.mark('tarnwick-sprites');
-    return bitmap;
-  });
-// The data files wait until the program and the bitmaps are on their way, which
-// the first picture needs; a browser opens only a few connections at a time.
-const firstNeeds = Promise.all([wasmResponse, spriteSheet]).catch(() => {});
+const firstNeeds = Promise.all([window.tarnwickEarly.wasmResponse, spriteSheet]).catch(() => {});
 const shippedFiles = firstNeeds.then(() => Promise.all([...SHIPPED_DICTIONARIES, ...SHIPPED_TEXTS].map((name) =>
   fetch('data/' + name)
     .then((response) => (response.ok ? response.arrayBuffer() : null))
