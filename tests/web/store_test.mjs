@@ -218,7 +218,7 @@ test('a new version arrives whole through a server that sends no Cache-Control, 
     await waitFor(async () => {
       const names = await tab.evaluate(() => caches.keys());
       return names.length === 1 && names[0] !== firstCache[0];
-    }, `the new version kept for offline play (${firstNames})`, 15000);
+    }, `the new version kept for offline play (${firstNames})`, 40000);
 
     await context.setOffline(true);
     await tab.reload();

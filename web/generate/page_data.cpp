@@ -71,7 +71,6 @@ std::string LayoutJson() {
         {"frameBarThickness", FrameBarThickness},
         {"frameBarLength", FrameBarLength},
         {"frameSideLength", FrameSideLength},
-        {"entryStripY", EntryOriginY + 8},
     };
     for (const auto& s : scalars) {
         out += Quoted(s.name) + ":" + Number(s.value) + ",";

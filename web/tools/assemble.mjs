@@ -91,18 +91,17 @@ copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
-// The program and the bitmaps, which the page preloads, by their contents' names, so
-// that no cache can pair a new page with an old program.
+// The program and the bitmaps, which the page preloads and early.js fetches, by their
+// contents' names, so that no cache can pair a new page with an old program.
 const versioned = Object.fromEntries(['tarnwick.js', 'tarnwick.wasm', 'sprites.png'].map((name) =>
   [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
 // The page's script: the constants made from the headers, then its modules
 // (web/page/game/) in one closure, in this order; each names what it shares, and
-// start.js, last, runs the page.
+// start.js, last, runs the page. early.js goes alone in the page's head.
 const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
   'input', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),
-  `const VERSIONED = ${JSON.stringify(versioned)};`,
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
   '})();', ''].join('\n');
 // Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
@@ -120,13 +119,19 @@ function minifiedStyle(css) {
 // the first picture.
 const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
 const script = await minified(gameScript);
+const earlyScript = await minified(Object.entries(versioned).reduce((code, [name, named]) => {
+  if (!code.includes(`'${name}'`)) throw new Error(`early.js no longer names '${name}' as the assembler expects`);
+  return code.replace(`'${name}'`, `'${named}'`);
+}, fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8')));
+const inline = (code) => `<script>${code.replace(/<\/script/gi, '<\\/script')}</script>`;
 let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>${script.replace(/<\/script/gi, '<\\/script')}</script>`);
+  .replace('<script src="early.js"></script>', () => inline(earlyScript))
+  .replace('<script src="game.js"></script>', () => inline(script));
 for (const [name, named] of Object.entries(versioned)) index = index.replace(`href="${name}"`, `href="${named}"`);
-if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"') ||
+if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name)) ||
     Object.values(versioned).some((named) => !index.includes(`href="${named}"`))) {
-  throw new Error('index.html no longer names tarnwick.css, game.js and the preloads as the assembler expects');
+  throw new Error('index.html no longer names tarnwick.css, early.js, game.js and the preloads as the assembler expects');
 }
 write('index.html', withPolicy(index, { program: true }));
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');

@@ -1,32 +1,8 @@
-// The bridge to the C++ side: the Emscripten Module the program's script picks up,
-// and window.tarnwick, whose functions the C++ side calls (web/page.cpp).
-
-let runtimeReady;
-const runtime = new Promise((resolve) => { runtimeReady = resolve; });
-
-const Module = (window.Module = {
-  instantiateWasm(imports, receive) {
-    wasmModule.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => receive(instance), cannotStart);
-    return {};
-  },
-  onRuntimeInitialized() {
-    performance.mark('tarnwick-runtime');
-    runtimeReady();
-  },
-  print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
-});
-
-// The program's script, which the page preloads, runs once Module is there.
-const programScript = document.createElement('script');
-programScript.src = VERSIONED['tarnwick.js'];
-programScript.async = true;
-document.head.appendChild(programScript);
+// The bridge to the C++ side: window.tarnwick, whose functions the C++ side calls
+// (web/page.cpp); the page calls the program through Module (early.js made it).
 
 // Whether the game takes input: it started, and it has not ended.
 const game = { ready: false, ended: false };
-
 
 function setTitle(text) {
   document.title = text;

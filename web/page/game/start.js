@@ -13,11 +13,15 @@ async function start() {
   fitCanvas();
   Module._WebShowFirstPicture();
   view.drawnOnce = true;
-  requestAnimationFrame(() => {
+  // Nothing else runs until the frame that shows it is painted.
+  await new Promise((resolve) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
-    channel.port1.onmessage = () => performance.mark('tarnwick-first-board');
+    channel.port1.onmessage = () => {
+      performance.mark('tarnwick-first-board');
+      resolve();
+    };
     channel.port2.postMessage(null);
-  });
+  }));
 
   setUpMenus();
   setUpElsewhere();
@@ -42,6 +46,8 @@ async function beginGame() {
   await loadStoredFiles();
   installShippedFiles(latestShippedFiles);
   tabs.started = true;
+  // The dictionaries' load is a task of its own.
+  await new Promise((resolve) => setTimeout(resolve));
   if (Module._WebStart() === 1) {
     game.ready = true;
     setUpInput();
