@@ -157,13 +157,15 @@ void ClockTick(int32_t timerId) {
 }
 
 void FinishPuzzle() {
+    // The line first: in the browser the page can be closed at any moment, and the
+    // write is what asks for the save.
+    AppendGameLog(PuzzleForTheLog());
+    RecordPuzzleEnd(GameResult::Solved);
     StopClockTimer();
     GameState.running = 0;
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
-    AppendGameLog(PuzzleForTheLog());
-    RecordPuzzleEnd(GameResult::Solved);
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();

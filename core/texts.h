@@ -62,10 +62,18 @@ constexpr char HelpFileNotOpened[] = "could not be opened";
 constexpr char HelpFileNotRead[] = "could not be read";
 constexpr char HelpFileAdvice[] = "Reinstall " TARNWICK_NAME " to restore it.";
 
-// The browser page: the game has ended, and its storage failed.
+// The browser page: the game has ended; its storage failed, cannot be had, or holds
+// a file it cannot read (the file names go between the two parts); another tab plays.
 constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";
 constexpr char EndedTitle[] = TARNWICK_NAME " has ended.";
 constexpr char EndedStatus[] = "Reload the page to play again.";
-constexpr char StorageFailedNotice[] = TARNWICK_NAME " could not save your game log, options and added words in this browser: its storage is full or switched off (as in a private window).\nWhat was saved before is kept, and this page goes on with your changes until you close it.";
+constexpr char StorageFailedNotice[] = TARNWICK_NAME " could not save your game log, options and added words in this browser: its storage is full or switched off (as in a private window).\nWhat was saved before is kept. Your changes stay in this page and are saved with your next change once the browser has room again; they are lost if you close the page first.";
+constexpr char StorageOffNotice[] = TARNWICK_NAME " cannot save your game log, options and added words in this browser: its storage is switched off (as in a private window) or not answering.\nThis page plays on; what you change is lost when you close it.";
+constexpr char StorageDamagedBefore[] = TARNWICK_NAME " could not read what this browser's storage holds of ";
+constexpr char StorageDamagedAfter[] = ": it is damaged.\nThe game goes on as if it were new, and leaves the saved copy as it is; what you change in it here is not saved.";
+constexpr char OtherTabTitle[] = TARNWICK_NAME " is open in another tab.";
+constexpr char OtherTabText[] = "This tab neither plays nor saves while that one does, so that neither overwrites the other's games.";
+constexpr char OtherTabButton[] = "Play here";
+constexpr char TabsUnguardedNotice[] = "This browser cannot tell " TARNWICK_NAME " whether it is open in another tab. Play in one tab at a time: two tabs would overwrite each other's games.";
 
 }  // namespace Texts

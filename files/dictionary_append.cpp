@@ -104,6 +104,8 @@ bool AppendWordToDictionary(const char* word) {
         return false;
     }
 
+    PlatformDataFileWritten(path);
+
     char* slot = addedWords[addedWordCount];
     std::memset(slot, 0, sizeof addedWords[0]);
     std::memcpy(slot, word, length);

@@ -74,6 +74,7 @@ template <typename Make>
 bool ReplaceWhole(const char* path, Make make) {
     const std::string temporary = TemporaryPathFor(path);
     if (make(temporary.c_str()) && PlatformReplaceFile(temporary.c_str(), path)) {
+        PlatformDataFileWritten(path);
         return true;
     }
     PlatformRemoveFile(temporary.c_str());

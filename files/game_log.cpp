@@ -98,13 +98,15 @@ bool AppendGameLog(const SolvedPuzzle& puzzle) {
 bool ClearGameLog() {
     // Opening a pipe for writing would wait for a reader; only a file is emptied.
     const PathKind kind = PlatformPathKind(DataPaths.gameLogFile);
-    const OpenFile file(kind == PathKind::Directory || kind == PathKind::Other
-                            ? nullptr
-                            : PlatformOpenFile(DataPaths.gameLogFile, "wb"));
+    OpenFile file(kind == PathKind::Directory || kind == PathKind::Other
+                      ? nullptr
+                      : PlatformOpenFile(DataPaths.gameLogFile, "wb"));
     if (file == nullptr) {
         ReportFileProblem(GameLogCreateMessage);
         return false;
     }
+    file.reset();
+    PlatformDataFileWritten(DataPaths.gameLogFile);
     return true;
 }
 

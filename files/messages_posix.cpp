@@ -14,6 +14,9 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
     return CautiousAnswer(flags);
 }
 
+// The file is on disk already.
+void PlatformDataFileWritten(const char*) {}
+
 void PlatformDestroyMainWindow() {
     std::fprintf(stderr, TARNWICK_NAME ": ending\n");
 }

@@ -22,6 +22,9 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
                        flags);
 }
 
+// The file is on disk already.
+void PlatformDataFileWritten(const char*) {}
+
 void PlatformDestroyMainWindow() {
     if (mainWindow != nullptr) {
         DestroyWindow(mainWindow);

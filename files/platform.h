@@ -74,3 +74,7 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
                            void* owner = nullptr);
 // Ends the program the way a fatal error does: destroys the main window.
 void PlatformDestroyMainWindow();
+// A data file now holds what was written to it (replaced whole, appended to or
+// emptied). The browser keeps its files in storage that must be told; elsewhere
+// the write itself is enough.
+void PlatformDataFileWritten(const char* path);

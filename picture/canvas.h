@@ -11,25 +11,28 @@
 // fixed parts.
 enum class Surface : int32_t { Window = 0, BackBuffer = 1 };
 
-// The bitmaps the picture is copied from (the resources of the same names). The
-// browser's sprite sheet lists them in this order.
-enum class Bitmap : int32_t {
-    Letters,
-    LetterBar,
-    LetterBarL,
-    LetterBarR,
-    CursorHorizontal,  // "CRSRHZ"
-    CursorVertical,    // "CRSRVT"
-    Pointer,
-    TopBar,
-    BotBar,
-    LftBar,
-    RgtBar,
-    ClockGame,
-    ClockWord,
-    Spacer,
-    BackG,
-};
+// The bitmaps the picture is copied from, each with its resource's name (the
+// X-macro lets the page's build list them in this same order for its sprite sheet).
+#define TARNWICK_BITMAPS(X)                    \
+    X(Letters, BITMAP_LETTERS)                 \
+    X(LetterBar, BITMAP_LETTER_BAR)            \
+    X(LetterBarL, BITMAP_LETTER_BAR_LEFT)      \
+    X(LetterBarR, BITMAP_LETTER_BAR_RIGHT)     \
+    X(CursorHorizontal, BITMAP_CURSOR_HORIZONTAL) \
+    X(CursorVertical, BITMAP_CURSOR_VERTICAL)  \
+    X(Pointer, BITMAP_POINTER)                 \
+    X(TopBar, BITMAP_TOP_BAR)                  \
+    X(BotBar, BITMAP_BOTTOM_BAR)               \
+    X(LftBar, BITMAP_LEFT_BAR)                 \
+    X(RgtBar, BITMAP_RIGHT_BAR)                \
+    X(ClockGame, BITMAP_CLOCK_GAME)            \
+    X(ClockWord, BITMAP_CLOCK_WORD)            \
+    X(Spacer, BITMAP_SPACER)                   \
+    X(BackG, BITMAP_BACKGROUND)
+
+#define TARNWICK_BITMAP_ENUM(name, resource) name,
+enum class Bitmap : int32_t { TARNWICK_BITMAPS(TARNWICK_BITMAP_ENUM) };
+#undef TARNWICK_BITMAP_ENUM
 constexpr int BitmapCount = static_cast<int>(Bitmap::BackG) + 1;
 
 // The platform's shades of a raised or sunken edge, as the front end knows them.

@@ -71,6 +71,18 @@
 
 #define STATUS_BAR_ID 2
 
+/* The keys the game takes, as Windows numbers them (virtual-key codes); the page
+   hands the browser's keys on by these numbers. */
+#define KEY_BACKSPACE 8
+#define KEY_ENTER 13
+#define KEY_SPACE 32
+#define KEY_END 35
+#define KEY_HOME 36
+#define KEY_LEFT 37
+#define KEY_UP 38
+#define KEY_RIGHT 39
+#define KEY_DOWN 40
+
 /* Dialog controls; each template's buttons that accept and close are the system's
    IDOK (1) and IDCANCEL (2). The same number serves different controls in
    different templates. */

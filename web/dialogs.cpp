@@ -2,7 +2,6 @@
 // them as HTML dialogs and calls in for every button.
 #include "web/dialogs.h"
 
-#include <cstring>
 
 #include "core/game_state.h"
 #include "core/shell_ops.h"
@@ -23,8 +22,19 @@ void AcceptOptions(const OptionsChoice& choice) {
 }
 
 std::string AddDictionaryWord(const char* text) {
+    // The page's text is UTF-8. A character beyond ASCII is no letter A to Z whatever
+    // it would become in capitals, so it stands as one byte that the letter test
+    // refuses; a word is never changed into another.
     char word[DictionaryEditLimit + 1] = {};
-    std::strncpy(word, text != nullptr ? text : "", DictionaryEditLimit);
+    size_t length = 0;
+    for (const char* at = text != nullptr ? text : ""; *at != '\0' && length < DictionaryEditLimit; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 0x80) {
+            word[length++] = *at;
+        } else if ((byte & 0xC0) != 0x80) {
+            word[length++] = '?';  // the lead byte of a character; its other bytes go
+        }
+    }
     return AddWordFromDialog(word);
 }
 

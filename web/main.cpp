@@ -10,8 +10,10 @@
 #include "core/options.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
-#include "core/texts.h"
+#include "files/dictionary.h"
+#include "files/game_log.h"
 #include "files/settings_file.h"
+#include "files/shipped_files.h"
 #include "picture/picture.h"
 #include "web/dialogs.h"
 #include "web/page.h"
@@ -43,6 +45,27 @@ EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
     PutWelcomeWord();
     BuildBackBuffer();
     PaintPicture();
+}
+
+// The release's files, which the page has put in shippedFolder, into the kept data
+// folder: the player's added words stay after a newer word list.
+EMSCRIPTEN_KEEPALIVE void WebInstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
+    InstallShippedFiles(shippedFolder, dataFolder);
+}
+
+// Another tab plays now: this one's clocks stand still as under a dialog.
+EMSCRIPTEN_KEEPALIVE void WebFilesTaken() { OpenModal(); }
+
+// This tab plays again, on the saved files as the other tab left them: the options,
+// the word lists and the log are read again.
+EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
+    Settings = ReadSettingsAtStartUp();
+    EnsureGameLog();
+    if (!ReloadDictionary()) {
+        EndGame(PageEndFatal);
+        return;
+    }
+    CloseModal();
 }
 
 // Start-up once the data folder is in place (working directory set by the page).
@@ -110,17 +133,31 @@ EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(PageEndExit); }
 
 // --- Dialogs ----------------------------------------------------------------------
 
-// The settings the options dialog opens with, one field a call: 0 dictionary (which
-// also notes the puzzle choice the dialog opened with), 1 sound, 2 ask to quit,
-// 3 size, 4 shortest word, 5 longest word.
-EMSCRIPTEN_KEEPALIVE int WebOptionsOpened(int field) {
-    if (field == 0) {
-        OpenOptions();
-    }
+// The options dialog opens: the settings it shows, and which of its size and range
+// buttons can be chosen, as one record:
+//   {"dictionaryCheck":1,"soundOn":1,"askToQuit":1,"puzzleSize":4,"shortestWord":4,
+//    "longestWord":5,"sizes":[[3,true],...],"ranges":[[3,4,true],...]}
+EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
+    OpenOptions();
     const OptionsChoice shown = OptionsShown();
-    const int32_t values[] = {shown.dictionaryCheck, shown.soundOn,      shown.askToQuit,
-                              shown.puzzleSize,      shown.shortestWord, shown.longestWord};
-    return field >= 0 && field < 6 ? values[field] : 0;
+    std::string record = "{\"dictionaryCheck\":" + std::to_string(shown.dictionaryCheck) +
+                         ",\"soundOn\":" + std::to_string(shown.soundOn) +
+                         ",\"askToQuit\":" + std::to_string(shown.askToQuit) +
+                         ",\"puzzleSize\":" + std::to_string(shown.puzzleSize) +
+                         ",\"shortestWord\":" + std::to_string(shown.shortestWord) +
+                         ",\"longestWord\":" + std::to_string(shown.longestWord) + ",\"sizes\":[";
+    for (int32_t i = 0; i < SizeChoiceCount; ++i) {
+        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(SizeChoices[i]) + "," +
+                  (IsSizeOffered(SizeChoices[i]) ? "true" : "false") + "]";
+    }
+    record += "],\"ranges\":[";
+    for (int32_t i = 0; i < RangeChoiceCount; ++i) {
+        const WordRange range = RangeChoices[i];
+        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(range.shortestWord) + "," +
+                  std::to_string(range.longestWord) + "," +
+                  (IsRangeOffered(range) ? "true" : "false") + "]";
+    }
+    return Hand(record + "]}");
 }
 
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
@@ -138,32 +175,6 @@ EMSCRIPTEN_KEEPALIVE const char* WebLogText() { return Hand(LogText()); }
 EMSCRIPTEN_KEEPALIVE const char* WebLogCaption() { return Hand(LogCaption()); }
 EMSCRIPTEN_KEEPALIVE void WebClearLog() { ClearLog(); }
 EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() { return Hand(QuickPlayText()); }
-
-// The fixed texts of the About box, the contact prompts and the two questions:
-// 0 name and version, 1 copyright, 2 web address, 3 e-mail address, 4 e-mail prompt,
-// 5 web prompt, 6 the quit question, 7 the clear-log question.
-EMSCRIPTEN_KEEPALIVE const char* WebText(int which) {
-    switch (which) {
-    case 0:
-        return Texts::AboutNameVersion;
-    case 1:
-        return Texts::AboutCopyright;
-    case 2:
-        return Texts::AboutWebAddress;
-    case 3:
-        return Texts::EmailAddress;
-    case 4:
-        return Texts::EmailPrompt;
-    case 5:
-        return Texts::WebPrompt;
-    case 6:
-        return Texts::QuitQuestion;
-    case 7:
-        return Texts::ClearLogQuestion;
-    default:
-        return "";
-    }
-}
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.
 EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) { ShowNotice(text); }

@@ -13,6 +13,11 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
     return CautiousAnswer(flags);
 }
 
+// The data folder lives in memory until the page saves it to the browser's storage.
+void PlatformDataFileWritten(const char*) {
+    PagePersist();
+}
+
 void PlatformDestroyMainWindow() {
     EndGame(PageEndFatal);
 }

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+
 // clang-format off
 EM_JS(void, JsSetTitle, (const char* text), { tarnwick.setTitle(UTF8ToString(text)); });
 EM_JS(void, JsSetStatus, (const char* text), { tarnwick.setStatus(UTF8ToString(text)); });
@@ -19,7 +21,7 @@ EM_JS(void, JsMessage, (const char* text, const char* caption, int flags), {
 });
 EM_JS(void, JsShowHelp, (), { tarnwick.showHelp(); });
 EM_JS(void, JsCloseHelp, (), { tarnwick.closeHelp(); });
-EM_JS(void, JsEnd, (const char* reason), { tarnwick.end(UTF8ToString(reason)); });
+EM_JS(void, JsEnd, (int fatal), { tarnwick.end(fatal != 0); });
 EM_JS(void, JsPersist, (), { tarnwick.persist(); });
 // clang-format on
 
@@ -38,5 +40,5 @@ void PageMessage(const char* text, const char* caption, uint32_t flags) {
 }
 void PageShowHelp() { JsShowHelp(); }
 void PageCloseHelp() { JsCloseHelp(); }
-void PageEnd(const char* reason) { JsEnd(reason); }
+void PageEnd(const char* reason) { JsEnd(std::strcmp(reason, PageEndFatal) == 0 ? 1 : 0); }
 void PagePersist() { JsPersist(); }

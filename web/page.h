@@ -1,7 +1,7 @@
 // What the C++ side asks of the page besides drawing (picture/canvas.h, defined in
 // web/canvas.cpp): the title, message and status lines, the menu states, the clock
 // timer, the sounds and the dialogs.
-// Defined in page.cpp as calls into the page's script (web/page/tarnwick.js).
+// Defined in page.cpp as calls into the page's script (window.tarnwick, web/page/game/bridge.js).
 #pragma once
 
 #include <cstdint>

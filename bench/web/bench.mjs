@@ -69,7 +69,8 @@ try {
       } catch (error) { /* a redirect or a cancelled load has no body */ }
     });
     const page = context.pages()[0];
-    await openGame(page, game.url);
+    // The page times its keys only when asked.
+    await openGame(page, `${game.url}#timing`);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.keyboard.press('F1');
     const keys = [];
@@ -84,8 +85,8 @@ try {
     const handled = await page.evaluate(() =>
       performance.getEntriesByName('tarnwick-key-handled').map((entry) => entry.duration));
     // The sounds load after the first key; wait for all of them.
-    await waitFor(() => page.evaluate(() => Object.keys(window.tarnwick.sounds.buffers).length === 6 ||
-      window.tarnwick.sounds.context === null), 'the sounds', 10000).catch(() => {});
+    await waitFor(() => page.evaluate(() => Object.keys(window.tarnwickProbe.sounds.buffers).length === 6 ||
+      window.tarnwickProbe.sounds.context === null), 'the sounds', 10000).catch(() => {});
     await page.waitForTimeout(500);
     let total = 0;
     for (const size of loaded.values()) total += size;

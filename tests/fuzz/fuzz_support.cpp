@@ -31,6 +31,15 @@ void RemoveScratchFolder() {
         RemovePath(file);
         RemovePath(TemporaryPathFor(file).c_str());
     }
+    // The shipped files' target: a release's files beside the data folder, and its record.
+    const std::string shipped = scratchFolder + "/shipped";
+    for (int32_t length = 3; length <= 8; ++length) {
+        RemovePath((shipped + "/dic" + std::to_string(length) + ".dat").c_str());
+    }
+    RemovePath((shipped + "/qpi.txt").c_str());
+    rmdir(shipped.c_str());
+    RemovePath((data + "/shipped.json").c_str());
+    RemovePath((data + "/shipped.tmp").c_str());
     rmdir(data.c_str());
     rmdir(scratchFolder.c_str());
 }
@@ -75,6 +84,10 @@ void FuzzCheckFailed(const char* condition, const char* file, int line) {
     std::fprintf(stderr, "\nfuzz: check failed at %s:%d: %s\n", file, line, condition);
     RemoveScratchFolder();  // the input alone reproduces it
     std::abort();
+}
+
+const std::string& FuzzScratchFolder() {
+    return scratchFolder;
 }
 
 FuzzInput::FuzzInput() {

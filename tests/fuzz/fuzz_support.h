@@ -25,6 +25,9 @@ struct FuzzInput {
     FuzzInput& operator=(const FuzzInput&) = delete;
 };
 
+// The folder that holds the scratch data folder (as data/), once an input has begun.
+const std::string& FuzzScratchFolder();
+
 // Whole files, by full path.
 void WriteWholeFile(const char* path, const std::string& bytes);
 // False when there is no regular file to read.

@@ -22,6 +22,10 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
     return answer;
 }
 
+void PlatformDataFileWritten(const char* path) {
+    RecordedMessages.writtenFiles.push_back(path != nullptr ? path : "");
+}
+
 void PlatformDestroyMainWindow() {
     ++RecordedMessages.destroyMainWindowCalls;
 }

@@ -22,6 +22,7 @@ struct MessageRecorder {
     std::deque<int32_t> answers;
     int32_t destroyMainWindowCalls = 0;
     void* mainWindow = nullptr;  // the last window given to PlatformSetMainWindow
+    std::vector<std::string> writtenFiles;  // as told to PlatformDataFileWritten
 };
 
 extern MessageRecorder RecordedMessages;

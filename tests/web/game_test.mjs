@@ -4,8 +4,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  answerBox, boxes, check, clockRunning, equal, messageLine, openGame, press, root,
-  saved, setOptions, snapshot, statusLine, test, title, type, waitFor, waitForBox,
+  answerBox, boxes, check, clockRunning, equal, layout, messageLine, openGame, press, root,
+  saved, setOptions, snapshot, statusLine, storedFile, test, title, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 // The puzzle of 3 words of 4 to 5 letters: DUNE, FARE, TOWEL with the key word DEW,
@@ -32,15 +32,17 @@ test('start-up picture: empty board, TARNWICK in the entry line, plain markers, 
     equal(shot.rowMarkers(row), [0, 0], `markers of row ${row}`);
   }
   equal(shot.entryText(8), 'TARNWICK', 'entry line');
-  check(shot.equalsBitmap('LetterBarL', 0, 0, 7, 48, 188, 20), 'left cap at x 188');
-  check(shot.equalsBitmap('LetterBarR', 0, 0, 7, 48, 467, 20), 'right cap ending at x 474');
-  equal([shot.marker(315, 86), shot.marker(315, 414)], [0, 0], 'clue markers');
-  check(shot.equalsBitmap('TopBar', 0, 0, 524, 7, 69, 123), 'board frame top');
-  check(shot.equalsBitmap('LftBar', 0, 0, 7, 272, 69, 130), 'board frame left');
-  check(shot.equalsBitmap('Spacer', 0, 0, 22, 22, 158, 33), 'left spacer');
-  // The clock faces' captions are part of the picture, above the text rectangle.
-  check(shot.equalsBitmap('ClockGame', 0, 0, 64, 10, 51, 28), 'game clock face');
-  check(shot.equalsBitmap('ClockWord', 0, 0, 64, 10, 547, 28), 'word clock face');
+  const { capWidth, entryHeight, entryOriginY, frameBarThickness: bar, spacerSize } = layout;
+  check(shot.equalsBitmap('LetterBarL', 0, 0, capWidth, entryHeight, layout.entryLeftCapX[8], entryOriginY), 'left cap at x 188');
+  check(shot.equalsBitmap('LetterBarR', 0, 0, capWidth, entryHeight, layout.entryRightCapX[8], entryOriginY), 'right cap ending at x 474');
+  equal(shot.clueMarkers(), [0, 0], 'clue markers');
+  check(shot.equalsBitmap('TopBar', 0, 0, layout.frameBarLength, bar, layout.frameBarX, layout.frameTopY), 'board frame top');
+  check(shot.equalsBitmap('LftBar', 0, 0, bar, layout.frameSideLength, layout.frameBarX, layout.boardSquareY[0]), 'board frame left');
+  check(shot.equalsBitmap('Spacer', 0, 0, spacerSize, spacerSize, layout.spacerLeftX, layout.spacerY), 'left spacer');
+  // The clock faces' captions (their bitmaps' top 10 rows) are part of the picture,
+  // above the text rectangle.
+  check(shot.equalsBitmap('ClockGame', 0, 0, layout.clockFaceWidth, 10, layout.gameClockFaceX, layout.clockFaceY), 'game clock face');
+  check(shot.equalsBitmap('ClockWord', 0, 0, layout.clockFaceWidth, 10, layout.wordClockFaceX, layout.clockFaceY), 'word clock face');
   equal(await title(page), 'Tarnwick', 'title');
   equal(await statusLine(page), 'Welcome to Tarnwick', 'status line');
   const states = await page.evaluate(() => [200, 201, 202].map((c) =>
@@ -58,7 +60,7 @@ test('new puzzle: word spans, key column, first row selected with its clues', as
   equal(shot.rowText(3), '...............', 'rows below the puzzle stay empty');
   // DUNE: no duplicates (figure 0), nothing above (dash), E in common with FARE (figure 1).
   equal(shot.rowMarkers(0), [1, 1], 'duplicate markers');
-  equal([shot.marker(315, 86), shot.marker(315, 414)], [10, 2], 'above and below clues');
+  equal(shot.clueMarkers(), [10, 2], 'above and below clues');
   equal(shot.entryText(4), '@@@@', 'entry line of four blank squares');
   check(shot.cursorAt(0, 4), 'cursor on the first square');
   check(await clockRunning(page), 'the clocks run');
@@ -209,6 +211,58 @@ test('a reload keeps the options, the game log and an added word', async ({ page
   await press(page, 'Enter');
   equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word kept');
 });
+
+async function reloadGame(page) {
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+}
+
+test('each kind of write reaches the browser storage by itself, and a reload right after finds it', async ({ page, url }) => {
+  await openGame(page, url);
+  // Options accepted, and the log line of a solved puzzle.
+  await setOptions(page, { ...SMALL, sound: false, quit: false });
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the new puzzle');
+  await waitFor(async () => /Size=3/.test(await storedFile(page, 'Tarnwick.ini')), 'the options stored');
+  await reloadGame(page);
+  await press(page, 'F3');
+  equal(await page.evaluate(() => [document.querySelector('#options input[name="size"]:checked').value,
+    document.querySelector('#options form').quit.checked]), ['3', false], 'options after the reload');
+  await press(page, 'Escape');
+  await press(page, 'F1');
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the same puzzle of the options');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await enterRow(page, word);
+    await press(page, 'ArrowDown');
+  }
+  await waitFor(async () => /DEW dune fare towel/.test(await storedFile(page, 'twgamelog.txt')), 'the log line stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'log line after the reload');
+
+  // The log cleared.
+  await page.locator('#log').getByRole('button', { name: 'Clear Log', exact: true }).click();
+  await waitForBox(page);
+  await answerBox(page, 'Yes');
+  await waitFor(async () => (await storedFile(page, 'twgamelog.txt')) === '', 'the empty log stored');
+  await reloadGame(page);
+  await press(page, 'F5');
+  await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
+  equal(await page.inputValue('#log-text'), '', 'the log stays cleared after the reload');
+  await press(page, 'Escape');
+
+  // A word added.
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "ZYZZQ has been added to tarnwick's 5 letter word dictionary.", 'added');
+  await waitFor(async () => /zyzzq$/.test(await storedFile(page, 'dic5.dat')), 'the word stored');
+  await reloadGame(page);
+  await press(page, 'F8');
+  await page.locator('#dictionary-word').fill('zyzzq');
+  await press(page, 'Enter');
+  equal((await waitForBox(page)).text, "That word is already in tarnwick's dictionary.", 'added word after the reload');
+}, { timeout: 90000 });
 
 test('options dialog: texts, the choices that cannot be made, Escape discards', async ({ page, url }) => {
   await openGame(page, url);
@@ -398,14 +452,20 @@ test('the clocks stand still while a dialog is open, and hover help follows the 
     await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
     return statusLine(page);
   };
-  equal(await hover(200, 200), 'Puzzle board.', 'board');
-  equal(await hover(60, 40), 'Game Clock.', 'game clock');
-  equal(await hover(60, 100), 'Welcome to Tarnwick', 'gap');
-  equal(await hover(593, 200), 'Welcome to Tarnwick', 'right edge exclusive');
-  equal(await hover(592, 200), 'Puzzle board.', 'inside the right edge');
-  equal(await hover(200, 40), 'Welcome to Tarnwick', 'beside a four-letter entry line');
-  equal(await hover(30, 150), 'Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.', 'markers');
-  equal(await hover(320, 90), 'Number of common letters between the currently selected word and the word above it.', 'above');
+  // Areas as [left, top, right, bottom], right and bottom outside.
+  const { board, gameClock, leftMarkers, aboveClue } = layout.hoverArea;
+  const middle = (area) => [Math.floor((area[0] + area[2]) / 2), Math.floor((area[1] + area[3]) / 2)];
+  const [, boardMiddleY] = middle(board);
+  const fourLetters = layout.entryHoverArea[4];
+  const eightLetters = layout.entryHoverArea[8];
+  equal(await hover(...middle(board)), 'Puzzle board.', 'board');
+  equal(await hover(...middle(gameClock)), 'Game Clock.', 'game clock');
+  equal(await hover(middle(gameClock)[0], Math.floor((gameClock[3] + board[1]) / 2)), 'Welcome to Tarnwick', 'gap');
+  equal(await hover(board[2], boardMiddleY), 'Welcome to Tarnwick', 'right edge exclusive');
+  equal(await hover(board[2] - 1, boardMiddleY), 'Puzzle board.', 'inside the right edge');
+  equal(await hover(Math.floor((eightLetters[0] + fourLetters[0]) / 2), middle(fourLetters)[1]), 'Welcome to Tarnwick', 'beside a four-letter entry line');
+  equal(await hover(...middle(leftMarkers)), 'Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.', 'markers');
+  equal(await hover(...middle(aboveClue)), 'Number of common letters between the currently selected word and the word above it.', 'above');
 });
 
 test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async ({ page, url }) => {
@@ -420,7 +480,8 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the new puzzle');
   const key = (label) => page.tap(`#keys button[aria-label="${label}"], #keys button[data-char="${label}"]`);
   const box = await page.locator('#board').boundingBox();
-  const tapRow = (row) => page.touchscreen.tap(box.x + 300, box.y + 130 + 34 * row + 17);
+  const tapRow = (row) => page.touchscreen.tap(box.x + layout.boardSquareX[layout.boardColumns >> 1],
+    box.y + layout.boardSquareY[row] + (layout.squareSize >> 1));
   await tapRow(2);
   let shot = await snapshot(page);
   equal([shot.rowMarkers(0), shot.entryText(5)], [[0, 0], '@@@@@'], 'row 2 selected by a tap');
@@ -443,16 +504,6 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
   check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'logged');
 }, { context: { hasTouch: true, isMobile: true, viewport: { width: 800, height: 900 } } });
-
-test('a second tab is told that it does not save, and leaves the first one\'s log alone', async ({ context, page, url }) => {
-  await openGame(page, url);
-  const second = await context.newPage();
-  await openGame(second, url);
-  const box = await waitForBox(second);
-  check(box.text.startsWith('Tarnwick is open in another tab or window.'), `second tab told: ${box.text}`);
-  equal(await boxes(page), [], 'the first tab is not');
-  await second.close();
-});
 
 test('a write the browser cannot keep is reported, loses what was kept, and play goes on', async ({ page, url }) => {
   await openGame(page, url);
@@ -480,19 +531,19 @@ test('a write the browser cannot keep is reported, loses what was kept, and play
 test('sounds: after the first key, one cue at a time, silenced by New puzzle, none with sound off', async ({ page, url }) => {
   await openGame(page, url);
   const sound = () => page.evaluate(() => ({
-    last: window.tarnwick.sounds.lastPlayed || 0, playing: window.tarnwick.sounds.playing !== null,
+    last: window.tarnwickProbe.sounds.lastPlayed || 0, playing: window.tarnwickProbe.sounds.playing !== null,
   }));
   equal(await sound(), { last: 0, playing: false }, 'nothing heard before a key or a click');
   await press(page, 'F1');
-  await waitFor(() => page.evaluate(() => window.tarnwick.sounds.context &&
-    window.tarnwick.sounds.context.state === 'running' && Object.keys(window.tarnwick.sounds.buffers).length === 6),
+  await waitFor(() => page.evaluate(() => window.tarnwickProbe.sounds.context &&
+    window.tarnwickProbe.sounds.context.state === 'running' && Object.keys(window.tarnwickProbe.sounds.buffers).length === 6),
   'the sounds to be ready', 10000);
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 706, playing: true }, 'the refused guess sounds');
   await press(page, 'F1');
   equal((await sound()).playing, false, 'New puzzle silences it');
   await setOptions(page, { sound: false });
-  await page.evaluate(() => { window.tarnwick.sounds.lastPlayed = 0; });
+  await page.evaluate(() => { window.tarnwickProbe.sounds.lastPlayed = 0; });
   await enterRow(page, 'dnue');
   equal(await sound(), { last: 0, playing: false }, 'nothing with sound off');
 });
@@ -508,7 +559,7 @@ test('a newer shipped dictionary keeps the words the player added to the old one
     record['dic5.dat'] = oldList.length;
     FS.writeFile('/tarnwick/data/shipped.json', JSON.stringify(record));
     window.tarnwick.persist();
-    await window.tarnwick.saved();
+    await window.tarnwickProbe.saved();
   }, shipped.toString('latin1', 0, 500));
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
@@ -546,13 +597,13 @@ test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page
 
 test('crisp on a high-density screen: the picture at twice the pixels', async ({ page, url }) => {
   await openGame(page, url);
-  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwick.scale()]);
+  const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwickProbe.scale()]);
   equal(size, [1324, 2], 'canvas resolution');
   // A board square is its bitmap tile with every pixel doubled.
-  const pixels = await page.evaluate(() => {
-    const data = document.getElementById('board').getContext('2d').getImageData(152, 260, 68, 68).data;
+  const pixels = await page.evaluate(({ x, y, size }) => {
+    const data = document.getElementById('board').getContext('2d').getImageData(x * 2, y * 2, size * 2, size * 2).data;
     return Array.from(data);
-  });
+  }, { x: layout.boardSquareX[0], y: layout.boardSquareY[0], size: layout.squareSize });
   const { bitmapRegion } = await import('./harness.mjs');
   const tile = Buffer.from(bitmapRegion('Letters', 918, 0, 34, 34), 'base64');
   let same = true;

@@ -14,6 +14,11 @@ import { readBmp } from '../../web/tools/sprites.mjs';
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const dist = path.join(root, 'dist/web');
 
+// The positions, ids and texts the page was built with (resources/layout.h and the
+// rest, as web/tools/assemble.mjs hands them on): a moved square moves its test.
+export const pageInputs = JSON.parse(fs.readFileSync(path.join(root, 'build/web/web/page_inputs.json'), 'utf8'));
+export const layout = pageInputs.layout;
+
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'];
@@ -144,8 +149,8 @@ export async function openGame(page, url) {
 export const title = (page) => page.evaluate(() => document.title);
 export const messageLine = (page) => page.evaluate(() => document.getElementById('message').textContent);
 export const statusLine = (page) => page.evaluate(() => document.getElementById('status').textContent);
-export const clockRunning = (page) => page.evaluate(() => window.tarnwick.clockRunning());
-export const saved = (page) => page.evaluate(() => window.tarnwick.saved());
+export const clockRunning = (page) => page.evaluate(() => window.tarnwickProbe.clockRunning());
+export const saved = (page) => page.evaluate(() => window.tarnwickProbe.saved());
 
 export async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
@@ -188,6 +193,24 @@ export async function setOptions(page, { size, range, sound, dictionary, quit })
   }
   await dialog.getByRole('button', { name: 'Enter' }).click();
   await waitFor(() => dialog.evaluate((d) => !d.open), 'the options dialog to close');
+}
+
+// The copy of a data folder file in the browser's storage, as text; null when none.
+export function storedFile(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }), '/tarnwick/data/' + name);
 }
 
 // --- The picture, read from the canvas and told apart by the committed bitmaps ------
@@ -250,11 +273,12 @@ export async function snapshot(page) {
     at,
     // 'empty', or the letter and band of a board square ('D/blue'), or '?'.
     square(row, column) {
-      return boardTiles().get(at(76 + 34 * column, 130 + 34 * row, 34, 34)) || '?';
+      const size = layout.squareSize;
+      return boardTiles().get(at(layout.boardSquareX[column], layout.boardSquareY[row], size, size)) || '?';
     },
     rowText(row) {
       let text = '';
-      for (let column = 0; column < 15; column++) {
+      for (let column = 0; column < layout.boardColumns; column++) {
         const name = this.square(row, column);
         text += name === 'empty' ? '.' : name[0];
       }
@@ -263,9 +287,10 @@ export async function snapshot(page) {
     // The letter of entry square i of an entry line of `length` squares ('@' blank),
     // 'empty' when the square is blanked (pause), '?' otherwise.
     entry(i, length) {
-      // Inside the cursor box, which may be drawn round the square.
-      const x = 331 - 17 * length + 34 * i;
-      const pixels = at(x + 1, 28, 32, 32);
+      // Inside the cursor box, which may be drawn round the square; the letter
+      // balls sit 8 pixels down the entry line's bitmap.
+      const x = layout.entrySquareX[length][i];
+      const pixels = at(x + 1, layout.entryOriginY + 8, 32, 32);
       for (let tile = 0; tile < 27; tile++) {
         if (pixels === bitmapRegion('LetterBar', 34 * tile + 1, 8, 32, 32)) return LETTERS[tile];
       }
@@ -289,12 +314,17 @@ export async function snapshot(page) {
       return -1;
     },
     rowMarkers(row) {
-      return [this.marker(20, 131 + 34 * row), this.marker(610, 131 + 34 * row)];
+      return [this.marker(layout.rowMarkerLeftX, layout.rowMarkerY[row]),
+        this.marker(layout.rowMarkerRightX, layout.rowMarkerY[row])];
+    },
+    clueMarkers() {
+      return [this.marker(layout.clueMarkerX, layout.aboveClueMarkerY),
+        this.marker(layout.clueMarkerX, layout.belowClueMarkerY)];
     },
     // Whether the cursor's red box is drawn round entry square i.
     cursorAt(i, length) {
-      const x = 331 - 17 * length + 34 * i;
-      const top = at(x, 27, 34, 1);
+      const x = layout.entrySquareX[length][i];
+      const top = at(x, layout.cursorTopY, layout.squareSize, 1);
       return top === bitmapRegion('CRSRHZ', 0, 0, 34, 1);
     },
     equalsBitmap(name, sx, sy, width, height, x, y) {

@@ -2,6 +2,7 @@
 // the first argument) in Debian's headless Chromium, and prints its summary.
 import { runTests, serve } from './harness.mjs';
 import './game_test.mjs';
+import './store_test.mjs';
 
 const server = await serve();
 let result;

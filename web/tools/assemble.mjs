@@ -1,21 +1,25 @@
 // Assembles dist/web from the build and the committed sources:
-//   node assemble.mjs --source DIR --build DIR --dist DIR
+//   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json
 // The bitmaps become one PNG sheet with the same pixels, the help document becomes
 // HTML, and the service worker's file list and version come from what was written.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { minify } from 'terser';
 
 import { readBmp, packSheet, writePng } from './sprites.mjs';
 import { rtfToHtml } from './help_to_html.mjs';
+import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
-for (const key of ['source', 'build', 'dist']) {
+for (const key of ['source', 'build', 'dist', 'data']) {
   if (!args[key]) {
-    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR');
+    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json');
     process.exit(2);
   }
 }
@@ -23,10 +27,32 @@ const source = path.resolve(args.source);
 const build = path.resolve(args.build);
 const dist = path.resolve(args.dist);
 
-// In the order of the Bitmap enumeration of picture/canvas.h.
-const spriteNames = ['Letters', 'LetterBar', 'LetterBarL', 'LetterBarR', 'CRSRHZ', 'CRSRVT',
-  'Pointer', 'TopBar', 'BotBar', 'LftBar', 'RgtBar', 'ClockGame', 'ClockWord', 'Spacer',
-  'BackG'];
+const inputs = readPageInputs(source, path.resolve(args.data));
+// What the tests read of it: the same positions, ids and texts as the page.
+fs.writeFileSync(path.join(build, 'page_inputs.json'), JSON.stringify(inputs));
+
+// The page's Content-Security-Policy, as a meta tag so that any static server carries
+// it: only our own files, the inline script and style by their hashes, style
+// attributes (the help's) by theirs, and no plugins, base or form targets. serve.mjs
+// sends the same as a header, with frame-ancestors, which a meta tag cannot carry.
+function withPolicy(html, { program }) {
+  const hashOf = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  const inline = (pattern) => [...html.matchAll(pattern)].map((match) => match[1]);
+  const scripts = inline(/<script>([\s\S]*?)<\/script>/g);
+  const styles = inline(/<style>([\s\S]*?)<\/style>/g);
+  const attributes = [...new Set(inline(/ style="([^"]*)"/g))];
+  if (attributes.some((value) => value.includes('&'))) throw new Error('a style attribute with an entity');
+  const scriptSources = program ? ["'self'", "'wasm-unsafe-eval'", ...scripts.map(hashOf)]
+    : scripts.length ? scripts.map(hashOf) : ["'none'"];
+  const styleSources = ["'self'", ...styles.map(hashOf)];
+  if (attributes.length) styleSources.push("'unsafe-hashes'", ...attributes.map(hashOf));
+  const policy = [`default-src 'self'`, `script-src ${scriptSources.join(' ')}`,
+    `style-src ${styleSources.join(' ')}`, `object-src 'none'`, `base-uri 'none'`,
+    `form-action 'none'`].join('; ');
+  const charset = '<meta charset="utf-8">';
+  if (!html.includes(charset)) throw new Error('a page without <meta charset="utf-8"> for the policy to follow');
+  return html.replace(charset, () => `${charset}\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
+}
 
 const written = [];
 function write(name, bytes) {
@@ -43,7 +69,7 @@ fs.rmSync(dist, { recursive: true, force: true });
 fs.mkdirSync(dist, { recursive: true });
 
 // The bitmaps, one sheet; the page finds each by its rectangle.
-const bitmaps = spriteNames.map((name) =>
+const bitmaps = inputs.sprites.map((name) =>
   readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps', name + '.bmp'))));
 const sheet = packSheet(bitmaps);
 write('sprites.png', writePng(sheet.image));
@@ -54,31 +80,60 @@ for (const file of fs.readdirSync(path.join(source, 'resources/sounds')).sort())
 }
 copy(path.join(source, 'resources/Tarnwick.ico'), 'favicon.ico');
 
-// The data files that ship. The player's own (settings, log) are made by the game.
-for (const file of ['dic3.dat', 'dic4.dat', 'dic5.dat', 'dic6.dat', 'dic7.dat', 'dic8.dat',
-  'qpi.txt', 'NOTICE']) {
-  copy(path.join(source, 'data', file), 'data/' + file);
+// The data files that ship; the help document becomes a page of its own. The
+// player's own (settings, log) are made by the game.
+for (const { name, kind } of inputs.shipped) {
+  if (kind === 'help') write('help.html', withPolicy(rtfToHtml(fs.readFileSync(path.join(source, 'data', name))), { program: false }));
+  else copy(path.join(source, 'data', name), 'data/' + name);
 }
-
-const help = rtfToHtml(fs.readFileSync(path.join(source, 'data/Tarnwick.hlp')));
-write('help.html', help);
 
 copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
-const gameScript = fs.readFileSync(path.join(page, 'game.js'), 'utf8')
-  .replace('/*SPRITES*/[]', JSON.stringify(sheet.places));
+// The program and the bitmaps, which the page preloads and early.js fetches, by their
+// contents' names, so that no cache can pair a new page with an old program.
+const versioned = Object.fromEntries(['tarnwick.js', 'tarnwick.wasm', 'sprites.png'].map((name) =>
+  [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
+// The page's script: the constants made from the headers, then its modules
+// (web/page/game/) in one closure, in this order; each names what it shares, and
+// start.js, last, runs the page. early.js goes alone in the page's head.
+const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
+  'input', 'bridge', 'probe', 'start'];
+const gameScript = ["'use strict';", '(function () {',
+  constantsModule(inputs, sheet.places),
+  ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
+  '})();', ''].join('\n');
+// Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
+// properties, which keep theirs.
+async function minified(code) {
+  const result = await minify(code, { ecma: 2020, compress: { passes: 2 }, mangle: true });
+  return result.code;
+}
+function minifiedStyle(css) {
+  return css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
+    .replace(/\s*([{}:;,>])\s*/g, '$1').replace(/;}/g, '}').trim();
+}
+
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.
-const style = fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8');
-const index = fs.readFileSync(path.join(page, 'index.html'), 'utf8')
-  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>\n${style}</style>`)
-  .replace('<script src="game.js"></script>', () => `<script>\n${gameScript.replace(/<\/script/gi, '<\\/script')}</script>`);
-if (index.includes('href="tarnwick.css"') || index.includes('src="game.js"')) {
-  throw new Error('index.html no longer names tarnwick.css and game.js as the assembler expects');
+const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
+const script = await minified(gameScript);
+const earlyScript = await minified(Object.entries(versioned).reduce((code, [name, named]) => {
+  if (!code.includes(`'${name}'`)) throw new Error(`early.js no longer names '${name}' as the assembler expects`);
+  return code.replace(`'${name}'`, `'${named}'`);
+}, fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8')));
+const inline = (code) => `<script>${code.replace(/<\/script/gi, '<\\/script')}</script>`;
+let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
+  .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
+  .replace('<script src="early.js"></script>', () => inline(earlyScript))
+  .replace('<script src="game.js"></script>', () => inline(script));
+for (const [name, named] of Object.entries(versioned)) index = index.replace(`href="${name}"`, `href="${named}"`);
+if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name)) ||
+    Object.values(versioned).some((named) => !index.includes(`href="${named}"`))) {
+  throw new Error('index.html no longer names tarnwick.css, early.js, game.js and the preloads as the assembler expects');
 }
-write('index.html', index);
+write('index.html', withPolicy(index, { program: true }));
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');
 
 // The service worker keeps every file above; its version changes with their bytes.
@@ -91,9 +146,25 @@ for (const name of files) {
 const version = hash.digest('hex').slice(0, 16);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
-  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
-write('sw.js', worker);
+  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')
+    .map((f) => versioned[f] || f)]));
+write('sw.js', await minified(worker));
+
+// Each file that compresses well gets a Brotli and a gzip copy beside it, which
+// web/tools/serve.mjs (or any static server that knows them) sends instead.
+let compressed = 0;
+for (const name of written) {
+  if (/\.(png|ico)$/.test(name)) continue;
+  const bytes = fs.readFileSync(path.join(dist, name));
+  const brotli = zlib.brotliCompressSync(bytes, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  if (brotli.length > bytes.length * 0.9) continue;
+  fs.writeFileSync(path.join(dist, name + '.br'), brotli);
+  fs.writeFileSync(path.join(dist, name + '.gz'), zlib.gzipSync(bytes, { level: 9 }));
+  compressed++;
+}
 
 let total = 0;
 for (const name of written) total += fs.statSync(path.join(dist, name)).size;
-console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}`);
+console.log(`dist/web: ${written.length} files, ${total} bytes, version ${version}; ${compressed} also compressed`);

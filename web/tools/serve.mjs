@@ -1,7 +1,10 @@
 // A static server for dist/web on this machine only:
 //   node serve.mjs DIR [PORT]     (PORT 0 or none: a free port)
 // Prints the address once it listens. No caching headers of its own: the page's
-// service worker keeps the files for offline play.
+// service worker keeps the files for offline play. A file's .br or .gz copy, made
+// by the build, goes out in its place to a browser that takes it. A page's
+// Content-Security-Policy goes out as a header too, with frame-ancestors, which its
+// meta tag cannot carry.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -35,16 +38,35 @@ const server = http.createServer((request, response) => {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    response.writeHead(200, {
+    const accepted = String(request.headers['accept-encoding'] || '');
+    let sent = file;
+    let encoding = null;
+    for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (new RegExp(`\\b${name}\\b`).test(accepted) && fs.existsSync(file + suffix)) {
+        sent = file + suffix;
+        encoding = name;
+        break;
+      }
+    }
+    const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': stat.size,
+      'Content-Length': encoding ? fs.statSync(sent).size : stat.size,
       'Cache-Control': 'no-cache',
-    });
+      'X-Content-Type-Options': 'nosniff',
+      Vary: 'Accept-Encoding',
+    };
+    if (encoding) headers['Content-Encoding'] = encoding;
+    if (path.extname(file) === '.html') {
+      const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/
+        .exec(fs.readFileSync(file, 'utf8'));
+      headers['Content-Security-Policy'] = `${policy ? `${policy[1]}; ` : ''}frame-ancestors 'none'`;
+    }
+    response.writeHead(200, headers);
     if (request.method === 'HEAD') {
       response.end();
       return;
     }
-    fs.createReadStream(file).pipe(response);
+    fs.createReadStream(sent).pipe(response);
   });
 });
 

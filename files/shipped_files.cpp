@@ -1,0 +1,202 @@
+// A new release's data files over a kept data folder.
+
+#include "files/shipped_files.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "files/ascii.h"
+#include "files/dictionary.h"
+#include "files/file_io.h"
+#include "files/platform.h"
+
+namespace {
+
+constexpr int32_t Shortest = ShortestDictionaryWord;
+constexpr int32_t Longest = LongestDictionaryWord;
+// More digits than any file a browser keeps could need: a longer number is damage.
+constexpr size_t MostDigits = 12;
+
+void Forget(ShippedRecord* record) {
+    for (int64_t& length : record->installed) length = -1;
+}
+
+std::string ListName(int32_t length) {
+    return "dic" + std::to_string(length) + ".dat";
+}
+
+std::string PathIn(const char* folder, const std::string& name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != PlatformPathSeparator) path += PlatformPathSeparator;
+    return path + name;
+}
+
+enum class Stored { Missing, Unreadable, Read };
+
+Stored ReadWhole(const std::string& path, std::string* bytes) {
+    bytes->clear();
+    if (DataFileMissing(path.c_str())) return Stored::Missing;
+    const OpenFile file = OpenDataFileForReading(path.c_str());
+    FileBytes read;
+    if (file == nullptr || ReadToEnd(file.get(), 0, &read) != ReadResult::Read) {
+        return Stored::Unreadable;
+    }
+    bytes->assign(read.data.get(), read.size);
+    return Stored::Read;
+}
+
+// A word as the load reads it: a to z as capitals.
+std::string Loaded(std::string_view word) {
+    std::string capitals(word);
+    for (char& c : capitals) c = AsciiCapital(c);
+    return capitals;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text(text) {}
+
+    void SkipSpace() {
+        while (at < text.size() && IsAsciiSpace(text[at])) ++at;
+    }
+    bool Take(char c) {
+        SkipSpace();
+        if (at >= text.size() || text[at] != c) return false;
+        ++at;
+        return true;
+    }
+    // A string without escapes; names hold none.
+    bool Name(std::string* name) {
+        if (!Take('"')) return false;
+        const size_t end = text.find('"', at);
+        if (end == std::string_view::npos) return false;
+        name->assign(text.substr(at, end - at));
+        at = end + 1;
+        return name->find('\\') == std::string::npos;
+    }
+    bool Number(int64_t* value) {
+        SkipSpace();
+        const size_t start = at;
+        *value = 0;
+        while (at < text.size() && IsAsciiDigit(text[at]) && at - start < MostDigits) {
+            *value = *value * 10 + (text[at] - '0');
+            ++at;
+        }
+        // A thirteenth digit fails here; 1.5 and 1e3 fail at what follows.
+        return at > start && (at >= text.size() || !IsAsciiDigit(text[at]));
+    }
+    bool AtEnd() {
+        SkipSpace();
+        return at == text.size();
+    }
+
+private:
+    std::string_view text;
+    size_t at = 0;
+};
+
+bool ParseInto(std::string_view text, ShippedRecord* record) {
+    Reader reader(text);
+    if (!reader.Take('{')) return false;
+    if (reader.Take('}')) return reader.AtEnd();
+    do {
+        std::string name;
+        int64_t value = 0;
+        if (!reader.Name(&name) || !reader.Take(':') || !reader.Number(&value)) return false;
+        int32_t length = 0;
+        for (int32_t n = Shortest; n <= Longest; ++n) {
+            if (name == ListName(n)) length = n;
+        }
+        if (length == 0 || record->installed[length] >= 0) return false;
+        record->installed[length] = value;
+    } while (reader.Take(','));
+    return reader.Take('}') && reader.AtEnd();
+}
+
+}  // namespace
+
+bool ParseShippedRecord(std::string_view text, ShippedRecord* record) {
+    Forget(record);
+    if (ParseInto(text, record)) return true;
+    Forget(record);
+    return false;
+}
+
+std::string FormatShippedRecord(const ShippedRecord& record) {
+    std::string text = "{";
+    for (int32_t n = Shortest; n <= Longest; ++n) {
+        if (record.installed[n] < 0) continue;
+        if (text.size() > 1) text += ',';
+        text += '"' + ListName(n) + "\":" + std::to_string(record.installed[n]);
+    }
+    return text + "}";
+}
+
+std::string MergeShippedList(const std::string* stored, std::string_view shipped,
+                             int64_t installed, int32_t wordLength) {
+    std::string merged(shipped);
+    if (stored == nullptr || wordLength <= 0) return merged;
+    const size_t n = static_cast<size_t>(wordLength);
+    // Only a length that ends on a word of the stored list can be where the old list
+    // ended; anything else says nothing, and the whole stored list is looked through.
+    size_t from = 0;
+    if (installed >= 0 && static_cast<uint64_t>(installed) <= stored->size() &&
+        static_cast<size_t>(installed) % n == 0) {
+        from = static_cast<size_t>(installed);
+    }
+    // Words after a shipped list that ends in part of a word would be misread: the
+    // stored list stays.
+    if (shipped.size() % n != 0) return *stored;
+    std::unordered_set<std::string> known;
+    for (size_t at = 0; at + n <= shipped.size(); at += n) {
+        known.insert(Loaded(shipped.substr(at, n)));
+    }
+    size_t at = from;
+    for (; at + n <= stored->size(); at += n) {
+        const std::string_view word = std::string_view(*stored).substr(at, n);
+        if (known.insert(Loaded(word)).second) merged.append(word);
+    }
+    // Part of a word at the end is the player's bytes too; the dialog refuses to add
+    // after it and says why.
+    merged.append(*stored, at, std::string::npos);
+    return merged;
+}
+
+void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
+    const std::string recordPath = PathIn(dataFolder, ShippedRecordName);
+    std::string recordText;
+    ShippedRecord before;
+    if (ReadWhole(recordPath, &recordText) != Stored::Read ||
+        !ParseShippedRecord(recordText, &before)) {
+        Forget(&before);
+    }
+    ShippedRecord after = before;
+
+    for (int32_t length = Shortest; length <= Longest; ++length) {
+        std::string shipped;
+        if (ReadWhole(PathIn(shippedFolder, ListName(length)), &shipped) != Stored::Read) continue;
+        const std::string path = PathIn(dataFolder, ListName(length));
+        std::string stored;
+        const Stored state = ReadWhole(path, &stored);
+        if (state == Stored::Unreadable) continue;
+        if (shipped.size() % static_cast<size_t>(length) != 0) continue;
+        const std::string merged = MergeShippedList(state == Stored::Read ? &stored : nullptr,
+                                                    shipped, before.installed[length], length);
+        if ((state == Stored::Read && merged == stored) || WriteFileWhole(path.c_str(), {merged})) {
+            after.installed[length] = static_cast<int64_t>(shipped.size());
+        }
+    }
+
+    std::string text;
+    if (ReadWhole(PathIn(shippedFolder, "qpi.txt"), &text) == Stored::Read) {
+        const std::string path = PathIn(dataFolder, "qpi.txt");
+        std::string stored;
+        const Stored state = ReadWhole(path, &stored);
+        if (state == Stored::Missing || (state == Stored::Read && stored != text)) {
+            WriteFileWhole(path.c_str(), {text});
+        }
+    }
+
+    const std::string newRecord = FormatShippedRecord(after);
+    if (newRecord != recordText) WriteFileWhole(recordPath.c_str(), {newRecord});
+}

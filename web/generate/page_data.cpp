@@ -1,0 +1,164 @@
+// Prints, as JSON, what the page and its tests take from the C++ headers: the
+// picture's size and positions (resources/layout.h), the menu (resources/menu.h),
+// the sprite order (picture/canvas.h), the message boxes' flags (files/platform.h) and the
+// dictionary dialog's edit limit (files/dictionary_append.h).
+// Built for Node at build time; web/tools/assemble.mjs reads its output.
+//   node page_data.js OUTPUT
+#include <cstdio>
+#include <string>
+
+#include "files/dictionary_append.h"
+#include "files/platform.h"
+#include "resources/layout.h"
+#include "resources/menu.h"
+#include "resources/resource_ids.h"
+#include "web/json.h"
+#include "picture/canvas.h"
+
+namespace {
+
+std::string Quoted(const char* text) { return JsonString(text); }
+
+std::string Number(int value) { return std::to_string(value); }
+
+std::string Box(Layout::Bounds b) {
+    return "[" + Number(b.left) + "," + Number(b.top) + "," + Number(b.right) + "," +
+           Number(b.bottom) + "]";
+}
+
+template <typename F>
+std::string Series(int from, int to, F value) {
+    std::string out = "[";
+    for (int i = from; i <= to; ++i) {
+        out += (i > from ? "," : "") + value(i);
+    }
+    return out + "]";
+}
+
+std::string LayoutJson() {
+    using namespace Layout;
+    std::string out = "{";
+    const struct {
+        const char* name;
+        int value;
+    } scalars[] = {
+        {"pictureWidth", PictureWidth},
+        {"pictureHeight", PictureHeight},
+        {"backBufferWidth", BackBufferWidth},
+        {"backBufferHeight", BackBufferHeight},
+        {"boardColumns", BoardColumns},
+        {"boardRows", BoardRows},
+        {"squareSize", SquareSize},
+        {"entryHeight", EntryHeight},
+        {"capWidth", CapWidth},
+        {"markerSize", MarkerSize},
+        {"entryOriginY", EntryOriginY},
+        {"rowMarkerLeftX", RowMarkerLeftX},
+        {"rowMarkerRightX", RowMarkerRightX},
+        {"clueMarkerX", ClueMarkerX},
+        {"aboveClueMarkerY", AboveClueMarkerY},
+        {"belowClueMarkerY", BelowClueMarkerY},
+        {"gameClockFaceX", GameClockFaceX},
+        {"wordClockFaceX", WordClockFaceX},
+        {"clockFaceY", ClockFaceY},
+        {"clockFaceWidth", ClockFaceWidth},
+        {"cursorTopY", CursorTopY},
+        {"spacerLeftX", SpacerLeftX},
+        {"spacerY", SpacerY},
+        {"spacerSize", SpacerSize},
+        {"frameBarX", FrameBarX},
+        {"frameTopY", FrameTopY},
+        {"frameBarThickness", FrameBarThickness},
+        {"frameBarLength", FrameBarLength},
+        {"frameSideLength", FrameSideLength},
+    };
+    for (const auto& s : scalars) {
+        out += Quoted(s.name) + ":" + Number(s.value) + ",";
+    }
+    out += "\"boardSquareX\":" + Series(0, BoardColumns - 1, [](int c) { return Number(BoardSquareX(c)); });
+    out += ",\"boardSquareY\":" + Series(0, BoardRows - 1, [](int r) { return Number(BoardSquareY(r)); });
+    out += ",\"rowMarkerY\":" + Series(0, BoardRows - 1, [](int r) { return Number(RowMarkerY(r)); });
+    // By entry length, 0 .. 8 (0 unused).
+    out += ",\"entrySquareX\":" + Series(0, 8, [](int length) {
+        return Series(0, length - 1, [length](int i) { return Number(EntrySquareX(i, length)); });
+    });
+    out += ",\"entryLeftCapX\":" + Series(0, 8, [](int n) { return Number(EntryLeftCapX(n)); });
+    out += ",\"entryRightCapX\":" + Series(0, 8, [](int n) { return Number(EntryRightCapX(n)); });
+    out += ",\"entryHoverArea\":" + Series(0, 8, [](int n) { return Box(EntryHoverArea(n)); });
+    out += ",\"hoverArea\":{\"board\":" + Box(BoardHoverArea) +
+           ",\"gameClock\":" + Box(GameClockHoverArea) + ",\"wordClock\":" + Box(WordClockHoverArea) +
+           ",\"aboveClue\":" + Box(AboveClueHoverArea) + ",\"belowClue\":" + Box(BelowClueHoverArea) +
+           ",\"leftMarkers\":" + Box(LeftMarkersHoverArea) +
+           ",\"rightMarkers\":" + Box(RightMarkersHoverArea) + "}";
+    return out + "}";
+}
+
+// The menu as nested lists: a popup {text, items}, an item {text, command, key,
+// note, grayed}, a separator null.
+std::string Menu() {
+    std::string out;
+    int depth = 0;
+    bool first = true;
+    out += "[";
+    for (const MenuEntry& entry : MenuBar) {
+        switch (entry.row) {
+        case MenuRow::Popup:
+            out += std::string(first ? "" : ",") + "{\"text\":" + Quoted(entry.text) + ",\"items\":[";
+            ++depth;
+            first = true;
+            continue;
+        case MenuRow::End:
+            out += "]}";
+            --depth;
+            break;
+        case MenuRow::Separator:
+            out += std::string(first ? "" : ",") + "null";
+            break;
+        case MenuRow::Item:
+            out += std::string(first ? "" : ",") + "{\"text\":" + Quoted(entry.text) +
+                   ",\"command\":" + Number(entry.command) + ",\"key\":" + Quoted(entry.key) +
+                   ",\"note\":" + Quoted(entry.note) +
+                   ",\"grayed\":" + (entry.grayed ? "true" : "false") + "}";
+            break;
+        }
+        first = false;
+    }
+    return out + "]";
+}
+
+std::string Sprites() {
+    std::string out = "[";
+#define TARNWICK_SPRITE_NAME(name, resource) out += Quoted(RESOURCE_NAME(resource)) + ",";
+    TARNWICK_BITMAPS(TARNWICK_SPRITE_NAME)
+#undef TARNWICK_SPRITE_NAME
+    out.back() = ']';
+    return out;
+}
+
+std::string MessageBoxes() {
+    return "{\"OkCancel\":" + Number(MsgOkCancel) + ",\"YesNo\":" + Number(MsgYesNo) +
+           ",\"IconStop\":" + Number(MsgIconStop) +
+           ",\"IconExclamation\":" + Number(MsgIconExclamation) +
+           ",\"Ok\":" + Number(AnswerOk) + ",\"Cancel\":" + Number(AnswerCancel) +
+           ",\"Yes\":" + Number(AnswerYes) + ",\"No\":" + Number(AnswerNo) + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_data OUTPUT\n");
+        return 2;
+    }
+    const std::string json = "{\"layout\":" + LayoutJson() + ",\n\"menu\":" + Menu() +
+                             ",\n\"sprites\":" + Sprites() + ",\n\"messageBox\":" +
+                             MessageBoxes() + ",\n\"dictionaryEditLimit\":" +
+                             Number(DictionaryEditLimit) + "}\n";
+    std::FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr || std::fwrite(json.data(), 1, json.size(), out) != json.size() ||
+        std::fclose(out) != 0) {
+        std::fprintf(stderr, "page_data: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

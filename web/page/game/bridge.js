@@ -1,0 +1,95 @@
+// The bridge to the C++ side: window.tarnwick, whose functions the C++ side calls
+// (web/page.cpp); the page calls the program through Module (early.js made it).
+
+// Whether the game takes input: it started, and it has not ended.
+const game = { ready: false, ended: false };
+
+function setTitle(text) {
+  document.title = text;
+  // The Windows title pushes a notice to the right with spaces.
+  const parts = /^(\S.*?) {2,}(.*)$/.exec(text) || [text, text, ''];
+  document.getElementById('message-left').textContent = parts[1];
+  document.getElementById('message-right').textContent = parts[2];
+}
+
+function setStatus(text) {
+  const status = document.getElementById('status');
+  if (status.textContent !== text) status.textContent = text;
+}
+
+function setCommandEnabled(command, enabled) {
+  for (const element of document.querySelectorAll(`[data-command="${command}"]`)) {
+    element.disabled = !enabled;
+    element.setAttribute('aria-disabled', String(!enabled));
+  }
+}
+
+// The clocks' timer.
+const clock = {
+  timer: null,
+  start(period) {
+    clock.stop();
+    clock.timer = setInterval(() => Module._WebTick(), period);
+  },
+  stop() {
+    if (clock.timer !== null) clearInterval(clock.timer);
+    clock.timer = null;
+  },
+};
+
+// The help document, in a window of its own.
+const help = {
+  window: null,
+  show() {
+    if (help.window && !help.window.closed) {
+      help.window.focus();
+      return;
+    }
+    help.window = window.open('help.html', 'tarnwick-help');
+  },
+  close() {
+    if (help.window && !help.window.closed) help.window.close();
+    help.window = null;
+  },
+};
+
+// The game has ended: by Exit, or fatal (a file it needs is missing).
+function endGame(fatal) {
+  game.ended = true;
+  clock.stop();
+  sounds.stop();
+  document.body.classList.add('ended');
+  for (const element of document.querySelectorAll('[data-command], #keys button')) {
+    element.disabled = true;
+  }
+  setTitle(fatal ? Texts.StoppedTitle : Texts.EndedTitle);
+  setStatus(Texts.EndedStatus);
+  if (!fatal) window.close();
+}
+
+// A notice through the game, so that the clocks stand still while it is open.
+function notice(text) {
+  Module.ccall('WebNotice', null, ['string'], [text]);
+}
+
+window.tarnwick = {
+  blit: drawSprite,
+  fill: fillRectangle,
+  copyBackBuffer,
+  clockText: drawClockText,
+  setTitle,
+  setStatus,
+  setCommandEnabled,
+  startTimer: (period) => clock.start(period),
+  stopTimer: () => clock.stop(),
+  playSound(id) { sounds.play(id); },
+  stopSounds() { sounds.stop(); },
+  openDialog,
+  message(text, caption, flags) {
+    showBox(text, caption, flags).then(() => Module._WebModalClosed());
+  },
+  showHelp: () => help.show(),
+  closeHelp: () => help.close(),
+  end: endGame,
+  persist,
+};

@@ -1,0 +1,234 @@
+// The page's dialogs and message boxes. What each dialog shows and what its buttons
+// do is the C++ side's (WebOptions..., WebAddWord, WebLog...); the page shows them.
+
+// A message box: the caption, the text, an icon and its buttons. Resolves with the
+// answer; Escape answers Cancel, or OK when OK is the only button.
+function showBox(text, caption, flags) {
+  return new Promise((resolve) => {
+    const has = (flag) => (flags & flag) === flag;
+    const buttons = has(Msg.YesNo) ? [['Yes', Msg.Yes], ['No', Msg.No]]
+      : has(Msg.OkCancel) ? [['OK', Msg.Ok], ['Cancel', Msg.Cancel]]
+        : [['OK', Msg.Ok]];
+    const escapeAnswer = has(Msg.YesNo) ? null : has(Msg.OkCancel) ? Msg.Cancel : Msg.Ok;
+    const icon = has(Msg.IconExclamation) ? 'exclamation' : has(Msg.IconStop) ? 'stop' : '';
+    const dialog = document.createElement('dialog');
+    dialog.className = 'message-box';
+    const id = `box-${Math.random().toString(36).slice(2)}`;
+    dialog.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('aria-labelledby', `${id}-caption`);
+    dialog.setAttribute('aria-describedby', `${id}-text`);
+    dialog.innerHTML = `<div class="caption"><h2 id="${id}-caption"></h2></div>
+      <div class="dialog-body"><span class="box-icon ${icon}" aria-hidden="true">${icon === 'stop' ? '&#215;' : icon ? '!' : ''}</span>
+      <p id="${id}-text"></p></div><div class="buttons"></div>`;
+    dialog.querySelector('h2').textContent = caption;
+    dialog.querySelector('p').textContent = text;
+    const row = dialog.querySelector('.buttons');
+    let answered = false;
+    const answer = (value) => {
+      if (answered) return;
+      answered = true;
+      dialog.close();
+      dialog.remove();
+      resolve(value);
+    };
+    buttons.forEach(([label, value], index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      if (index === 0) {
+        button.className = 'default';
+        button.autofocus = true;
+      }
+      button.addEventListener('click', () => answer(value));
+      row.appendChild(button);
+    });
+    dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      if (escapeAnswer !== null) answer(escapeAnswer);
+    });
+    document.body.appendChild(dialog);
+    dialog.showModal();
+    row.firstChild.focus();
+  });
+}
+
+function anyDialogOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}
+
+// A dialog of the page: its buttons by value; Escape and the close box act as the
+// one named, and Enter outside a button or a text box as the default one.
+function runDialog(dialog, actions, escapeAction, enterAction) {
+  const closers = [];
+  const act = (value, event) => {
+    if (event) event.preventDefault();
+    const action = actions[value];
+    if (action) action();
+  };
+  const onClick = (event) => {
+    const button = event.target.closest('button[value]');
+    if (button && dialog.contains(button) && !button.disabled) act(button.value, event);
+  };
+  const onCancel = (event) => act(escapeAction, event);
+  const onKey = (event) => {
+    if (event.key !== 'Enter' || !enterAction || event.target.closest('dialog') !== dialog) return;
+    // A read-only text box passes Enter on to the default button, as in Windows.
+    if (event.target.tagName === 'BUTTON' || (event.target.tagName === 'TEXTAREA' && !event.target.readOnly)) return;
+    act(enterAction, event);
+  };
+  const onSubmit = (event) => event.preventDefault();
+  dialog.addEventListener('click', onClick);
+  dialog.addEventListener('cancel', onCancel);
+  dialog.addEventListener('keydown', onKey);
+  dialog.addEventListener('submit', onSubmit);
+  closers.push(() => {
+    dialog.removeEventListener('click', onClick);
+    dialog.removeEventListener('cancel', onCancel);
+    dialog.removeEventListener('keydown', onKey);
+    dialog.removeEventListener('submit', onSubmit);
+  });
+  dialog.showModal();
+  return () => {
+    for (const close of closers) close();
+    dialog.close();
+  };
+}
+
+// Closing a dialog of a command: the clocks may run again.
+function finishCommand(close) {
+  close();
+  Module._WebModalClosed();
+  focusBoard();
+}
+
+function openOptions() {
+  const dialog = document.getElementById('options');
+  const form = dialog.querySelector('form');
+  const shown = JSON.parse(Module.ccall('WebOpenOptions', 'string', [], []));
+  form.dictionary.checked = shown.dictionaryCheck !== 0;
+  form.sound.checked = shown.soundOn !== 0;
+  form.quit.checked = shown.askToQuit !== 0;
+  // The buttons the puzzle table has no puzzle for are shown, never enabled.
+  const offered = new Map([...shown.sizes.map(([words, can]) => [String(words), can]),
+    ...shown.ranges.map(([shortest, longest, can]) => [`${shortest}-${longest}`, can])]);
+  for (const radio of form.querySelectorAll('input[name="size"], input[name="range"]')) {
+    radio.disabled = offered.get(radio.value) !== true;
+  }
+  const size = String(shown.puzzleSize);
+  const range = `${shown.shortestWord}-${shown.longestWord}`;
+  for (const radio of form.querySelectorAll('input[name="size"]')) radio.checked = radio.value === size;
+  for (const radio of form.querySelectorAll('input[name="range"]')) radio.checked = radio.value === range;
+  const close = runDialog(dialog, {
+    accept() {
+      const chosenSize = form.querySelector('input[name="size"]:checked');
+      // The first checked range in the order the Windows dialog reads them.
+      const chosenRange = form.querySelector('input[name="range"]:checked');
+      const [shortest, longest] = chosenRange ? chosenRange.value.split('-').map(Number) : [0, 0];
+      Module._WebOptionsAccepted(form.dictionary.checked ? 1 : 0, form.sound.checked ? 1 : 0,
+        form.quit.checked ? 1 : 0, chosenSize ? Number(chosenSize.value) : 0, shortest, longest);
+      finishCommand(close);
+    },
+    cancel() { finishCommand(close); },
+  }, 'cancel', 'accept');
+  dialog.querySelector('button.default').focus();
+}
+
+function openDictionary() {
+  const dialog = document.getElementById('dictionary');
+  const input = document.getElementById('dictionary-word');
+  input.value = '';
+  const upper = () => {
+    const at = input.selectionStart;
+    // Only a to z: any other letter's capital may be other letters (ß is SS).
+    input.value = input.value.replace(/[a-z]+/g, (letters) => letters.toUpperCase());
+    input.setSelectionRange(at, at);
+  };
+  input.addEventListener('input', upper);
+  let busy = false;
+  const close = runDialog(dialog, {
+    async add() {
+      if (busy) return;
+      busy = true;
+      const message = Module.ccall('WebAddWord', 'string', ['string'], [input.value]);
+      if (message) await showBox(message, Texts.MessageCaption, Msg.IconExclamation);
+      input.value = '';
+      input.focus();
+      busy = false;
+    },
+    close() {
+      if (busy) return;
+      input.removeEventListener('input', upper);
+      Module._WebCloseDictionary();
+      finishCommand(close);
+    },
+  }, 'close', 'add');
+  input.focus();
+}
+
+function openLog() {
+  const dialog = document.getElementById('log');
+  const box = document.getElementById('log-text');
+  box.value = Module.ccall('WebLogText', 'string', [], []);
+  document.getElementById('log-caption').textContent = Module.ccall('WebLogCaption', 'string', [], []);
+  let busy = false;
+  const close = runDialog(dialog, {
+    ok() { if (!busy) finishCommand(close); },
+    async clear() {
+      if (busy) return;
+      busy = true;
+      const answer = await showBox(Texts.ClearLogQuestion, Texts.MessageCaption, Msg.YesNo);
+      if (answer === Msg.Yes) Module._WebClearLog();
+      finishCommand(close);
+    },
+  }, 'ok', 'ok');
+  box.focus();
+  box.setSelectionRange(0, 0);
+  box.scrollTop = 0;
+}
+
+function openQuickPlay() {
+  const dialog = document.getElementById('quick');
+  const box = document.getElementById('quick-text');
+  box.value = Module.ccall('WebQuickPlayText', 'string', [], []);
+  const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
+  box.focus();
+  box.setSelectionRange(0, 0);
+  box.scrollTop = 0;
+}
+
+function openAbout() {
+  const dialog = document.getElementById('about');
+  const logo = dialog.querySelector('img');
+  if (!logo.src) logo.src = logo.dataset.src;
+  const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
+  dialog.querySelector('button.default').focus();
+}
+
+async function openContact(command) {
+  const email = command === Command.ContactEmail;
+  const answer = await showBox(email ? Texts.EmailPrompt : Texts.WebPrompt, Texts.MessageCaption, Msg.OkCancel);
+  if (answer === Msg.Ok) window.open(email ? `mailto:${Texts.EmailAddress}` : Texts.WebAddress, '_blank', 'noopener');
+  Module._WebModalClosed();
+  focusBoard();
+}
+
+async function askToQuit() {
+  const answer = await showBox(Texts.QuitQuestion, Texts.MessageCaption, Msg.YesNo);
+  if (answer === Msg.Yes) Module._WebQuit();
+  Module._WebModalClosed();
+}
+
+function openDialog(command) {
+  closeMenus();
+  switch (command) {
+    case Command.Options: openOptions(); break;
+    case Command.ExtendDictionary: openDictionary(); break;
+    case Command.ViewLog: openLog(); break;
+    case Command.QuickPlay: openQuickPlay(); break;
+    case Command.About: openAbout(); break;
+    case Command.ContactEmail:
+    case Command.ContactWeb: openContact(command); break;
+    case Command.Exit: askToQuit(); break;
+    default: Module._WebModalClosed(); break;
+  }
+}

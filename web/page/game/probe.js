@@ -1,0 +1,8 @@
+// What the browser tests and the benchmark read of the page; the game never uses it.
+window.tarnwickProbe = {
+  // Resolves once no save is running.
+  saved: () => saving.idle(),
+  clockRunning: () => clock.timer !== null,
+  scale: () => view.scale,
+  sounds,
+};

@@ -1,0 +1,71 @@
+// Start-up: the first picture as soon as the program and the bitmaps are there, then
+// the data folder, the game, and what can wait.
+
+async function start() {
+  // The script ends the page's body: the board's box is sized before the first paint,
+  // with the on-screen keys of a touch screen below it, so nothing moves after.
+  if (!document.getElementById('board')) await domReady;
+  setUpCanvas();
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
+  fitCanvas();
+  const [bitmap] = await Promise.all([spriteSheet, runtime]);
+  view.sheet = bitmap;
+  fitCanvas();
+  Module._WebShowFirstPicture();
+  view.drawnOnce = true;
+  // Nothing else runs until the frame that shows it is painted.
+  await new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      performance.mark('tarnwick-first-board');
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  }));
+
+  setUpMenus();
+  setUpElsewhere();
+  const [files] = await Promise.all([shippedFiles, openDataFolder()]);
+  latestShippedFiles = files;
+  if (await claimGame()) {
+    await beginGame();
+  } else {
+    showElsewhere(true);
+    document.body.dataset.ready = 'waiting';
+  }
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+// The shipped files as fetched, installed again whenever this tab reads the saved ones.
+let latestShippedFiles = [];
+
+// The game itself, once this tab plays: the saved files, the shipped ones, start-up.
+async function beginGame() {
+  await loadStoredFiles();
+  installShippedFiles(latestShippedFiles);
+  tabs.started = true;
+  // The dictionaries' load is a task of its own.
+  await new Promise((resolve) => setTimeout(resolve));
+  if (Module._WebStart() === 1) {
+    game.ready = true;
+    setUpInput();
+    focusBoard();
+  }
+  persist();
+  reportStorage();
+  if (tabs.unguarded) {
+    notice(Texts.TabsUnguardedNotice);
+  }
+  document.body.dataset.ready = game.ready ? 'yes' : 'ended';
+}
+
+function cannotStart(error) {
+  console.error(error);
+  domReady.then(() => {
+    document.getElementById('status').textContent = `Tarnwick could not start in this browser: ${error}`;
+  });
+}
+
+start().catch(cannotStart);

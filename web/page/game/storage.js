@@ -1,0 +1,276 @@
+// The data folder in the browser's storage. The game works on a folder in memory; this
+// reads the saved files into it at start-up (and when this tab takes the game back
+// from another), installs the shipped files, and saves what changed whenever the C++
+// side's file seam has written a data file (PagePersist), the one place the page
+// saves. Saved in IndexedDB as the file system library's IDBFS kept them, so that
+// the files players already have are read as they are.
+
+// Where the game's data folder is, in the program's file system.
+const DATA_FOLDER = '/tarnwick/data';
+
+// Where the fetched release files wait for the file layer to install them.
+const SHIPPED_FOLDER = '/tarnwick/shipped';
+const STORE_VERSION = 21;
+const STORE_NAME = 'FILE_DATA';
+const FILE_MODE = 0o100666;
+// A save that has not ended by then is told as failed (it may still end later).
+const SAVE_PATIENCE_MS = 5000;
+
+const storage = {
+  db: null,               // the open database, or null when the browser has none to give
+  openError: null,        // why not
+  confirmed: new Map(),   // name -> the bytes the storage is known to hold
+  damaged: new Set(),     // names whose stored record cannot be read: never written
+  reportedDamage: new Set(),
+  failing: false,         // the last save failed; told once until one succeeds
+  askedToKeep: false,     // navigator.storage.persist() asked
+};
+
+function openStore() {
+  return new Promise((resolve) => {
+    let request;
+    try {
+      request = indexedDB.open(DATA_FOLDER, STORE_VERSION);
+    } catch (error) {
+      resolve({ error });
+      return;
+    }
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains(STORE_NAME)) {
+        db.createObjectStore(STORE_NAME).createIndex('timestamp', 'timestamp', { unique: false });
+      }
+    };
+    request.onsuccess = () => resolve({ db: request.result });
+    request.onerror = () => resolve({ error: request.error });
+    request.onblocked = () => resolve({ error: new Error('the storage is held by an older page') });
+  });
+}
+
+const keyOf = (name) => `${DATA_FOLDER}/${name}`;
+
+// The bytes of a stored record, or null when it holds none that can be read. What
+// else a record holds (its time and mode) is not needed to read it.
+function bytesOf(record) {
+  if (!record || typeof record !== 'object') return null;
+  const contents = record.contents;
+  if (contents instanceof Uint8Array) return contents;
+  if (contents instanceof ArrayBuffer) return new Uint8Array(contents);
+  return null;
+}
+
+function readStore() {
+  return new Promise((resolve) => {
+    try {
+      const transaction = storage.db.transaction(STORE_NAME, 'readonly');
+      const store = transaction.objectStore(STORE_NAME);
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      transaction.oncomplete = () => resolve({ keys: keys.result, values: values.result });
+      transaction.onabort = () => resolve({ error: transaction.error || new Error('the storage did not answer') });
+    } catch (error) {
+      resolve({ error });
+    }
+  });
+}
+
+// Removes a file of the folder in memory. The file system library's rename leaves
+// the file it replaced findable by name once the new one is removed (the C++ side
+// replaces files whole by renaming); each is removed in turn.
+function removeFile(path) {
+  const FS = Module.FS;
+  for (let left = 8; left > 0 && FS.analyzePath(path).exists; left--) FS.unlink(path);
+}
+
+// The saved files into the folder in memory, in place of whatever it held.
+async function loadStoredFiles() {
+  const FS = Module.FS;
+  for (const name of FS.readdir(DATA_FOLDER)) {
+    if (name !== '.' && name !== '..') removeFile(`${DATA_FOLDER}/${name}`);
+  }
+  storage.confirmed.clear();
+  storage.damaged.clear();
+  if (!storage.db) return;
+  const { keys, values, error } = await readStore();
+  if (error) {
+    storage.openError = error;
+    return;
+  }
+  keys.forEach((key, i) => {
+    if (typeof key !== 'string' || !key.startsWith(`${DATA_FOLDER}/`)) return;
+    const name = key.slice(DATA_FOLDER.length + 1);
+    if (!name || name.includes('/')) return;
+    const bytes = bytesOf(values[i]);
+    if (!bytes) {
+      storage.damaged.add(name);
+      return;
+    }
+    FS.writeFile(`${DATA_FOLDER}/${name}`, bytes);
+    storage.confirmed.set(name, bytes.slice());
+  });
+}
+
+// The shipped files go into the data folder through the file layer, which keeps the
+// words the player added to a word list when a newer list ships.
+function installShippedFiles(files) {
+  const FS = Module.FS;
+  if (!FS.analyzePath(SHIPPED_FOLDER).exists) FS.mkdir(SHIPPED_FOLDER);
+  for (const [name, bytes] of files) {
+    if (!bytes) continue;
+    FS.writeFile(`${SHIPPED_FOLDER}/${name}`, bytes);
+    shippedLength.set(name, bytes.length);
+  }
+  Module.ccall('WebInstallShippedFiles', null, ['string', 'string'], [SHIPPED_FOLDER, DATA_FOLDER]);
+}
+
+async function openDataFolder() {
+  const FS = Module.FS;
+  FS.mkdir('/tarnwick');
+  FS.mkdir(DATA_FOLDER);
+  FS.chdir('/tarnwick');
+  const { db, error } = typeof indexedDB === 'undefined' ? { error: new Error('no IndexedDB') } : await openStore();
+  storage.db = db || null;
+  storage.openError = error || null;
+  if (db) {
+    // A newer page (a new version in another tab) asks for the database: let go.
+    db.onversionchange = () => db.close();
+  }
+}
+
+// --- Saving ------------------------------------------------------------------------------
+
+const sameBytes = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+// What differs from what the storage holds: files to put and names to delete.
+function changes() {
+  const FS = Module.FS;
+  const puts = [];
+  const present = new Set();
+  for (const name of FS.readdir(DATA_FOLDER)) {
+    if (name === '.' || name === '..' || name.endsWith('.tmp') || storage.damaged.has(name)) continue;
+    let bytes;
+    try {
+      bytes = FS.readFile(`${DATA_FOLDER}/${name}`);
+    } catch (error) {
+      continue;
+    }
+    present.add(name);
+    if (!sameBytes(storage.confirmed.get(name), bytes)) puts.push([name, bytes]);
+  }
+  const removals = [...storage.confirmed.keys()].filter((name) => !present.has(name));
+  return { puts, removals };
+}
+
+// One transaction with every change; resolves with null or the error. Chromium tells
+// a full quota only as an abort, so that ends a save as surely as an error does.
+function writeChanges() {
+  const { puts, removals } = changes();
+  if (puts.length === 0 && removals.length === 0) return Promise.resolve(null);
+  return new Promise((resolve) => {
+    let settled = false;
+    const finish = (error) => {
+      if (settled) return;
+      settled = true;
+      clearTimeout(patience);
+      resolve(error);
+    };
+    const patience = setTimeout(() => finish(new Error('the storage did not answer')), SAVE_PATIENCE_MS);
+    let transaction = null;
+    try {
+      transaction = storage.db.transaction(STORE_NAME, 'readwrite');
+      const store = transaction.objectStore(STORE_NAME);
+      for (const [name, bytes] of puts) store.put({ timestamp: new Date(), mode: FILE_MODE, contents: bytes }, keyOf(name));
+      for (const name of removals) store.delete(keyOf(name));
+      transaction.oncomplete = () => {
+        for (const [name, bytes] of puts) storage.confirmed.set(name, bytes);
+        for (const name of removals) storage.confirmed.delete(name);
+        finish(null);
+      };
+      transaction.onabort = () => finish(transaction.error || new Error('the save was cut off'));
+      // Sent at once: a tab closed a moment after a solve keeps its log line.
+      if (transaction.commit) transaction.commit();
+    } catch (error) {
+      try {
+        if (transaction) transaction.abort();
+      } catch (ignored) { /* already ended */ }
+      finish(error);
+    }
+  });
+}
+
+// Saves run one after another; a save asked for while one runs follows it, with
+// everything that is still unsaved then (a failed save's changes too).
+const saving = {
+  running: false,
+  again: false,
+  waiters: [],
+  idle() {
+    return this.running ? new Promise((resolve) => this.waiters.push(resolve)) : Promise.resolve();
+  },
+};
+
+function persist() {
+  if (!tabs.owner || !storage.db || !Module.FS) return;
+  if (saving.running) {
+    saving.again = true;
+    return;
+  }
+  saving.running = true;
+  writeChanges().then((error) => {
+    saving.running = false;
+    if (error) {
+      reportStorageFailure();
+    } else {
+      storage.failing = false;
+      askToKeep();
+    }
+    if (saving.again) {
+      saving.again = false;
+      persist();
+      return;
+    }
+    for (const resolve of saving.waiters.splice(0)) resolve();
+  });
+}
+
+// Everything saved that can be: before another tab takes the game.
+async function saveEverything() {
+  persist();
+  await saving.idle();
+}
+
+function reportStorageFailure() {
+  if (storage.failing) return;
+  storage.failing = true;
+  notice(Texts.StorageFailedNotice);
+}
+
+// The browser may clear a site's data when its disk runs short; once the player has
+// something worth keeping (a solved puzzle's line, an added word), ask it not to.
+function askToKeep() {
+  if (storage.askedToKeep || !game.ready || !navigator.storage || !navigator.storage.persist) return;
+  const log = storage.confirmed.get('twgamelog.txt');
+  const added = SHIPPED_DICTIONARIES.some((name) => {
+    const stored = storage.confirmed.get(name);
+    const shipped = shippedLength.get(name);
+    return stored && shipped !== undefined && stored.length > shipped;
+  });
+  if (!(log && log.length > 0) && !added) return;
+  storage.askedToKeep = true;
+  navigator.storage.persist().catch(() => {});
+}
+
+// How long each shipped word list is, to tell a word the player added.
+const shippedLength = new Map();
+
+// What start-up (or taking the game back) tells the player about the storage.
+function reportStorage() {
+  if (!storage.db) {
+    notice(Texts.StorageOffNotice);
+    return;
+  }
+  const damaged = [...storage.damaged].filter((name) => !storage.reportedDamage.has(name));
+  if (damaged.length === 0) return;
+  for (const name of damaged) storage.reportedDamage.add(name);
+  notice(Texts.StorageDamagedBefore + damaged.join(', ') + Texts.StorageDamagedAfter);
+}

@@ -1,0 +1,216 @@
+// One tab plays and saves at a time, so that no tab overwrites what another saved.
+// Another tab shows that the game is open elsewhere, with a button that moves it
+// there: the tab that plays saves what it has, stops taking input and waits in turn.
+// When the tab that plays closes, a waiting tab takes over and reads the saved files.
+//
+// Why one owner rather than merging every save into what is stored: each tab's game
+// holds its files in memory (the word lists it checks guesses against, the options it
+// plays with, the log's count), so a merge of the stored files would still leave the
+// other tab playing on with stale ones; and the log, the options and the word lists
+// would each need rules of their own to merge. One owner keeps the single game of the
+// Windows program, and nothing is ever written from a stale copy.
+//
+// Web Locks decide the owner where the browser has them (a secure context): the
+// browser frees the lock when a tab goes, however it goes. Elsewhere (plain http on
+// another host) the tabs agree over a BroadcastChannel: a tab asks who plays and
+// waits a moment for an answer; two tabs asking at once settle by their ids; the tab
+// that plays says so when it goes, and the waiting tabs ask again now and then in
+// case it went without a word.
+
+const TAB_CHANNEL = 'tarnwick-data-folder';
+const ASK_MS = 300;
+const ASK_AGAIN_MS = 2000;
+const GIVE_UP_PATIENCE_MS = 3000;
+
+const tabs = {
+  id: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`,
+  owner: false,
+  started: false,          // this tab's game has started
+  channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(TAB_CHANNEL) : null,
+  queued: null,            // the AbortController of the lock request that waits
+  asking: null,            // the answers gathered while this tab asks who plays
+  askTimer: null,
+  givenUp: null,           // resolves when the tab that played has handed over
+  unguarded: false,        // nothing to agree with other tabs through
+};
+
+function post(message) {
+  if (tabs.channel) tabs.channel.postMessage({ ...message, from: tabs.id });
+}
+
+// --- Web Locks -------------------------------------------------------------------------
+
+// Resolves true once this tab holds the lock, false when it is not to be had now
+// ({ ifAvailable }), or when the request is aborted.
+function requestLock(options) {
+  return new Promise((resolve) => {
+    navigator.locks.request(TAB_CHANNEL, options, (lock) => {
+      if (!lock) {
+        resolve(false);
+        return null;
+      }
+      resolve(true);
+      return new Promise(() => {});  // held while the page lives, or until taken
+    }).catch(() => {
+      resolve(false);
+      // Taken by a tab that asked for it (only after this one handed over).
+      if (tabs.owner) loseGame();
+    });
+  });
+}
+
+function queueForLock() {
+  tabs.queued = new AbortController();
+  requestLock({ signal: tabs.queued.signal }).then((got) => { if (got) takeGame(); });
+}
+
+// --- BroadcastChannel -------------------------------------------------------------------
+
+// Resolves true when no tab answers that it plays and no tab asking at the same time
+// has the smaller id.
+function askWhoPlays() {
+  if (tabs.asking) return Promise.resolve(false);
+  return new Promise((resolve) => {
+    tabs.asking = { played: false, smaller: false };
+    post({ type: 'who' });
+    tabs.askTimer = setTimeout(() => {
+      const { played, smaller } = tabs.asking;
+      tabs.asking = null;
+      resolve(!played && !smaller);
+    }, ASK_MS);
+  });
+}
+
+function watchWithoutLocks() {
+  setInterval(() => {
+    if (tabs.owner) return;
+    askWhoPlays().then((free) => { if (free && !tabs.owner) takeGame(); });
+  }, ASK_AGAIN_MS);
+}
+
+// --- Both ---------------------------------------------------------------------------------
+
+function onTabMessage({ data }) {
+  if (!data || data.from === tabs.id) return;
+  switch (data.type) {
+    case 'who':
+      if (tabs.owner) post({ type: 'plays' });
+      else if (tabs.asking && data.from < tabs.id) tabs.asking.smaller = true;
+      break;
+    case 'plays':
+      if (tabs.asking) tabs.asking.played = true;
+      // Two tabs that both took the game (one did not hear in time): the larger id yields.
+      else if (tabs.owner && !navigator.locks && data.from < tabs.id) handOver(null);
+      break;
+    case 'give-up':
+      if (tabs.owner) handOver(data.from);
+      break;
+    case 'given-up':
+      if (data.to === tabs.id && tabs.givenUp) tabs.givenUp();
+      break;
+    case 'gone':
+      if (!tabs.owner && !navigator.locks) {
+        askWhoPlays().then((free) => { if (free && !tabs.owner) takeGame(); });
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Decides at start-up whether this tab plays; true when it does.
+async function claimGame() {
+  if (tabs.channel) tabs.channel.onmessage = onTabMessage;
+  if (navigator.locks) {
+    tabs.owner = await requestLock({ ifAvailable: true });
+    if (!tabs.owner) queueForLock();
+  } else if (tabs.channel) {
+    tabs.owner = await askWhoPlays();
+    watchWithoutLocks();
+  } else {
+    // Nothing to agree with another tab through: play, and say so.
+    tabs.owner = true;
+    tabs.unguarded = true;  // told at start-up
+  }
+  if (tabs.owner) post({ type: 'plays' });
+  return tabs.owner;
+}
+
+// Another tab asked for the game: save everything, stop, and hand over.
+async function handOver(to) {
+  if (!tabs.owner) return;
+  await saveEverything();
+  loseGame();
+  post({ type: 'given-up', to });
+}
+
+function loseGame() {
+  if (!tabs.owner) return;
+  tabs.owner = false;
+  if (tabs.started) Module._WebFilesTaken();
+  showElsewhere(true);
+  if (navigator.locks) {
+    // Let go only once the other tab takes the lock (it steals it); then wait in turn.
+    if (tabs.queued === null) queueForLock();
+  }
+}
+
+// The button: this tab asks the one that plays to hand over, then plays.
+async function playHere() {
+  const handed = new Promise((resolve) => {
+    tabs.givenUp = resolve;
+    setTimeout(resolve, GIVE_UP_PATIENCE_MS);  // a tab that does not answer is passed over
+  });
+  post({ type: 'give-up' });
+  await handed;
+  tabs.givenUp = null;
+  if (tabs.owner) return;
+  if (navigator.locks) {
+    if (tabs.queued) tabs.queued.abort();
+    tabs.queued = null;
+    if (!(await requestLock({ steal: true }))) return;
+  }
+  takeGame();
+}
+
+// This tab plays from now on: the saved files as they now stand.
+async function takeGame() {
+  if (tabs.owner) return;
+  tabs.owner = true;
+  tabs.queued = null;
+  post({ type: 'plays' });
+  if (tabs.started) {
+    await loadStoredFiles();
+    installShippedFiles(latestShippedFiles);
+    Module._WebFilesBack();
+    persist();
+    reportStorage();
+  } else {
+    await beginGame();
+  }
+  showElsewhere(false);
+}
+
+window.addEventListener('pagehide', () => {
+  if (tabs.owner) post({ type: 'gone' });
+});
+
+// --- The notice over the board -----------------------------------------------------------
+
+function showElsewhere(show) {
+  const dialog = document.getElementById('elsewhere');
+  if (show && !dialog.open) {
+    closeMenus();
+    dialog.showModal();
+    dialog.querySelector('button').focus();
+  } else if (!show && dialog.open) {
+    dialog.close();
+    focusBoard();
+  }
+}
+
+function setUpElsewhere() {
+  const dialog = document.getElementById('elsewhere');
+  dialog.addEventListener('cancel', (event) => event.preventDefault());
+  dialog.querySelector('button').addEventListener('click', () => playHere());
+}

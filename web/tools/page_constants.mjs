@@ -1,0 +1,205 @@
+// What the page takes from the C++ side's headers and tables, made into its
+// constants module, its menu bar and its static texts at build time:
+//   resources/resource_ids.h   command ids (CMD_), key codes (KEY_)
+//   resources/art.rc           each sound id's file
+//   core/texts.h, files/product.h   every text a player reads
+//   data/shipped.list          the data files a release ships
+//   page_data.json             printed by web/generate/page_data.cpp: the layout,
+//                              the menu (resources/menu.h), the sprite order, the
+//                              message boxes' flags
+import fs from 'node:fs';
+import path from 'node:path';
+
+// NEW_PUZZLE -> NewPuzzle
+function camel(name) {
+  return name.toLowerCase().replace(/(^|_)([a-z0-9])/g, (m, sep, c) => c.toUpperCase());
+}
+
+// The plain `#define NAME value` lines of a header; a value naming another macro
+// takes its value.
+export function readDefines(text) {
+  const defines = {};
+  for (const match of text.matchAll(/^#define[ \t]+([A-Z][A-Z0-9_]*)[ \t]+(.+?)[ \t]*$/gm)) {
+    defines[match[1]] = match[2];
+  }
+  const value = (name, depth = 0) => {
+    const raw = defines[name];
+    if (raw === undefined || depth > 8) return undefined;
+    if (/^(0x[0-9a-fA-F]+|\d+)$/.test(raw)) return Number(raw);
+    if (/^"([^"\\]|\\.)*"(\s+"([^"\\]|\\.)*")*$/.test(raw)) return joinLiterals(raw);
+    if (defines[raw] !== undefined) return value(raw, depth + 1);
+    return raw;
+  };
+  const out = {};
+  for (const name of Object.keys(defines)) out[name] = value(name);
+  return out;
+}
+
+function unescapeC(body) {
+  return body.replace(/\\(["\\nt])/g, (m, c) => ({ n: '\n', t: '\t', '"': '"', '\\': '\\' })[c]);
+}
+
+function joinLiterals(text) {
+  return [...text.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => unescapeC(m[1])).join('');
+}
+
+// core/texts.h: each text one line, `constexpr char Name[] = parts;`, its parts
+// string literals and the TARNWICK_ macros of files/product.h.
+export function readTexts(textsHeader, product) {
+  const texts = {};
+  for (const line of textsHeader.split('\n')) {
+    const match = /^\s*constexpr char (\w+)\[\] = (.*);\s*$/.exec(line);
+    if (!match) {
+      if (/^\s*constexpr char/.test(line)) throw new Error(`core/texts.h: not one line of literals: ${line}`);
+      continue;
+    }
+    let text = '';
+    const parts = match[2].match(/"(?:[^"\\]|\\.)*"|[A-Z_][A-Z0-9_]*|\S+/g);
+    for (const part of parts) {
+      if (part.startsWith('"')) text += unescapeC(part.slice(1, -1));
+      else if (typeof product[part] === 'string') text += product[part];
+      else throw new Error(`core/texts.h: ${match[1]} uses ${part}, which the page cannot read`);
+    }
+    texts[match[1]] = text;
+  }
+  return texts;
+}
+
+export function readShippedList(text) {
+  const files = [];
+  for (const line of text.split('\n')) {
+    const trimmed = line.trim();
+    if (!trimmed || trimmed.startsWith('#')) continue;
+    const [name, kind] = trimmed.split(/\s+/);
+    if (!['words', 'text', 'help', 'notice'].includes(kind)) throw new Error(`data/shipped.list: ${trimmed}`);
+    files.push({ name, kind });
+  }
+  return files;
+}
+
+export function readPageInputs(source, pageDataFile) {
+  const read = (name) => fs.readFileSync(path.join(source, name), 'utf8');
+  const ids = readDefines(read('resources/resource_ids.h'));
+  const product = readDefines(read('files/product.h'));
+  const data = JSON.parse(fs.readFileSync(pageDataFile, 'utf8'));
+  const commands = {};
+  const keys = {};
+  for (const [name, value] of Object.entries(ids)) {
+    if (name.startsWith('CMD_')) commands[camel(name.slice(4))] = value;
+    if (name.startsWith('KEY_')) keys[camel(name.slice(4))] = value;
+  }
+  const sounds = {};
+  for (const match of read('resources/art.rc').matchAll(/^(IDS_SOUND_\w+)\s+SOUND_RESOURCE_TYPE\s+"sounds\/(\w+)\.wav"/gm)) {
+    sounds[ids[match[1]]] = match[2];
+  }
+  return {
+    commands,
+    keys,
+    sounds,
+    texts: readTexts(read('core/texts.h'), product),
+    shipped: readShippedList(read('data/shipped.list')),
+    layout: data.layout,
+    menu: data.menu,
+    sprites: data.sprites,
+    messageBox: data.messageBox,
+    dictionaryEditLimit: data.dictionaryEditLimit,
+  };
+}
+
+// The page's constants module, the first of its script.
+export function constantsModule(inputs, spritePlaces) {
+  const functionKeys = {};
+  const walk = (items) => {
+    for (const item of items) {
+      if (item && item.items) walk(item.items);
+      else if (item && item.key) functionKeys[item.key] = item.command;
+    }
+  };
+  walk(inputs.menu);
+  const { layout } = inputs;
+  const shipped = (kind) => inputs.shipped.filter((file) => file.kind === kind).map((file) => file.name);
+  const line = (name, value, comment) => `${comment ? `// ${comment}\n` : ''}const ${name} = ${JSON.stringify(value)};\n`;
+  return '// Made at build time by web/tools/page_constants.mjs from the C++ headers and tables.\n\n' +
+    line('SPRITES', spritePlaces, "Each bitmap's rectangle in sprites.png, in the order of the C++ Sprite list.") +
+    line('PICTURE_WIDTH', layout.pictureWidth) +
+    line('PICTURE_HEIGHT', layout.pictureHeight) +
+    line('BACK_WIDTH', layout.backBufferWidth) +
+    line('BACK_HEIGHT', layout.backBufferHeight) +
+    line('SHIPPED_DICTIONARIES', shipped('words')) +
+    line('SHIPPED_TEXTS', shipped('text')) +
+    line('SOUNDS', inputs.sounds, "Each cue's file in sounds/, by its id.") +
+    line('Command', inputs.commands) +
+    line('FUNCTION_KEYS', functionKeys, 'The keys of the menu, as the browser names them.') +
+    line('Key', inputs.keys, 'The keys the game takes, by the numbers it knows them by.') +
+    line('Msg', inputs.messageBox, "The message boxes' flags and answers.") +
+    line('Texts', inputs.texts);
+}
+
+function escapeHtml(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+}
+
+// "E&xit" -> "E<u>x</u>it"
+function accessHtml(text) {
+  return escapeHtml(text).replace(/&amp;(.)/, '<u>$1</u>');
+}
+
+// The menu bar's HTML: a title per popup, its items, and the one nested popup.
+export function menuHtml(menu) {
+  const idOf = (text) => 'menu-' + text.replace(/&/g, '').split(/\s+/)[0].toLowerCase();
+  const items = (list, indent) => list.map((item) => {
+    if (item === null) return `${indent}<hr role="separator">`;
+    if (item.items) {
+      const id = idOf(item.text);
+      return `${indent}<div class="submenu">\n` +
+        `${indent}  <button role="menuitem" id="${id}" aria-haspopup="menu" aria-expanded="false" aria-controls="${id}-items"><span>${accessHtml(item.text)}</span><span class="arrow" aria-hidden="true">&#9656;</span></button>\n` +
+        `${indent}  <div class="menu-items" id="${id}-items" role="menu" aria-labelledby="${id}" hidden>\n` +
+        items(item.items, indent + '    ') + '\n' +
+        `${indent}  </div>\n${indent}</div>`;
+    }
+    const right = item.key || item.note;
+    const grayed = item.grayed ? ' disabled aria-disabled="true"' : '';
+    return `${indent}<button role="menuitem" data-command="${item.command}"${grayed}><span>${accessHtml(item.text)}</span>` +
+      `${right ? `<kbd>${escapeHtml(right)}</kbd>` : ''}</button>`;
+  }).join('\n');
+  return menu.map((popup) => {
+    const id = idOf(popup.text);
+    return '      <div class="menu">\n' +
+      `        <button class="menu-title" id="${id}" role="menuitem" aria-haspopup="menu" aria-expanded="false" aria-controls="${id}-items">${accessHtml(popup.text)}</button>\n` +
+      `        <div class="menu-items" id="${id}-items" role="menu" aria-labelledby="${id}" hidden>\n` +
+      items(popup.items, '          ') + '\n' +
+      '        </div>\n      </div>';
+  }).join('\n');
+}
+
+// index.html as written names commands, keys and texts: data-command="NewPuzzle"
+// (a toolbar button, which takes its title and grayed state from the menu),
+// data-key="Backspace", and {{Texts.Name}}. Each becomes its value; a name that
+// the headers do not hold stops the build.
+export function fillPage(html, inputs) {
+  const menuItems = new Map();
+  const walk = (items) => {
+    for (const item of items) {
+      if (item && item.items) walk(item.items);
+      else if (item) menuItems.set(item.command, item);
+    }
+  };
+  walk(inputs.menu);
+  const need = (table, name, what) => {
+    if (!(name in table)) throw new Error(`index.html names ${what} ${name}, which the headers do not hold`);
+    return table[name];
+  };
+  return html
+    .replace('<!--MENU-->', () => menuHtml(inputs.menu))
+    .replace(/<button data-command="([A-Za-z]+)">/g, (m, name) => {
+      const command = need(inputs.commands, name, 'the command');
+      const item = menuItems.get(command);
+      const title = item ? ` title="${escapeHtml(item.text.replace(/&/g, '').replace(/\.\.\.$/, ''))}${item.key ? ` (${item.key})` : ''}"` : '';
+      return `<button data-command="${command}"${title}${item && item.grayed ? ' disabled' : ''}>`;
+    })
+    .replace(/data-key="([A-Za-z]+)"/g, (m, name) => `data-key="${need(inputs.keys, name, 'the key')}"`)
+    .replace('{{DictionaryEditLimit}}', String(inputs.dictionaryEditLimit))
+    .replace('{{PictureWidth}}', String(inputs.layout.pictureWidth))
+    .replace('{{PictureHeight}}', String(inputs.layout.pictureHeight))
+    .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')));
+}
