@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
+#include "core/statistics.h"
 #include "core/texts.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
@@ -42,6 +44,17 @@ bool StartUpPlay() {
     DrawGameClock();
     DrawWordClock();
     return true;
+}
+
+void StartUpPuzzlesAndStatistics() {
+    LoadAnswersAtStartUp();
+    StartStatistics();
+}
+
+void ShutDownPuzzlesAndStatistics() {
+    RecordPuzzleLeftAtExit();
+    StopStatistics();
+    FreeAnswers();
 }
 
 void PutWelcomeWord() {

@@ -15,6 +15,16 @@ bool StartUpWindow();
 // start-up stops and the program ends.
 bool StartUpPlay();
 
+// After StartUpPlay: the answer list the puzzle of the day and the numbered puzzles
+// are made from (a missing or damaged one is told, and those commands deal the
+// table's puzzle), then the statistics file (a damaged one is told and kept), from
+// which on every puzzle that ends is recorded.
+void StartUpPuzzlesAndStatistics();
+
+// The end of the program, before the settings are written back: a puzzle in
+// progress is recorded as left, and the statistics and the answer list let go.
+void ShutDownPuzzlesAndStatistics();
+
 // The entry line shows the welcome word, and its hover area follows it.
 void PutWelcomeWord();
 

@@ -62,6 +62,25 @@ constexpr char HelpFileNotOpened[] = "could not be opened";
 constexpr char HelpFileNotRead[] = "could not be read";
 constexpr char HelpFileAdvice[] = "Reinstall " TARNWICK_NAME " to restore it.";
 
+// Which puzzle is on the board, shown beside the game: the table's, the puzzle of the
+// day (its date follows) or a numbered one (its number follows).
+constexpr char TablePuzzleName[] = "Table puzzle";
+constexpr char DayPuzzleName[] = "Puzzle of the day";
+constexpr char NumberedPuzzleName[] = "Puzzle";
+
+// The statistics dialog. A printf format for the times' options: size, shortest and
+// longest word.
+constexpr char StatisticsCaption[] = "Statistics";
+constexpr char StatisticsPlayed[] = "Games played:";
+constexpr char StatisticsSolved[] = "Games solved:";
+constexpr char StatisticsCurrentStreak[] = "Current streak (days):";
+constexpr char StatisticsLongestStreak[] = "Longest streak (days):";
+constexpr char StatisticsTimesFor[] = "Times for %d words of %d to %d letters";
+constexpr char StatisticsBestTime[] = "Best time:";
+constexpr char StatisticsMedianTime[] = "Median time:";
+constexpr char StatisticsChartTitle[] = "Guesses per solved puzzle";
+constexpr char StatisticsChartMore[] = "or more";
+
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
 // a file it cannot read (the file names go between the two parts); another tab plays.
 constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";

@@ -21,6 +21,7 @@ const char* const VersionSection = "Tarnwick";
 const char* const OptionsSection = "Options";
 const char* const PuzzleSection = "Puzzle";
 const char* const WindowSection = "Window";
+const char* const NumbersSection = "Numbers";
 
 // Each option: where the file keeps it, and the values it may hold. A value outside
 // them reads as the option's default.
@@ -153,6 +154,27 @@ void SaveSettings(const SettingsRecord& settings, const char* positionText) {
         writes.push_back({WindowSection, "Position", positionText});
     }
     RewriteSettings(writes);
+}
+
+namespace {
+
+std::string NumberKey(int32_t size, int32_t shortestWord, int32_t longestWord) {
+    return std::to_string(size) + " " + std::to_string(shortestWord) + "-" +
+           std::to_string(longestWord);
+}
+
+}  // namespace
+
+int32_t ReadLastNumber(int32_t size, int32_t shortestWord, int32_t longestWord) {
+    const int32_t number =
+        ReadOption(NumbersSection, NumberKey(size, shortestWord, longestWord).c_str(), 0);
+    return number < 0 ? 0 : number;
+}
+
+bool SaveLastNumber(int32_t size, int32_t shortestWord, int32_t longestWord, int32_t number) {
+    const std::string key = NumberKey(size, shortestWord, longestWord);
+    const ProfileWrites writes = {{NumbersSection, key.c_str(), std::to_string(number)}};
+    return RewriteSettings(writes);
 }
 
 int32_t ParsePosition(const char* text, WindowEdges* edges) {

@@ -1,4 +1,5 @@
-// data\Tarnwick.ini: the six options and the main window's position.
+// data\Tarnwick.ini: the six options, the main window's position and the last
+// numbered puzzle of each choice of options.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,12 @@ SettingsRecord ReadSettingsAtStartUp();
 // Writes the version label and the six values; given a Position text, that too.
 // One replace of the file: all of them land, or none and one message.
 void SaveSettings(const SettingsRecord& settings, const char* positionText = nullptr);
+
+// The last number of the endless sequence played with each choice of options, in a
+// section of its own ("Numbers", key "5 5-6": the size, shortest and longest word);
+// 0 when none has been played. Saved at once, the way the options are.
+int32_t ReadLastNumber(int32_t size, int32_t shortestWord, int32_t longestWord);
+bool SaveLastNumber(int32_t size, int32_t shortestWord, int32_t longestWord, int32_t number);
 
 // The Position value: edges in the order top, right, bottom, left.
 struct WindowEdges {

@@ -2,6 +2,7 @@
 // standing still while a modal window is open.
 #include "shell/commands.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/checking.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
 #include "core/texts.h"
 #include "files/product.h"
@@ -19,6 +21,10 @@
 namespace {
 
 constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
+// The status bar's part that names the puzzle on the board.
+constexpr int PuzzleNameWidth = 170;
+
+LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam);
 
 // Asks with OK and Cancel; on OK hands the address to the e-mail client or browser.
 // Whether one opens is not ours to report.
@@ -47,9 +53,41 @@ void VisitWebSite() {
 }  // namespace
 
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RunCommand(window, wParam, lParam);
+    ShowPuzzleOnBoard();
+    return result;
+}
+
+void ShowPuzzleOnBoard() {
+    HWND bar = ShellResources.statusBar;
+    const std::string name = PuzzleOnBoardText();
+    if (bar == nullptr || name.empty()) {
+        return;
+    }
+    // The bar keeps one part, as specified, until a puzzle is dealt; then its second
+    // part names the puzzle and the help stays in the first.
+    RECT client{};
+    GetClientRect(bar, &client);
+    const int parts[] = {client.right - PuzzleNameWidth, -1};
+    SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+namespace {
+
+LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case CMD_NEW_PUZZLE:
         NewPuzzle();
+        return 0;
+    case CMD_PUZZLE_OF_THE_DAY:
+        DealPuzzleOfTheDay();
+        return 0;
+    case CMD_ANOTHER_PUZZLE:
+        DealAnotherPuzzle();
+        return 0;
+    case CMD_STATISTICS:
+        WithClocksStopped(OpenStatisticsDialog);
         return 0;
     case CMD_PAUSE_RESUME:
         TogglePause();
@@ -88,6 +126,8 @@ LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
 }
+
+}  // namespace
 
 void SetCommandEnabled(int32_t command, bool enabled) {
     if (ShellResources.puzzleMenu != nullptr) {

@@ -10,6 +10,9 @@
 // handler goes to DefWindowProcA.
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam);
 
+// The status bar's second part names the puzzle on the board (none before the first).
+void ShowPuzzleOnBoard();
+
 // Runs a modal dialog or prompt with the clocks stopped, and starts them again
 // afterwards if a puzzle is running then (a dialog may have started one).
 template <typename Open>

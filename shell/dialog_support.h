@@ -23,6 +23,7 @@ INT_PTR CALLBACK DictionaryDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK LogDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK QuickPlayDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK StatisticsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The options dialog's switches, by the names it reads them by.
 namespace DialogControl {

@@ -9,6 +9,7 @@ void OpenAboutDialog();       // CMD_ABOUT
 void OpenLogDialog();         // CMD_VIEW_LOG
 void OpenDictionaryDialog();  // CMD_EXTEND_DICTIONARY
 void OpenQuickPlayDialog();   // CMD_QUICK_PLAY
+void OpenStatisticsDialog();  // CMD_STATISTICS
 
 // CMD_HELP: the help viewer, modeless; the clocks keep running while it is open.
 void ShowHelpContents();

@@ -159,6 +159,7 @@ void CloseMainWindow(HWND window) {
 
 void DestroyMainWindow(HWND window) {
     StopClockTimer();
+    ShutDownPuzzlesAndStatistics();
     if (TakeSettingsToSave()) {
         SaveSettingsAndWindowPosition(window);
     }
@@ -226,7 +227,9 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
         if (ShellResources.mainWindow != nullptr) {
             DestroyWindow(ShellResources.mainWindow);
         }
+        return true;
     }
+    StartUpPuzzlesAndStatistics();
     return true;
 }
 

@@ -7,15 +7,18 @@
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/options.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
+#include "core/statistics.h"
 #include "files/dictionary.h"
 #include "files/game_log.h"
 #include "files/settings_file.h"
 #include "files/shipped_files.h"
 #include "picture/picture.h"
 #include "web/dialogs.h"
+#include "web/json.h"
 #include "web/page.h"
 #include "web/shell.h"
 
@@ -61,6 +64,8 @@ EMSCRIPTEN_KEEPALIVE void WebFilesTaken() { OpenModal(); }
 EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
     Settings = ReadSettingsAtStartUp();
     EnsureGameLog();
+    // The other tab's games too; a puzzle left there is recorded there.
+    StartStatistics();
     if (!ReloadDictionary()) {
         EndGame(PageEndFatal);
         return;
@@ -76,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE int WebStart() {
         EndGame(PageEndFatal);
         return 0;
     }
+    StartUpPuzzlesAndStatistics();
     return GameEnded() ? 0 : 1;
 }
 
@@ -122,9 +128,11 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
     return Settings.askToQuit && GameState.inProgress && !GameEnded() ? 1 : 0;
 }
 
-// The page is going away: the settings are kept as Exit keeps them.
+// The page is going away: the settings are kept as Exit keeps them, and a puzzle in
+// progress is recorded as left (once, should the page come back and leave again).
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     if (!GameEnded()) {
+        RecordPuzzleLeftAtExit();
         SaveSettings(Settings);
     }
 }
@@ -163,6 +171,26 @@ EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
                                              int size, int shortest, int longest) {
     AcceptOptions(OptionsChoice{dictionary, sound, askToQuit, size, shortest, longest});
+    ShowPuzzleOnBoard();
+}
+
+// The statistics dialog's figures for the current options and today, as one record:
+//   {"played":12,"solved":9,"currentStreak":2,"longestStreak":4,"timesFor":"...",
+//    "bestTime":"1:05","medianTime":"2:10","bars":[0,0,1,...]}  (bars: 1 guess on)
+EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
+    const StatisticsFigures figures = CurrentStatistics();
+    std::string record = "{\"played\":" + std::to_string(figures.played) +
+                         ",\"solved\":" + std::to_string(figures.solved) +
+                         ",\"currentStreak\":" + std::to_string(figures.currentStreak) +
+                         ",\"longestStreak\":" + std::to_string(figures.longestStreak) +
+                         ",\"timesFor\":" + JsonString(StatisticsTimesFor().c_str()) +
+                         ",\"bestTime\":" + JsonString(StatisticsTime(figures.bestSeconds).c_str()) +
+                         ",\"medianTime\":" + JsonString(StatisticsTime(figures.medianSeconds).c_str()) +
+                         ",\"bars\":[";
+    for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
+        record += (guesses > 1 ? "," : "") + std::to_string(figures.guessBars[guesses]);
+    }
+    return Hand(record + "]}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* WebAddWord(const char* text) {

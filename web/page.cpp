@@ -15,6 +15,7 @@ EM_JS(void, JsStartTimer, (int period), { tarnwick.startTimer(period); });
 EM_JS(void, JsStopTimer, (), { tarnwick.stopTimer(); });
 EM_JS(void, JsPlaySound, (int id), { tarnwick.playSound(id); });
 EM_JS(void, JsStopSounds, (), { tarnwick.stopSounds(); });
+EM_JS(void, JsShowPuzzle, (const char* text), { tarnwick.showPuzzle(UTF8ToString(text)); });
 EM_JS(void, JsOpenDialog, (int command), { tarnwick.openDialog(command); });
 EM_JS(void, JsMessage, (const char* text, const char* caption, int flags), {
     tarnwick.message(UTF8ToString(text), UTF8ToString(caption), flags >>> 0);
@@ -34,6 +35,7 @@ void PageStartTimer(int32_t periodMs) { JsStartTimer(periodMs); }
 void PageStopTimer() { JsStopTimer(); }
 void PagePlaySound(int32_t id) { JsPlaySound(id); }
 void PageStopSounds() { JsStopSounds(); }
+void PageShowPuzzle(const char* text) { JsShowPuzzle(text); }
 void PageOpenDialog(int32_t command) { JsOpenDialog(command); }
 void PageMessage(const char* text, const char* caption, uint32_t flags) {
     JsMessage(text, caption, static_cast<int>(flags));

@@ -13,6 +13,8 @@ void PageStartTimer(int32_t periodMs);
 void PageStopTimer();
 void PagePlaySound(int32_t id);
 void PageStopSounds();
+// Which puzzle is on the board (empty before the first).
+void PageShowPuzzle(const char* text);
 
 // Opens the dialog of a menu command; the page calls WebModalClosed when it closes.
 void PageOpenDialog(int32_t command);

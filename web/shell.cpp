@@ -6,8 +6,10 @@
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
+#include "core/statistics.h"
 #include "core/texts.h"
 #include "files/settings_file.h"
 #include "picture/picture.h"
@@ -80,6 +82,15 @@ void DispatchCommand(int32_t command) {
     switch (command) {
     case CMD_NEW_PUZZLE:
         NewPuzzle();
+        ShowPuzzleOnBoard();
+        return;
+    case CMD_PUZZLE_OF_THE_DAY:
+        DealPuzzleOfTheDay();
+        ShowPuzzleOnBoard();
+        return;
+    case CMD_ANOTHER_PUZZLE:
+        DealAnotherPuzzle();
+        ShowPuzzleOnBoard();
         return;
     case CMD_PAUSE_RESUME:
         TogglePause();
@@ -104,12 +115,15 @@ void DispatchCommand(int32_t command) {
     case CMD_VIEW_LOG:
     case CMD_EXTEND_DICTIONARY:
     case CMD_QUICK_PLAY:
+    case CMD_STATISTICS:
         OpenModalCommand(command);
         return;
     default:
         return;
     }
 }
+
+void ShowPuzzleOnBoard() { PageShowPuzzle(PuzzleOnBoardText().c_str()); }
 
 void PointerAt(int32_t x, int32_t y) {
     pointerOverPicture = true;
@@ -142,6 +156,7 @@ void EndGame(const char* reason) {
     }
     ended = true;
     StopClockTimer();
+    RecordPuzzleLeftAtExit();
     if (TakeSettingsToSave()) {
         SaveSettings(Settings);
     }

@@ -10,6 +10,8 @@ void OpenModal();
 void CloseModal();
 
 void DispatchCommand(int32_t command);
+// The page's line that names the puzzle on the board.
+void ShowPuzzleOnBoard();
 bool IsCommandEnabled(int32_t command);
 
 // The pointer over the picture at (x, y): the status line shows that area's help.

@@ -80,6 +80,7 @@ window.tarnwick = {
   setTitle,
   setStatus,
   setCommandEnabled,
+  showPuzzle,
   startTimer: (period) => clock.start(period),
   stopTimer: () => clock.stop(),
   playSound(id) { sounds.play(id); },

@@ -204,6 +204,53 @@ function openAbout() {
   dialog.querySelector('button.default').focus();
 }
 
+// The guesses of the solved puzzles as bars: 1 guess on, the last bar that many or more.
+function drawGuessChart(svg, bars) {
+  const width = 320;
+  const height = 120;
+  const slot = width / bars.length;
+  const label = 14;
+  const baseline = height - label;
+  const top = label;
+  const tallest = Math.max(1, ...bars);
+  const ns = 'http://www.w3.org/2000/svg';
+  svg.replaceChildren();
+  const add = (name, attributes, text) => {
+    const element = document.createElementNS(ns, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== undefined) element.textContent = text;
+    svg.appendChild(element);
+    return element;
+  };
+  bars.forEach((count, index) => {
+    const x = index * slot;
+    const barHeight = Math.round((baseline - top) * count / tallest);
+    const guesses = index === bars.length - 1 ? `${index + 1}+` : String(index + 1);
+    if (barHeight > 0) {
+      add('rect', { x: x + 2, y: baseline - barHeight, width: slot - 4, height: barHeight, class: 'bar', 'data-guesses': guesses, 'data-count': count });
+      add('text', { x: x + slot / 2, y: baseline - barHeight - 3, 'text-anchor': 'middle', class: 'count' }, String(count));
+    }
+    add('text', { x: x + slot / 2, y: height - 2, 'text-anchor': 'middle' }, guesses);
+  });
+  add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis' });
+}
+
+function openStatistics() {
+  const dialog = document.getElementById('statistics');
+  const figures = JSON.parse(Module.ccall('WebStatistics', 'string', [], []));
+  const put = (id, value) => { document.getElementById(`statistics-${id}`).textContent = String(value); };
+  put('played', figures.played);
+  put('solved', figures.solved);
+  put('current-streak', figures.currentStreak);
+  put('longest-streak', figures.longestStreak);
+  put('times-for', figures.timesFor);
+  put('best-time', figures.bestTime);
+  put('median-time', figures.medianTime);
+  drawGuessChart(document.getElementById('statistics-chart'), figures.bars);
+  const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
+  dialog.querySelector('button.default').focus();
+}
+
 async function openContact(command) {
   const email = command === Command.ContactEmail;
   const answer = await showBox(email ? Texts.EmailPrompt : Texts.WebPrompt, Texts.MessageCaption, Msg.OkCancel);
@@ -226,6 +273,7 @@ function openDialog(command) {
     case Command.ViewLog: openLog(); break;
     case Command.QuickPlay: openQuickPlay(); break;
     case Command.About: openAbout(); break;
+    case Command.Statistics: openStatistics(); break;
     case Command.ContactEmail:
     case Command.ContactWeb: openContact(command); break;
     case Command.Exit: askToQuit(); break;

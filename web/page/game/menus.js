@@ -86,3 +86,9 @@ function setUpMenus() {
     if (!event.target.closest('#menubar')) closeMenus();
   });
 }
+
+// Which puzzle is on the board, beside the menu bar (the title's texts stay the game's).
+function showPuzzle(text) {
+  const line = document.getElementById('puzzle-name');
+  if (line.textContent !== text) line.textContent = text;
+}

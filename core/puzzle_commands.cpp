@@ -1,0 +1,125 @@
+// Puzzle of the day, Another puzzle and the statistics dialog's figures.
+#include "core/puzzle_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/puzzle_generator.h"
+#include "core/texts.h"
+#include "files/answer_list.h"
+#include "files/data_paths.h"
+#include "files/platform.h"
+#include "files/settings_file.h"
+
+namespace {
+
+// The list and its arrangement; the arrangement points into the list.
+struct Answers {
+    AnswerList list;
+    GeneratorWords words;
+};
+std::unique_ptr<Answers> answers;
+
+}  // namespace
+
+void LoadAnswersAtStartUp() {
+    auto loaded = std::make_unique<Answers>();
+    if (!LoadAnswerList(DataPaths.answerListFile, &loaded->list)) {
+        answers.reset();
+        return;
+    }
+    loaded->words = ArrangeAnswers(loaded->list);
+    answers = std::move(loaded);
+}
+
+bool AnswersLoaded() { return answers != nullptr; }
+
+void FreeAnswers() { answers.reset(); }
+
+void DealPuzzleOfTheDay() {
+    const LocalDate today = PlatformLocalDate();
+    DealtPuzzle puzzle{};
+    // Without the list, or for options that name no puzzle, New puzzle's own steps:
+    // the table's puzzle, or the notice that says why there is none.
+    if (answers == nullptr ||
+        !DayPuzzle(answers->words, Settings.puzzleSize, Settings.shortestWord,
+                   Settings.longestWord, today.year, today.month, today.day, &puzzle)) {
+        NewPuzzle();
+        return;
+    }
+    NewDealtPuzzle(puzzle);
+}
+
+void DealAnotherPuzzle() {
+    const int32_t size = Settings.puzzleSize;
+    const int32_t shortest = Settings.shortestWord;
+    const int32_t longest = Settings.longestWord;
+    const int32_t last = ReadLastNumber(size, shortest, longest);
+    const int32_t next = last < INT32_MAX ? last + 1 : 1;
+    DealtPuzzle puzzle{};
+    if (answers == nullptr ||
+        !NumberedPuzzle(answers->words, size, shortest, longest, next, &puzzle)) {
+        NewPuzzle();
+        return;
+    }
+    if (NewDealtPuzzle(puzzle)) {
+        SaveLastNumber(size, shortest, longest, next);
+    }
+}
+
+std::string PuzzleOnBoardText() {
+    if (!GameState.hasStarted || GameState.puzzle.size < 3) {
+        return "";
+    }
+    const PuzzleIdentity& identity = GameState.puzzle.identity;
+    char text[64];
+    switch (identity.kind) {
+    case PuzzleKind::Day:
+        std::snprintf(text, sizeof text, "%s %04d-%02d-%02d", Texts::DayPuzzleName,
+                      static_cast<int>(identity.year), static_cast<int>(identity.month),
+                      static_cast<int>(identity.day));
+        return text;
+    case PuzzleKind::Number:
+        std::snprintf(text, sizeof text, "%s %d", Texts::NumberedPuzzleName,
+                      static_cast<int>(identity.number));
+        return text;
+    default:
+        return Texts::TablePuzzleName;
+    }
+}
+
+StatisticsFigures CurrentStatistics() {
+    const LocalDate today = PlatformLocalDate();
+    return ComputeStatistics(StatisticsGames, {today.year, today.month, today.day},
+                             Settings.puzzleSize, Settings.shortestWord, Settings.longestWord);
+}
+
+std::string StatisticsTimesFor() {
+    char text[96];
+    std::snprintf(text, sizeof text, Texts::StatisticsTimesFor,
+                  static_cast<int>(Settings.puzzleSize), static_cast<int>(Settings.shortestWord),
+                  static_cast<int>(Settings.longestWord));
+    return text;
+}
+
+std::string StatisticsTime(int32_t seconds) {
+    if (seconds < 0) {
+        return "-";
+    }
+    char text[32];
+    if (seconds < 3600) {
+        std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(seconds / 60),
+                      static_cast<int>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", static_cast<int>(seconds / 3600),
+                      static_cast<int>(seconds % 3600 / 60), static_cast<int>(seconds % 60));
+    }
+    return text;
+}
+
+int32_t TallestGuessBar(const StatisticsFigures& figures) {
+    return std::max(1, *std::max_element(figures.guessBars + 1, figures.guessBars + GuessBars + 1));
+}

@@ -1,0 +1,35 @@
+// The commands that deal puzzles beyond the table (the puzzle of the day, another
+// numbered puzzle) and what the statistics dialog shows; both front ends call them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/statistics.h"
+
+// Start-up, after the dictionaries: the answer list. A missing or damaged list has
+// been told (once); the two commands then deal the table's puzzle.
+void LoadAnswersAtStartUp();
+bool AnswersLoaded();
+// The end of the program: the list is let go.
+void FreeAnswers();
+
+// Puzzle of the day: the day's puzzle for the options by the local date.
+void DealPuzzleOfTheDay();
+// Another puzzle: the number after the last one played with these options; the
+// number is kept in the settings file once the puzzle is on the board.
+void DealAnotherPuzzle();
+
+// Which puzzle is on the board, for the front end to show beside the game: "Table
+// puzzle", "Puzzle of the day 2026-12-13", "Puzzle 17"; empty before the first.
+std::string PuzzleOnBoardText();
+
+// The statistics dialog's figures: every game recorded, for the current options and
+// the local date.
+StatisticsFigures CurrentStatistics();
+// The heading of the times: "Times for 5 words of 5 to 6 letters" for the options.
+std::string StatisticsTimesFor();
+// A time for the dialog: "1:05" (minutes and seconds) or "1:02:05"; "-" for none.
+std::string StatisticsTime(int32_t seconds);
+// The tallest bar of the guesses chart (at least 1, so a chart without games has a scale).
+int32_t TallestGuessBar(const StatisticsFigures& figures);

@@ -1,0 +1,258 @@
+// Puzzle of the day, Another puzzle and New puzzle side by side, as the menu gives
+// them: what each deals, the number kept between runs, the answer list missing, and
+// what a solved generated puzzle leaves in the log and the statistics.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/game_flow.h"
+#include "core/puzzle_commands.h"
+#include "core/puzzle_generator.h"
+#include "core/puzzle_table.h"
+#include "core/startup.h"
+#include "core/statistics.h"
+#include "files/answer_list.h"
+#include "files/data_paths.h"
+#include "files/platform.h"
+#include "files/settings_file.h"
+#include "tests/support/core_test.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/shipped_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SamePuzzle(const DealtPuzzle& a, const DealtPuzzle& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string Words(const DealtPuzzle& puzzle) {
+    std::string words = puzzle.keyWord;
+    for (int32_t row = 0; row < puzzle.size; ++row) words += std::string(" ") + puzzle.words[row];
+    return words;
+}
+
+class PuzzleCommandsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        folder = fs::temp_directory_path() / "tarnwick_puzzle_commands";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
+        Put(DataPaths.statisticsFile, folder / "twstats.txt");
+        Put(DataPaths.answerListFile, fs::path(ShippedPath(AnswerListFileName)));
+        ResetRecordedMessages();
+        StartUpPuzzlesAndStatistics();
+    }
+    void TearDown() override {
+        ShutDownPuzzlesAndStatistics();
+        fs::remove_all(folder);
+        CoreTest::TearDown();
+    }
+    static void Put(char* field, const fs::path& path) {
+        std::snprintf(field, DataPathSize, "%s", path.string().c_str());
+    }
+    // The program ends and starts again: the settings file and the answer list are read anew.
+    void Restart() {
+        ShutDownPuzzlesAndStatistics();
+        ResetGame();
+        StartUpPuzzlesAndStatistics();
+    }
+    // Settings for the options and nothing on the board yet.
+    static void Choose(int32_t size, int32_t shortest, int32_t longest) {
+        Settings.puzzleSize = size;
+        Settings.shortestWord = shortest;
+        Settings.longestWord = longest;
+    }
+    fs::path folder;
+};
+
+TEST_F(PuzzleCommandsTest, TheDaysPuzzleIsTheSameAllDayAndNamedByItsDate) {
+    ASSERT_TRUE(AnswersLoaded());
+    Choose(5, 5, 6);
+    DealPuzzleOfTheDay();
+    const DealtPuzzle first = GameState.puzzle;
+    Type("dune");
+    Enter();
+    DealPuzzleOfTheDay();
+    EXPECT_TRUE(SamePuzzle(GameState.puzzle, first)) << Words(GameState.puzzle) << " / " << Words(first);
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    EXPECT_EQ(GameState.inProgress, 1);
+    EXPECT_EQ(GameState.guessCount, 0);
+    char name[64];
+    std::snprintf(name, sizeof name, "Puzzle of the day %04d-%02d-%02d",
+                  static_cast<int>(GameState.puzzle.identity.year),
+                  static_cast<int>(GameState.puzzle.identity.month),
+                  static_cast<int>(GameState.puzzle.identity.day));
+    EXPECT_EQ(PuzzleOnBoardText(), name);
+    // The generator's puzzle for that date (the date could turn between the two deals,
+    // so it is the one the puzzle names).
+    AnswerList list;
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
+    DealtPuzzle expected{};
+    const PuzzleIdentity& day = GameState.puzzle.identity;
+    ASSERT_TRUE(DayPuzzle(ArrangeAnswers(list), 5, 5, 6, day.year, day.month, day.day, &expected));
+    EXPECT_TRUE(SamePuzzle(GameState.puzzle, expected));
+}
+
+TEST_F(PuzzleCommandsTest, AnotherPuzzleGoesOnFromTheLastNumberOfItsOptionsAcrossRuns) {
+    EXPECT_EQ(PuzzleOnBoardText(), "");
+    Choose(4, 4, 5);
+    DealAnotherPuzzle();
+    const DealtPuzzle first = GameState.puzzle;
+    DealAnotherPuzzle();
+    const DealtPuzzle second = GameState.puzzle;
+    EXPECT_EQ(first.identity.number, 1);
+    EXPECT_EQ(second.identity.number, 2);
+    EXPECT_NE(Words(first), Words(second));
+    EXPECT_EQ(PuzzleOnBoardText(), "Puzzle 2");
+    EXPECT_EQ(ReadLastNumber(4, 4, 5), 2);
+
+    // Each choice of options has a sequence of its own.
+    Choose(3, 3, 4);
+    DealAnotherPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.number, 1);
+
+    // The options themselves are saved as before, beside the numbers.
+    SaveSettings(SettingsRecord{1, 1, 1, 4, 4, 5});
+    Restart();
+    Settings = ReadSettings();
+    EXPECT_EQ(Settings.puzzleSize, 4);
+    DealAnotherPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.number, 3);
+    DealtPuzzle third{};
+    AnswerList list;
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
+    ASSERT_TRUE(NumberedPuzzle(ArrangeAnswers(list), 4, 4, 5, 3, &third));
+    EXPECT_TRUE(SamePuzzle(GameState.puzzle, third));
+    EXPECT_EQ(ReadLastNumber(3, 3, 4), 1);
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+}
+
+TEST_F(PuzzleCommandsTest, NewPuzzleStillDealsTheTablesPuzzle) {
+    Choose(5, 5, 6);
+    DealAnotherPuzzle();
+    DealPuzzleOfTheDay();
+    NewPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+    EXPECT_STREQ(GameState.keyWord, FindPuzzle(5, 5, 6)->keyWord);
+    EXPECT_EQ(PuzzleOnBoardText(), "Table puzzle");
+}
+
+TEST_F(PuzzleCommandsTest, APausedGameDealsNothingAndKeepsItsNumber) {
+    Choose(5, 5, 6);
+    DealAnotherPuzzle();
+    ClockTick(ClockTimerId);
+    TogglePause();
+    const DealtPuzzle before = GameState.puzzle;
+    DealAnotherPuzzle();
+    DealPuzzleOfTheDay();
+    EXPECT_TRUE(SamePuzzle(GameState.puzzle, before));
+    EXPECT_EQ(ReadLastNumber(5, 5, 6), 1);
+    EXPECT_EQ(GameState.gameSeconds, 1);
+}
+
+TEST_F(PuzzleCommandsTest, OptionsWithoutAPuzzleAreToldAsNewPuzzleTellsThem) {
+    Choose(3, 6, 7);
+    ClearShellCalls();
+    DealAnotherPuzzle();
+    DealPuzzleOfTheDay();
+    EXPECT_EQ(ShellCallsText(), Lines({"ShowNotice(" + NoPuzzleNotice(3, 6, 7) + ")",
+                                       "ShowNotice(" + NoPuzzleNotice(3, 6, 7) + ")"}));
+    EXPECT_EQ(ReadLastNumber(3, 6, 7), 0);
+    EXPECT_EQ(GameState.hasStarted, 0);
+}
+
+TEST_F(PuzzleCommandsTest, WithoutTheAnswerListBothCommandsDealTheTablesPuzzle) {
+    for (const char* contents : {static_cast<const char*>(nullptr), "Tarnwick answers 1\n1 0 0 0 0 0\nab"}) {
+        ShutDownPuzzlesAndStatistics();
+        ResetRecordedMessages();
+        const fs::path broken = folder / "answers.dat";
+        fs::remove(broken);
+        if (contents != nullptr) std::ofstream(broken, std::ios::binary) << contents;
+        Put(DataPaths.answerListFile, broken);
+        StartUpPuzzlesAndStatistics();
+        SCOPED_TRACE(contents == nullptr ? "missing" : "damaged");
+        EXPECT_FALSE(AnswersLoaded());
+        ASSERT_EQ(RecordedMessages.boxes.size(), 1u) << "told once, at start-up";
+        EXPECT_NE(RecordedMessages.boxes[0].text.find("answers.dat"), std::string::npos)
+            << RecordedMessages.boxes[0].text;
+
+        Choose(3, 4, 5);
+        DealPuzzleOfTheDay();
+        EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+        DealAnotherPuzzle();
+        EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+        EXPECT_STREQ(GameState.keyWord, FindPuzzle(3, 4, 5)->keyWord);
+        EXPECT_EQ(ReadLastNumber(3, 4, 5), 0);
+        EXPECT_EQ(RecordedMessages.boxes.size(), 1u);
+    }
+}
+
+TEST_F(PuzzleCommandsTest, ASolvedNumberedPuzzleIsLoggedAndRecordedLikeAnyOther) {
+    Choose(3, 4, 5);
+    DealAnotherPuzzle();
+    ClockTick(ClockTimerId);
+    const DealtPuzzle dealt = GameState.puzzle;
+    SolveByTyping();
+    EXPECT_EQ(GameState.inProgress, 0);
+
+    // The log's format: "MM/DD/YY H:MM:SS KEY row row row", the rows in lower case.
+    std::string expectedTail = std::string(" 0:00:01 ") + dealt.keyWord;
+    for (int32_t row = 0; row < 3; ++row) {
+        std::string word = dealt.words[row];
+        for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
+        expectedTail += " " + word;
+    }
+    const std::string log = ReadLog();
+    ASSERT_EQ(log.size(), 8 + expectedTail.size() + 2) << log;
+    EXPECT_EQ(log.substr(8), expectedTail + "\r\n");
+    EXPECT_EQ(log[2], '/');
+    EXPECT_EQ(log[5], '/');
+
+    DealPuzzleOfTheDay();
+    SolvePuzzle();
+    DealAnotherPuzzle();
+    ShutDownPuzzlesAndStatistics();  // the end of the program: number 2 left
+    StartStatistics();
+    ASSERT_EQ(StatisticsGames.size(), 3u);
+    EXPECT_EQ(StatisticsGames[0].puzzle, PlayedPuzzle::Number);
+    EXPECT_EQ(StatisticsGames[0].number, 1);
+    EXPECT_EQ(StatisticsGames[0].result, GameResult::Solved);
+    EXPECT_EQ(StatisticsGames[0].guesses, 3);
+    EXPECT_EQ(StatisticsGames[0].seconds, 1);
+    EXPECT_EQ(StatisticsGames[1].puzzle, PlayedPuzzle::Day);
+    EXPECT_EQ(StatisticsGames[1].result, GameResult::Revealed);
+    EXPECT_EQ(StatisticsGames[2].number, 2);
+    EXPECT_EQ(StatisticsGames[2].result, GameResult::Left);
+
+    const StatisticsFigures figures = CurrentStatistics();
+    EXPECT_EQ(figures.played, 3);
+    EXPECT_EQ(figures.solved, 1);
+    EXPECT_EQ(figures.bestSeconds, 1);
+    EXPECT_EQ(figures.guessBars[3], 1);
+    EXPECT_EQ(TallestGuessBar(figures), 1);
+    EXPECT_EQ(StatisticsTimesFor(), "Times for 3 words of 4 to 5 letters");
+}
+
+TEST(StatisticsTexts, TimesAndTheChartsScale) {
+    const struct {
+        int32_t seconds;
+        const char* text;
+    } times[] = {{-1, "-"}, {0, "0:00"}, {65, "1:05"}, {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}};
+    for (const auto& t : times) EXPECT_EQ(StatisticsTime(t.seconds), t.text) << t.seconds;
+    StatisticsFigures none{};
+    EXPECT_EQ(TallestGuessBar(none), 1);
+    none.guessBars[GuessBars] = 7;
+    none.guessBars[0] = 9;  // not a bar of the chart
+    EXPECT_EQ(TallestGuessBar(none), 7);
+}
+
+}  // namespace
