@@ -3,6 +3,7 @@
 // counts of the clocks. Messages go to the window as the program's own loop would
 // deliver them; the modal boxes it opens are answered from a second thread.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,47 @@ TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
     EXPECT_EQ(GetMenuItemID(contact, 0), UINT(CMD_CONTACT_EMAIL));
     EXPECT_EQ(MenuText(contact, 1).substr(0, 6), "&Web:\t");
     EXPECT_EQ(GetMenuItemID(contact, 1), UINT(CMD_CONTACT_WEB));
+}
+
+// The commands after the specified items, enabled from the start; the status bar's
+// second part names the puzzle on the board while the first keeps the help.
+TEST_F(InProcess, MorePuzzlesFollowTheSpecifiedItemsAndTheStatusBarNamesThePuzzle) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    HMENU puzzle = ShellResources.puzzleMenu;
+    ASSERT_EQ(GetMenuItemCount(puzzle), 10);
+    EXPECT_TRUE(GetMenuState(puzzle, 6, MF_BYPOSITION) & MF_SEPARATOR);
+    const struct {
+        UINT position;
+        int command;
+        const char* text;
+    } items[] = {
+        {7, CMD_PUZZLE_OF_THE_DAY, "Puzzle of the day\tF6"},
+        {8, CMD_ANOTHER_PUZZLE, "Another puzzle\tF7"},
+        {9, CMD_STATISTICS, "Statistics...\tF9"},
+    };
+    for (const auto& item : items) {
+        EXPECT_EQ(MenuText(puzzle, item.position), item.text);
+        EXPECT_EQ(GetMenuItemID(puzzle, int(item.position)), UINT(item.command));
+        EXPECT_FALSE(GetMenuState(puzzle, item.position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) << item.text;
+    }
+    const auto part = [](int index) {
+        char text[128] = "";
+        const LRESULT length = SendMessageA(ShellResources.statusBar, SB_GETTEXTLENGTHA, WPARAM(index), 0);
+        if (LOWORD(length) < sizeof text) SendMessageA(ShellResources.statusBar, SB_GETTEXTA, WPARAM(index), LPARAM(text));
+        return std::string(text);
+    };
+    EXPECT_EQ(SendMessageA(ShellResources.statusBar, SB_GETPARTS, 0, 0), 1) << "one part before a puzzle";
+    Key(VK_F7);
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Number);
+    EXPECT_EQ(part(1), "Puzzle 1");
+    EXPECT_EQ(part(0), "Welcome to Tarnwick");
+    Send(CMD_ANOTHER_PUZZLE);
+    EXPECT_EQ(part(1), "Puzzle 2");
+    Key(VK_F6);
+    EXPECT_EQ(part(1).rfind("Puzzle of the day 20", 0), 0u) << part(1);
+    Key(VK_F1);
+    EXPECT_EQ(part(1), "Table puzzle");
+    EXPECT_EQ(PuzzleItems(), "eee");
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/checking.h"
 #include "core/game_flow.h"
 #include "core/puzzle_commands.h"
 #include "core/puzzle_generator.h"
@@ -22,6 +23,7 @@
 #include "files/settings_file.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/recording_shell.h"
 #include "tests/support/shipped_data.h"
 
 namespace {

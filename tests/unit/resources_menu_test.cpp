@@ -156,7 +156,8 @@ TEST(ResourceMenuTest, ScriptFunctionKeysAreTheMenuTables) {
         if (entry.row == MenuRow::Item && entry.key[0] != '\0') expected.insert({entry.key, entry.command});
     }
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(expected.size(), 6u);
+    // F1 to F5 and F8 as ever, and F6, F7 and F9 for the puzzles beyond the table.
+    EXPECT_EQ(expected.size(), 9u);
 }
 
 }  // namespace

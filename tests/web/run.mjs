@@ -3,6 +3,7 @@
 import { runTests, serve } from './harness.mjs';
 import './game_test.mjs';
 import './store_test.mjs';
+import './puzzles_test.mjs';
 
 const server = await serve();
 let result;

@@ -1,0 +1,149 @@
+// The puzzles beyond the table and the statistics, played through the real program:
+// the commands as menu choices, the number that goes on after a restart, the
+// statistics dialog's figures for a scripted series, and a damaged statistics file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "tests/ui/harness.h"
+
+using namespace ui;
+
+namespace {
+
+// The statistics file's games, "|" between them: each game's options, puzzle and
+// result (the date it ended, its time and guesses left out).
+std::string GamesPlayed(const std::string& file) {
+    std::string games;
+    size_t at = file.find('\n');
+    while (at != std::string::npos && at + 1 < file.size()) {
+        const size_t end = file.find('\n', at + 1);
+        std::string line = file.substr(at + 1, end - at - 1);
+        std::string fields;
+        size_t from = line.find(' ');  // after the date
+        for (int field = 0; field < 5 && from != std::string::npos; ++field) {
+            const size_t next = line.find(' ', from + 1);
+            fields += line.substr(from, next == std::string::npos ? std::string::npos : next - from);
+            from = next;
+        }
+        games += (games.empty() ? "" : "|") + fields.substr(fields.empty() ? 0 : 1);
+        at = end;
+    }
+    return games;
+}
+
+std::string Today() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[16];
+    snprintf(text, sizeof text, "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+}  // namespace
+
+TEST(MorePuzzles, DayAndNumberedPuzzlesAreRecordedAndTheNumberGoesOnAfterARestart) {
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    {
+        Game game(sandbox);
+        ASSERT_TRUE(game.Start());
+        game.Command(CMD_ANOTHER_PUZZLE);
+        ASSERT_TRUE(WaitUntil("number 1 kept", [&] { return sandbox.Setting("Numbers", "3 4-5") == "1"; },
+                              [&] { return sandbox.Read("Tarnwick.ini"); }));
+        game.PostKey(VK_F7);
+        ASSERT_TRUE(WaitUntil("number 2 kept", [&] { return sandbox.Setting("Numbers", "3 4-5") == "2"; },
+                              [&] { return sandbox.Read("Tarnwick.ini"); }));
+        game.Command(CMD_PUZZLE_OF_THE_DAY);
+        game.PostKey(VK_F6);
+        game.Command(CMD_NEW_PUZZLE);
+        ASSERT_TRUE(WaitUntil("four puzzles left", [&] {
+            return GamesPlayed(sandbox.Read("twstats.txt")).find("day:" + Today() + " left|3 4 5 day") != std::string::npos;
+        }, [&] { return sandbox.Read("twstats.txt"); }));
+        game.Close();
+        ASSERT_TRUE(game.WaitForExit());
+    }
+    EXPECT_EQ(GamesPlayed(sandbox.Read("twstats.txt")),
+              "3 4 5 number:1 left|3 4 5 number:2 left|3 4 5 day:" + Today() + " left|3 4 5 day:" +
+                  Today() + " left|3 4 5 table left")
+        << "the table's puzzle left at exit";
+    EXPECT_EQ(sandbox.Setting("Puzzle", "Size"), "3") << "the options kept beside the numbers";
+
+    Game again(sandbox);
+    ASSERT_TRUE(again.Start());
+    again.PostKey(VK_F7);
+    ASSERT_TRUE(WaitUntil("number 3 after the restart",
+                          [&] { return sandbox.Setting("Numbers", "3 4-5") == "3"; },
+                          [&] { return sandbox.Read("Tarnwick.ini"); }));
+}
+
+TEST(MorePuzzles, TheStatisticsDialogShowsTheFiguresOfAScriptedSeries) {
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    // By hand: 5 played, 4 solved; days 10, 11 and 12 solved in a row and then 1 March
+    // (no streak today); times with 3 words of 4 to 5 letters 40, 65, 200: best 0:40,
+    // median 1:05.
+    sandbox.Write("twstats.txt",
+                  "Tarnwick statistics 1\r\n"
+                  "2026-01-10 3 4 5 day:2026-01-10 solved 200 3\r\n"
+                  "2026-01-11 3 4 5 day:2026-01-11 solved 65 4\r\n"
+                  "2026-01-12 4 4 5 day:2026-01-12 solved 90 4\r\n"
+                  "2026-01-12 3 4 5 number:7 revealed 30 2\r\n"
+                  "2026-03-01 3 4 5 number:8 solved 40 20\r\n");
+    Game game(sandbox);
+    ASSERT_TRUE(game.Start());
+    game.PostKey(VK_F9);
+    HWND dialog = game.WaitForDialog("Statistics");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_PLAYED_LABEL), "Games played:");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_PLAYED), "5");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_SOLVED), "4");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_CURRENT_STREAK), "0");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_LONGEST_STREAK), "3");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_TIMES_FOR), "Times for 3 words of 4 to 5 letters");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_BEST_TIME), "0:40");
+    EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_MEDIAN_TIME), "1:05");
+
+    // The chart is drawn: its tallest bar (4 guesses, twice) in the bars' green.
+    HWND chart = GetDlgItem(dialog, IDC_STATISTICS_CHART);
+    ASSERT_TRUE(chart);
+    RECT area{};
+    GetWindowRect(chart, &area);
+    const int slot = (area.right - area.left) / 16;
+    bool green = false;
+    ASSERT_TRUE(WaitUntil("a green bar over 4 guesses", [&] {
+        HDC screen = GetDC(nullptr);
+        const int x = area.left + 3 * slot + slot / 2;
+        green = false;
+        for (int y = area.top; y < area.bottom && !green; ++y) {
+            const COLORREF c = GetPixel(screen, x, y);
+            green = GetGValue(c) > 110 && GetRValue(c) < 80 && GetBValue(c) < 120;
+        }
+        ReleaseDC(nullptr, screen);
+        return green;
+    }));
+    ClickButton(dialog, IDOK);
+    EXPECT_TRUE(game.WaitForNoDialog());
+}
+
+TEST(MorePuzzles, ADamagedStatisticsFileIsToldOnceAndKept) {
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    const std::string damaged = "Tarnwick statistics 1\r\nnot a game\r\n";
+    sandbox.Write("twstats.txt", damaged);
+    Game game(sandbox);
+    ASSERT_TRUE(game.Launch());
+    HWND box = game.WaitForDialog("Tarnwick");
+    ASSERT_TRUE(box);
+    const std::string text = MessageBoxText(box);
+    EXPECT_EQ(text.rfind("Sorry! The statistics file is damaged", 0), 0u) << text;
+    ClickButton(box, IDOK);
+    ASSERT_TRUE(game.WaitForNoDialog());
+    game.PostKey(VK_F1);
+    game.PostKey(VK_F4);
+    game.PostKey(VK_F7);
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(sandbox.Read("twstats.txt"), damaged);
+}

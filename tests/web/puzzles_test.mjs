@@ -1,0 +1,121 @@
+// The puzzles beyond the table in the browser: the puzzle of the day (F6), the
+// numbered puzzles (F7) and the statistics (F9), what a reload keeps of them, and a
+// damaged statistics file.
+import {
+  answerBox, boxes, check, equal, openGame, press, saved, setOptions, snapshot, storedFile, test,
+  type, waitFor, waitForBox,
+} from './harness.mjs';
+
+const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
+
+const puzzleName = (page) => page.evaluate(() => document.getElementById('puzzle-name').textContent);
+// The board's rows as the canvas shows them: where each row's balls stand.
+const rowShapes = async (page) => {
+  const board = await snapshot(page);
+  return [0, 1, 2].map((row) => board.rowText(row)).join('|');
+};
+
+async function reloadGame(page, url) {
+  await page.reload();
+  await openGame(page, url);
+}
+
+async function statistics(page) {
+  await press(page, 'F9');
+  await waitFor(() => page.evaluate(() => document.getElementById('statistics').open), 'the statistics');
+  const figures = await page.evaluate(() => {
+    const text = (id) => document.getElementById(`statistics-${id}`).textContent;
+    return {
+      played: text('played'), solved: text('solved'), current: text('current-streak'),
+      longest: text('longest-streak'), timesFor: text('times-for'), best: text('best-time'),
+      median: text('median-time'),
+      bars: [...document.querySelectorAll('#statistics-chart rect.bar')].map((bar) =>
+        `${bar.dataset.guesses}:${bar.dataset.count}`),
+    };
+  });
+  await press(page, 'Escape');
+  await waitFor(() => page.evaluate(() => !document.getElementById('statistics').open), 'the statistics closed');
+  return figures;
+}
+
+test('F6 deals the day\'s puzzle again and F7 the next number, which a reload goes on from', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await waitFor(async () => (await puzzleName(page)) === 'Table puzzle', 'the table\'s puzzle named');
+  const today = await page.evaluate(() => {
+    const d = new Date();
+    return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+  });
+  await press(page, 'F6');
+  equal(await puzzleName(page), `Puzzle of the day ${today}`, 'the day\'s puzzle named');
+  const day = await rowShapes(page);
+  await type(page, 'zzzz');
+  await press(page, 'F6');
+  equal(await rowShapes(page), day, 'F6 again: the same puzzle');
+
+  await press(page, 'F7');
+  equal(await puzzleName(page), 'Puzzle 1', 'the first number');
+  const first = await page.evaluate(() => Module.ccall('WebStatistics', 'string', [], []));
+  await press(page, 'F7');
+  equal(await puzzleName(page), 'Puzzle 2', 'the next number');
+  await waitFor(async () => /\[Numbers\][^[]*3 4-5=2/.test(await storedFile(page, 'Tarnwick.ini')), 'the number stored');
+  check(first.length > 0, 'statistics figures');
+
+  await reloadGame(page, url);
+  await press(page, 'F7');
+  equal(await puzzleName(page), 'Puzzle 3', 'after the reload the sequence goes on');
+  await press(page, 'F1');
+  equal(await puzzleName(page), 'Table puzzle', 'F1 the table\'s puzzle');
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the table\'s first row');
+});
+
+test('the statistics dialog counts a scripted series and keeps it over a reload', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the puzzle');
+  // Solved in 4 guesses (one wrong), then given up, then a numbered one left for
+  // another puzzle.
+  await type(page, 'fame');
+  await press(page, 'Enter');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await type(page, word);
+    await press(page, 'Enter', 'ArrowDown');
+  }
+  await press(page, 'F1', 'F4', 'F7');
+  await type(page, 'zzzz');
+  // Left for the table's puzzle, which is given up too: nothing is left in play for
+  // the reload to record.
+  await press(page, 'F1', 'F4');
+  await saved(page);
+  const expected = {
+    played: '4', solved: '1', current: '0', longest: '0',
+    timesFor: 'Times for 3 words of 4 to 5 letters', bars: ['4:1'],
+  };
+  const figures = await statistics(page);
+  equal({ ...figures, best: undefined, median: undefined }, { ...expected, best: undefined, median: undefined }, 'the figures');
+  check(/^\d+:\d\d$/.test(figures.best) && figures.best === figures.median, `best and median: ${figures.best} ${figures.median}`);
+  check(/number:1 left/.test(await storedFile(page, 'twstats.txt')), 'the numbered puzzle left');
+
+  await reloadGame(page, url);
+  const after = await statistics(page);
+  equal({ ...after, best: undefined, median: undefined }, { ...expected, best: undefined, median: undefined }, 'the figures after a reload');
+});
+
+test('a damaged statistics file is told once and kept as it is', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await press(page, 'F4');  // nothing in play, so leaving records nothing over the damage
+  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
+  await page.evaluate(() => window.tarnwick.persist());
+  await saved(page);
+  await reloadGame(page, url);
+  const box = await waitForBox(page);
+  check(box.text.startsWith('Sorry! The statistics file is damaged'), `told: ${box.text}`);
+  await answerBox(page, 'OK');
+  await press(page, 'F1', 'F4', 'F1', 'F4');
+  await saved(page);
+  equal(await boxes(page), [], 'told once');
+  equal(await storedFile(page, 'twstats.txt'), 'Tarnwick statistics 1\r\nnot a game\r\n', 'the file kept');
+  const figures = await statistics(page);
+  equal(figures.played, '2', 'this run\'s games counted apart');
+});
