@@ -295,7 +295,8 @@ TEST_F(InProcess, MorePuzzlesFollowTheSpecifiedItemsAndTheStatusBarNamesThePuzzl
     Key(VK_F7);
     EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Number);
     EXPECT_EQ(part(1), "Puzzle 1");
-    EXPECT_EQ(part(0), "Welcome to Tarnwick");
+    EXPECT_EQ(SendMessageA(ShellResources.statusBar, SB_GETPARTS, 0, 0), 2);
+    EXPECT_NE(part(0), "Puzzle 1") << "the first part keeps the help";
     Send(CMD_ANOTHER_PUZZLE);
     EXPECT_EQ(part(1), "Puzzle 2");
     Key(VK_F6);

@@ -133,7 +133,7 @@ TEST(MorePuzzles, ADamagedStatisticsFileIsToldOnceAndKept) {
     const std::string damaged = "Tarnwick statistics 1\r\nnot a game\r\n";
     sandbox.Write("twstats.txt", damaged);
     Game game(sandbox);
-    ASSERT_TRUE(game.Launch());
+    ASSERT_TRUE(game.Start());  // the window shows before the files are read
     HWND box = game.WaitForDialog("Tarnwick");
     ASSERT_TRUE(box);
     const std::string text = MessageBoxText(box);
@@ -144,6 +144,9 @@ TEST(MorePuzzles, ADamagedStatisticsFileIsToldOnceAndKept) {
     game.PostKey(VK_F4);
     game.PostKey(VK_F7);
     game.Close();
-    ASSERT_TRUE(game.WaitForExit());
+    const bool ended = game.WaitForExit();
+    std::string open;
+    for (HWND dialog : game.Dialogs()) open += " \"" + WindowText(dialog) + "\": " + MessageBoxText(dialog);
+    ASSERT_TRUE(ended) << "open:" << open;
     EXPECT_EQ(sandbox.Read("twstats.txt"), damaged);
 }

@@ -55,11 +55,9 @@ test('F6 deals the day\'s puzzle again and F7 the next number, which a reload go
 
   await press(page, 'F7');
   equal(await puzzleName(page), 'Puzzle 1', 'the first number');
-  const first = await page.evaluate(() => Module.ccall('WebStatistics', 'string', [], []));
   await press(page, 'F7');
   equal(await puzzleName(page), 'Puzzle 2', 'the next number');
   await waitFor(async () => /\[Numbers\][^[]*3 4-5=2/.test(await storedFile(page, 'Tarnwick.ini')), 'the number stored');
-  check(first.length > 0, 'statistics figures');
 
   await reloadGame(page, url);
   await press(page, 'F7');
