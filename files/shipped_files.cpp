@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "files/answer_list.h"
 #include "files/ascii.h"
 #include "files/dictionary.h"
 #include "files/file_io.h"
@@ -187,9 +188,11 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
         }
     }
 
-    std::string text;
-    if (ReadWhole(PathIn(shippedFolder, "qpi.txt"), &text) == Stored::Read) {
-        const std::string path = PathIn(dataFolder, "qpi.txt");
+    // The texts the game reads and the player never changes: a new release replaces them.
+    for (const char* name : {"qpi.txt", AnswerListFileName}) {
+        std::string text;
+        if (ReadWhole(PathIn(shippedFolder, name), &text) != Stored::Read) continue;
+        const std::string path = PathIn(dataFolder, name);
         std::string stored;
         const Stored state = ReadWhole(path, &stored);
         if (state == Stored::Missing || (state == Stored::Read && stored != text)) {

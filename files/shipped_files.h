@@ -32,8 +32,8 @@ std::string FormatShippedRecord(const ShippedRecord& record);
 std::string MergeShippedList(const std::string* stored, std::string_view shipped,
                              int64_t installed, int32_t wordLength);
 
-// Puts the files that shippedFolder holds (dic3.dat..dic8.dat, qpi.txt) into
-// dataFolder: each word list merged as above, qpi.txt as shipped, the record
+// Puts the files that shippedFolder holds (dic3.dat..dic8.dat, qpi.txt, answers.dat)
+// into dataFolder: each word list merged as above, qpi.txt and answers.dat as shipped, the record
 // rewritten. A stored file that exists but cannot be read is left as it is, and so
 // is one whose shipped copy is not there or ends in part of a word. Every file is replaced whole or not at all.
 void InstallShippedFiles(const char* shippedFolder, const char* dataFolder);

@@ -150,3 +150,18 @@ TEST_F(ShippedFilesTest, PartWordsAndUnreadableFilesAreLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answer list is a text of the release: installed, and a new release's list
+// replaces the old one whole.
+TEST_F(ShippedFilesTest, TheAnswerListIsInstalledAndReplacedByANewRelease) {
+    WriteBytes("shipped/answers.dat", "Tarnwick answers 1\nfirst");
+    Install();
+    EXPECT_EQ(ReadBytes("data/answers.dat"), "Tarnwick answers 1\nfirst");
+    WriteBytes("shipped/answers.dat", "Tarnwick answers 2\nsecond");
+    Install();
+    EXPECT_EQ(ReadBytes("data/answers.dat"), "Tarnwick answers 2\nsecond");
+}
+
+}  // namespace
