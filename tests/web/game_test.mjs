@@ -429,7 +429,9 @@ test('menus carry the Windows captions and keys', async ({ page, url }) => {
   ]));
   equal(menus, [
     ['File', 'View logF5', '-', 'Extend dictionaryF8', '-', 'Exit'],
-    ['Puzzle', 'New puzzleF1', 'Pause/ResumeF2', '-', 'Options...F3', '-', 'Solve puzzleF4'],
+    // The specified items as they were, then the puzzles beyond the table.
+    ['Puzzle', 'New puzzleF1', 'Pause/ResumeF2', '-', 'Options...F3', '-', 'Solve puzzleF4',
+      '-', 'Puzzle of the dayF6', 'Another puzzleF7', 'Statistics...F9'],
     ['Help', 'Quick Play Instructions...', 'Tarnwick Help', '-', 'Contact Info\u25b8', 'About...'],
   ], 'menu items');
   // The keyboard works the menus: Down opens, Escape closes.
