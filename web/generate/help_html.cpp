@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/help_document.h"
+#include "web/generate/output.h"
 
 namespace {
 
@@ -369,11 +370,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string html = Html(Read(rtf));
-    std::FILE* out = std::fopen(argv[2], "wb");
-    if (out == nullptr || std::fwrite(html.data(), 1, html.size(), out) != html.size() ||
-        std::fclose(out) != 0) {
-        std::fprintf(stderr, "help_html: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return WriteOutput("help_html", argv[2], html) ? 0 : 1;
 }
