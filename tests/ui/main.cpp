@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     std::string filter = GTEST_FLAG_GET(filter);
     const std::string narrow = "NarrowScreen.*";
-    const std::string scaled = "Scaled.*";
+    const std::string scaled = "Scaled*.*";
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <set>
 #include <string>
@@ -159,4 +160,34 @@ TEST_F(Scaled, LetterTilesAreTheArtOfTheScaleNotAStretch) {
     EXPECT_EQ(differing, 0);
     const int shown = DistinctIn(picture, foundX, foundY, sizes.square, sizes.EntryHeight());
     EXPECT_EQ(shown, int(artColours.size()));
+}
+
+// The settings file keeps 100-percent units: a corner saved at this scale reads
+// the same at 100 percent, and the width check still sees a window 668 wide.
+TEST(ScaledSettings, WindowPositionIsKeptInHundredPercentUnits) {
+    const int dpi = ScreenDpi();
+    ASSERT_NE(dpi, 96) << "this test needs a display scale above 100 percent";
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 1, 0, 5, 5, 6, "100,5000,5000,50");
+    Game game(sandbox);
+    ASSERT_TRUE(game.Start());
+    RECT rect = game.WindowRect();
+    EXPECT_EQ(rect.left, MulDiv(50, dpi, 96));
+    EXPECT_EQ(rect.top, MulDiv(100, dpi, 96));
+
+    SetWindowPos(game.Window(), nullptr, MulDiv(120, dpi, 96), MulDiv(80, dpi, 96), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitUntil("the window to move", [&] { return game.WindowRect().top == MulDiv(80, dpi, 96); }));
+    rect = game.WindowRect();
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
+    int top = 0, right = 0, bottom = 0, left = 0;
+    const std::string saved = sandbox.Setting("Window", "Position");
+    ASSERT_EQ(std::sscanf(saved.c_str(), "%d,%d,%d,%d", &top, &right, &bottom, &left), 4) << saved;
+    EXPECT_EQ(left, 120);
+    EXPECT_EQ(top, 80);
+    EXPECT_NEAR(right, 120 + MulDiv(rect.right - rect.left, 96, dpi), 1);
+    // The window at the scale is the 1x window's size in these units, give or take
+    // the frame's rounding.
+    EXPECT_NEAR(right - left, 668, 4) << saved;
 }
