@@ -104,7 +104,7 @@ HBITMAP DecodeArt(IWICImagingFactory* factory, const char* name) {
     Released<IWICStream> stream;
     Released<IWICBitmapDecoder> decoder;
     Released<IWICBitmapFrameDecode> frame;
-    Released<IWICBitmapSource> converted;
+    Released<IWICFormatConverter> converted;
     UINT width = 0, height = 0;
     if (FAILED(factory->CreateStream(&stream.p)) ||
         FAILED(stream.p->InitializeFromMemory(
@@ -113,7 +113,10 @@ HBITMAP DecodeArt(IWICImagingFactory* factory, const char* name) {
         FAILED(factory->CreateDecoderFromStream(stream.p, nullptr,
                                                 WICDecodeMetadataCacheOnDemand, &decoder.p)) ||
         FAILED(decoder.p->GetFrame(0, &frame.p)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &converted.p)) ||
+        FAILED(factory->CreateFormatConverter(&converted.p)) ||
+        FAILED(converted.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR,
+                                       WICBitmapDitherTypeNone, nullptr, 0,
+                                       WICBitmapPaletteTypeCustom)) ||
         FAILED(converted.p->GetSize(&width, &height))) {
         return nullptr;
     }
@@ -147,15 +150,45 @@ void FreeScaledArt() {
     }
 }
 
+// COM and the imaging codecs are loaded only for a scale above 100 percent, so that
+// a start at 100 percent loads no library it did not load before.
+struct ComLibrary {
+    using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+    using Uninitialize = void(WINAPI*)();
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    HMODULE module = LoadLibraryA("ole32.dll");
+    Initialize initialize = Find<Initialize>("CoInitializeEx");
+    Uninitialize uninitialize = Find<Uninitialize>("CoUninitialize");
+    CreateInstance createInstance = Find<CreateInstance>("CoCreateInstance");
+    template <typename Function>
+    Function Find(const char* name) const {
+        return module != nullptr
+                   ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                   : nullptr;
+    }
+    ~ComLibrary() {
+        if (module != nullptr) FreeLibrary(module);
+    }
+};
+
+// {cacaf262-9370-4615-a13b-9f5539da4c0a}, the imaging factory's class.
+constexpr CLSID ImagingFactoryClass{
+    0xcacaf262, 0x9370, 0x4615, {0xa1, 0x3b, 0x9f, 0x55, 0x39, 0xda, 0x4c, 0x0a}};
+
 // Every bitmap drawn at a scale; false (and none kept) when one is missing.
 bool LoadScaledArt(int percent) {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const ComLibrary com;
+    if (com.initialize == nullptr || com.uninitialize == nullptr ||
+        com.createInstance == nullptr) {
+        return false;
+    }
+    const HRESULT initialized = com.initialize(nullptr, COINIT_APARTMENTTHREADED);
     bool complete = false;
     {
         Released<IWICImagingFactory> factory;
-        if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                       IID_IWICImagingFactory,
-                                       reinterpret_cast<void**>(&factory.p)))) {
+        if (SUCCEEDED(com.createInstance(ImagingFactoryClass, nullptr, CLSCTX_INPROC_SERVER,
+                                         __uuidof(IWICImagingFactory),
+                                         reinterpret_cast<void**>(&factory.p)))) {
             complete = true;
             for (int i = 0; i < BitmapCount; ++i) {
                 const std::string name = std::string(bitmapNames[i]) + "_" + std::to_string(percent);
@@ -164,8 +197,8 @@ bool LoadScaledArt(int percent) {
             }
         }
     }
-    if (SUCCEEDED(com)) {
-        CoUninitialize();
+    if (SUCCEEDED(initialized)) {
+        com.uninitialize();
     }
     if (!complete) {
         FreeScaledArt();
