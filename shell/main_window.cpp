@@ -119,8 +119,7 @@ SIZE MainWindowSizeFor(UINT dpi) {
 
 // Takes the picture's scale from the window's display and sizes the window for it;
 // the menu bar may wrap at a new scale, so the client area is checked after.
-void FitToDisplayScale(HWND window, const POINT* corner) {
-    const UINT dpi = WindowDpi(window);
+void FitToDisplayScale(HWND window, UINT dpi, const POINT* corner) {
     UsePictureScale(MulDiv(static_cast<int>(dpi), 100, DefaultDpi));
     if (PictureScale().Percent() == 100 && corner == nullptr) {
         return;
@@ -151,9 +150,9 @@ void FitToDisplayScale(HWND window, const POINT* corner) {
 // WM_DPICHANGED: the window went to a display of another scale. The picture, its
 // back buffer and the clock font are made again at the new scale; the window takes
 // the corner the system suggests and the size the picture needs there.
-void ChangeDisplayScale(HWND window, const RECT* suggested) {
+void ChangeDisplayScale(HWND window, UINT dpi, const RECT* suggested) {
     const POINT corner{suggested->left, suggested->top};
-    FitToDisplayScale(window, &corner);
+    FitToDisplayScale(window, dpi, &corner);
     if (ShellResources.backBuffer != nullptr) {
         ReleaseBackBuffer();
         PrepareBackBuffer();
@@ -234,7 +233,7 @@ LRESULT CreateMainWindow(HWND window) {
     }
 
     CreateStatusBar(window);
-    FitToDisplayScale(window, nullptr);
+    FitToDisplayScale(window, WindowDpi(window), nullptr);
 
     // Paths that would not fit have been reported; the program ends before any
     // file is read or written.
@@ -396,7 +395,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         ShowHoverHelp();
         return 0;
     case WM_DPICHANGED:
-        ChangeDisplayScale(window, reinterpret_cast<const RECT*>(lParam));
+        ChangeDisplayScale(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
