@@ -296,7 +296,14 @@ UINT WindowDpi(HWND window) {
     return dpi > 0 ? static_cast<UINT>(dpi) : DefaultDpi;
 }
 
-SIZE MainWindowSize(HWND window) { return MainWindowSizeFor(WindowDpi(window)); }
+SIZE MainWindowSize(HWND window) {
+    RECT rect;
+    if (PictureScale().Percent() == 100 || !GetWindowRect(window, &rect)) {
+        return MainWindowSizeFor(WindowDpi(window));
+    }
+    // Sized for its scale when it was created or last moved to another display.
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
 
 int MainWindowHeight() {
     return BoardPictureHeight + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYMENU);

@@ -29,6 +29,6 @@ int MainWindowHeight();
 
 // The display scale of the window's monitor, in dots per inch (96 is 100 percent).
 UINT WindowDpi(HWND window);
-// The main window's outer size at its picture's scale (at 100 percent, 668 wide
-// and MainWindowHeight high).
+// The main window's outer size: at 100 percent 668 wide and MainWindowHeight high;
+// at another scale the size it was given for its picture there.
 SIZE MainWindowSize(HWND window);
