@@ -16,12 +16,13 @@
 #include "files/product.h"
 #include "resources/resource_ids.h"
 #include "shell/dialogs.h"
+#include "shell/main_window.h"
 #include "shell/shell_resources.h"
 
 namespace {
 
 constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
-// The status bar's part that names the puzzle on the board.
+// The status bar's part that names the puzzle on the board, at 100 percent.
 constexpr int PuzzleNameWidth = 170;
 
 LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam);
@@ -68,7 +69,8 @@ void ShowPuzzleOnBoard() {
     // part names the puzzle and the help stays in the first.
     RECT client{};
     GetClientRect(bar, &client);
-    const int parts[] = {client.right - PuzzleNameWidth, -1};
+    const int width = MulDiv(PuzzleNameWidth, static_cast<int>(WindowDpi(bar)), 96);
+    const int parts[] = {client.right - width, -1};
     SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
 }
