@@ -503,7 +503,7 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   await page.tap('#toolbar [data-command="209"]');
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
   check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'logged');
-}, { context: { hasTouch: true, isMobile: true, viewport: { width: 800, height: 900 } } });
+}, { context: { hasTouch: true, isMobile: true, viewport: { width: layout.pictureWidth, height: 900 } } });
 
 test('a write the browser cannot keep is reported, loses what was kept, and play goes on', async ({ page, url }) => {
   await openGame(page, url);

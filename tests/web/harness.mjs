@@ -45,6 +45,10 @@ export function serve(directory = dist) {
 
 // --- The browser ------------------------------------------------------------------
 
+// The board fills the page's width on a narrow window: at the picture's own width it
+// is drawn one canvas pixel a picture pixel, which the picture's readings below need.
+export const ONE_TO_ONE = { width: layout.pictureWidth, height: 720 };
+
 // A browser of its own for each test: a fresh profile, so fresh storage.
 export async function withBrowser(options, body) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
@@ -52,7 +56,7 @@ export async function withBrowser(options, body) {
     executablePath: process.env.TARNWICK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: CHROMIUM_FLAGS,
-    viewport: { width: 800, height: 720 },
+    viewport: ONE_TO_ONE,
     ...options,
   });
   try {
