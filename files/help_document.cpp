@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "files/data_paths.h"
@@ -62,13 +63,70 @@ HelpDocumentRead ReadHelpDocument(std::string* document) {
     return HelpDocumentRead::Read;
 }
 
+void ReadRichText(const std::string& rtf, const std::function<void(const RichTextToken&)>& visit) {
+    using Kind = RichTextToken::Kind;
+    const size_t n = rtf.size();
+    size_t i = 0;
+    auto character = [&](char c) { visit(RichTextToken{Kind::Character, "", "", c}); };
+    auto word = [&](std::string name, std::string parameter) {
+        visit(RichTextToken{Kind::Word, std::move(name), std::move(parameter), '\0'});
+    };
+    while (i < n) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}') {
+            visit(RichTextToken{c == '{' ? Kind::Open : Kind::Close, "", "", '\0'});
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            ++i;
+        } else if (c != '\\') {
+            character(c);
+            ++i;
+        } else if (i + 1 >= n) {
+            ++i;
+        } else {
+            const char symbol = rtf[i + 1];
+            if (symbol == '\\' || symbol == '{' || symbol == '}') {
+                character(symbol);
+                i += 2;
+            } else if (symbol == '\'') {
+                if (i + 3 < n && std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) &&
+                    std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))) {
+                    character(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
+                    i += 4;
+                } else {
+                    i += 2;
+                }
+            } else if (symbol == '*' || symbol == '~' || symbol == '_') {
+                word(std::string(1, symbol), "");
+                i += 2;
+            } else if (symbol == '\r' || symbol == '\n') {
+                word("par", "");
+                i += 2;
+            } else if (!std::isalpha(static_cast<unsigned char>(symbol))) {
+                i += 2;  // other control symbols show nothing
+            } else {
+                size_t end = i + 1;
+                while (end < n && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
+                size_t parameterEnd = end;
+                if (parameterEnd < n && rtf[parameterEnd] == '-') ++parameterEnd;
+                while (parameterEnd < n && std::isdigit(static_cast<unsigned char>(rtf[parameterEnd]))) {
+                    ++parameterEnd;
+                }
+                std::string name = rtf.substr(i + 1, end - i - 1);
+                std::string parameter = rtf.substr(end, parameterEnd - end);
+                i = parameterEnd;
+                if (i < n && rtf[i] == ' ') ++i;
+                word(std::move(name), std::move(parameter));
+            }
+        }
+    }
+}
+
 std::string RichTextToPlainText(const std::string& rtf) {
     std::string text;
     std::vector<bool> outerSkip;
     bool skip = false;
     int fallbackToSkip = 0;  // characters that stand in for a \u character
-    size_t i = 0;
-    const size_t n = rtf.size();
 
     auto emit = [&](char c) {
         if (fallbackToSkip > 0) {
@@ -78,85 +136,52 @@ std::string RichTextToPlainText(const std::string& rtf) {
         }
     };
 
-    while (i < n) {
-        const char c = rtf[i];
-        if (c == '{') {
+    ReadRichText(rtf, [&](const RichTextToken& token) {
+        switch (token.kind) {
+        case RichTextToken::Kind::Open:
             outerSkip.push_back(skip);
-            ++i;
-        } else if (c == '}') {
+            return;
+        case RichTextToken::Kind::Close:
             if (!outerSkip.empty()) {
                 skip = outerSkip.back();
                 outerSkip.pop_back();
             }
             fallbackToSkip = 0;
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            ++i;
-        } else if (c != '\\') {
-            emit(c);
-            ++i;
-        } else if (i + 1 >= n) {
-            ++i;
+            return;
+        case RichTextToken::Kind::Character:
+            emit(token.character);
+            return;
+        case RichTextToken::Kind::Word:
+            break;
+        }
+        const std::string& word = token.word;
+        const std::string& param = token.parameter;
+        if (word == "*") {
+            skip = true;
+            return;
+        }
+        if (word == "~" || word == "_") {
+            emit(word == "~" ? ' ' : '-');
+            return;
+        }
+        bool hidden = false;
+        for (const char* group : HiddenGroups) {
+            if (word == group) hidden = true;
+        }
+        if (hidden) {
+            skip = true;
+        } else if (skip) {
+            // inside a hidden group nothing shows
+        } else if (word == "u" && !param.empty() && param != "-") {
+            long code = std::strtol(param.c_str(), nullptr, 10);
+            if (code < 0) code += 65536;
+            text += code < 256 ? static_cast<char>(code) : '?';
+            fallbackToSkip = 1;
         } else {
-            const char symbol = rtf[i + 1];
-            if (symbol == '\\' || symbol == '{' || symbol == '}') {
-                emit(symbol);
-                i += 2;
-            } else if (symbol == '\'') {
-                if (i + 3 < n && std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) &&
-                    std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))) {
-                    emit(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
-                    i += 4;
-                } else {
-                    i += 2;
-                }
-            } else if (symbol == '*') {
-                skip = true;
-                i += 2;
-            } else if (symbol == '~') {
-                emit(' ');
-                i += 2;
-            } else if (symbol == '_') {
-                emit('-');
-                i += 2;
-            } else if (symbol == '\r' || symbol == '\n') {
-                if (!skip) text += "\r\n";
-                i += 2;
-            } else if (!std::isalpha(static_cast<unsigned char>(symbol))) {
-                i += 2;  // other control symbols show nothing
-            } else {
-                size_t end = i + 1;
-                while (end < n && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
-                const std::string word = rtf.substr(i + 1, end - i - 1);
-                size_t paramEnd = end;
-                if (paramEnd < n && rtf[paramEnd] == '-') ++paramEnd;
-                while (paramEnd < n && std::isdigit(static_cast<unsigned char>(rtf[paramEnd]))) {
-                    ++paramEnd;
-                }
-                const std::string param = rtf.substr(end, paramEnd - end);
-                i = paramEnd;
-                if (i < n && rtf[i] == ' ') ++i;
-
-                bool hidden = false;
-                for (const char* group : HiddenGroups) {
-                    if (word == group) hidden = true;
-                }
-                if (hidden) {
-                    skip = true;
-                } else if (skip) {
-                    // inside a hidden group nothing shows
-                } else if (word == "u" && !param.empty() && param != "-") {
-                    long code = std::strtol(param.c_str(), nullptr, 10);
-                    if (code < 0) code += 65536;
-                    text += code < 256 ? static_cast<char>(code) : '?';
-                    fallbackToSkip = 1;
-                } else {
-                    for (const ShownWord& shown : ShownWords) {
-                        if (word == shown.word) text += shown.text;
-                    }
-                }
+            for (const ShownWord& shown : ShownWords) {
+                if (word == shown.word) text += shown.text;
             }
         }
-    }
+    });
     return text;
 }

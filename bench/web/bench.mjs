@@ -3,7 +3,7 @@
 //      662 x 461 canvas, both served locally, each in a fresh profile (median of N);
 //   2. a key press to its painted frame (performance marks in the page);
 //   3. every byte the page loads, sounds and service worker included, before
-//      compression (the server compresses nothing).
+//      compression (the server sends the build's compressed copies; counted decoded).
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 

@@ -12,6 +12,7 @@
 #include "resources/layout.h"
 #include "resources/menu.h"
 #include "resources/resource_ids.h"
+#include "web/generate/output.h"
 #include "web/json.h"
 #include "picture/canvas.h"
 
@@ -154,11 +155,5 @@ int main(int argc, char** argv) {
                              ",\n\"sprites\":" + Sprites() + ",\n\"messageBox\":" +
                              MessageBoxes() + ",\n\"dictionaryEditLimit\":" +
                              Number(DictionaryEditLimit) + "}\n";
-    std::FILE* out = std::fopen(argv[1], "wb");
-    if (out == nullptr || std::fwrite(json.data(), 1, json.size(), out) != json.size() ||
-        std::fclose(out) != 0) {
-        std::fprintf(stderr, "page_data: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return WriteOutput("page_data", argv[1], json) ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Assembles dist/web from the build and the committed sources:
-//   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json
-// The bitmaps become one PNG sheet with the same pixels, the help document becomes
-// HTML, and the service worker's file list and version come from what was written.
+//   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json --help help.html
+// The bitmaps become PNG sheets at 1x (the same pixels), 2x and 3x, the help page
+// (made from the help document by web/generate/help_html.cpp) goes in as help.html,
+// and the service worker's file list and version come from what was written.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,16 +12,15 @@ import { minify } from 'terser';
 
 import { readBmp, writePng } from './sprites.mjs';
 import { scaledSheets, sheetScales, spriteNames } from '../../tools/art/sheets.mjs';
-import { rtfToHtml } from './help_to_html.mjs';
 import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
-for (const key of ['source', 'build', 'dist', 'data']) {
+for (const key of ['source', 'build', 'dist', 'data', 'help']) {
   if (!args[key]) {
-    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json');
+    console.error('usage: assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json --help help.html');
     process.exit(2);
   }
 }
@@ -87,7 +87,7 @@ copy(path.join(source, 'resources/Tarnwick.ico'), 'favicon.ico');
 // The data files that ship; the help document becomes a page of its own. The
 // player's own (settings, log) are made by the game.
 for (const { name, kind } of inputs.shipped) {
-  if (kind === 'help') write('help.html', withPolicy(rtfToHtml(fs.readFileSync(path.join(source, 'data', name))), { program: false }));
+  if (kind === 'help') write('help.html', withPolicy(fs.readFileSync(path.resolve(args.help), 'utf8'), { program: false }));
   else copy(path.join(source, 'data', name), 'data/' + name);
 }
 
