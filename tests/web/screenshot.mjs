@@ -11,7 +11,7 @@ const screens = process.argv[2] === '--screens';
 const shots = screens ? [
   { file: 'docs/web-1280x800.png', options: { viewport: { width: 1280, height: 800 } }, whole: true },
   { file: 'docs/web-phone-landscape.png', whole: true,
-    options: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true } },
+    options: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true } },
   { file: 'docs/web-320-dark.png', whole: true,
     options: { viewport: { width: 320, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, colorScheme: 'dark' } },
 ] : [{ file: process.argv[2] || path.join(root, 'docs/web-screenshot.png'), options: { viewport: ONE_TO_ONE } }];

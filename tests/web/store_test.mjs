@@ -157,7 +157,8 @@ function assembleVersion(into, daysOld, edit) {
   fs.copyFileSync(path.join(dist, 'tarnwick.wasm'), path.join(build, 'tarnwick.wasm'));
   edit(source, build);
   execFileSync(process.execPath, [path.join(root, 'web/tools/assemble.mjs'), '--source', source,
-    '--build', build, '--dist', out, '--data', path.join(root, 'build/web/web/page_data.json')],
+    '--build', build, '--dist', out, '--data', path.join(root, 'build/web/web/page_data.json'),
+    '--help', path.join(root, 'build/web/web/help.html')],
   { stdio: 'ignore' });
   const when = new Date(Date.now() - daysOld * 86400000);
   const age = (dir) => {
