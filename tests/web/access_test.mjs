@@ -117,3 +117,18 @@ test('a screen reader reads the board: letters, marks and clues of each row, and
   tree = await treeRows(page);
   equal(tree.rows[3].slice(2), ['T, right place', 'O, right place', 'W, key column, key word found', 'E, right place', 'L, right place'], 'TOWEL solved');
 });
+
+test('a solution revealed by Solve is shown in words and not announced as solved', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, { size: 3, range: '4-5', sound: false });
+  await waitFor(async () => (await treeRows(page)).rows.length === 4, 'three rows under the header');
+  await listenToAnnouncements(page);
+  await type(page, 'nude');
+  await press(page, 'Enter', 'F4');
+  const tree = await treeRows(page);
+  // Found squares keep their mark; the rest are shown plain, as in the picture.
+  equal(tree.rows[1].slice(2), ['D, key column', 'U, right place', 'N, not in the word', 'E, right place'], 'DUNE revealed');
+  equal(tree.rows[3].slice(2, 4), ['T, not in the word', 'O, not in the word'], 'TOWEL revealed');
+  await page.waitForTimeout(200);
+  equal(await heard(page), [], 'nothing announced');
+});
