@@ -3,7 +3,7 @@
 // frame in the system's dark or light colours around the same picture.
 import {
   check, distinctColours, equal, layout, ONE_TO_ONE, openGame, press, region, scaledBitmapRegion,
-  snapshot, test, type,
+  snapshot, test, type, waitFor,
 } from './harness.mjs';
 
 // The board's canvas: its pixels, the size it is shown at, and the sheet it draws from.
@@ -145,3 +145,24 @@ test('the frame follows the system dark setting; the board is the same picture',
   check(lightness(dark.colours[3][1]) < 0.3, `dark buttons: ${dark.colours[3][1]}`);
   check(light.picture === dark.picture, 'the same picture in both');
 }, { context: { viewport: ONE_TO_ONE } });
+
+// Offline, the service worker has the 1x sheet from the start and a larger one once
+// the page has fetched it through the worker.
+test('offline at density 2: the 1x sheet until the 2x one has been kept, then the 2x', async ({ context, page, url }) => {
+  await openGame(page, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await waitFor(() => page.evaluate(() => caches.keys().then((k) => k.length > 0)), 'the cache');
+  const offlineSheet = async () => {
+    await context.setOffline(true);
+    await page.reload();
+    await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start offline', 15000);
+    const sheet = await page.evaluate(() => window.tarnwickProbe.sheetScale());
+    await context.setOffline(false);
+    return sheet;
+  };
+  equal(await offlineSheet(), 1, 'offline before the 2x sheet was kept');
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game online again', 15000);
+  equal(await page.evaluate(() => window.tarnwickProbe.sheetScale()), 2, 'online');
+  equal(await offlineSheet(), 2, 'offline once the worker kept it');
+}, { context: { viewport: ONE_TO_ONE, deviceScaleFactor: 2 } });

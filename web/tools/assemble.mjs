@@ -149,9 +149,12 @@ for (const name of files) {
   hash.update(fs.readFileSync(path.join(dist, name)));
 }
 const version = hash.digest('hex').slice(0, 16);
+// The larger sheets are kept as the page fetches them, not ahead: a device needs one
+// of them at most, and offline without it the page draws from the 1x sheet.
+const keptAhead = (name) => name !== 'index.html' && !sheetNames.slice(1).includes(name);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
-  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')
+  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter(keptAhead)
     .map((f) => versioned[f] || f)]));
 write('sw.js', await minified(worker));
 

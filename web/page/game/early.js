@@ -19,14 +19,18 @@
   // pixels (3x beyond), so that nothing is enlarged; only that one is fetched.
   const sheets = { 1: 'sprites.png', 2: 'sprites@2x.png', 3: 'sprites@3x.png' };
   const sheetScaleFor = (scale) => Math.min(3, Math.max(1, Math.ceil(scale - 0.001)));
-  // Decoded off the main thread.
+  // Decoded off the main thread. The service worker keeps the 1x sheet ahead and the
+  // others once fetched: offline, a larger sheet not yet kept gives way to the 1x one.
   const loadSheet = (scale) => fetch(sheets[scale])
     .then((response) => {
       if (!response.ok) throw new Error(`${sheets[scale]}: ${response.status}`);
       return response.blob();
     })
     .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
-    .then((bitmap) => ({ scale, bitmap }));
+    .then((bitmap) => ({ scale, bitmap }), (error) => {
+      if (scale === 1) throw error;
+      return loadSheet(1);
+    });
   // The board's size guessed before the page is laid out, from the window less the
   // page's bars (about 110 CSS pixels); the canvas asks for another sheet if the
   // guess was wrong.
