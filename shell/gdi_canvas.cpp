@@ -2,10 +2,17 @@
 // memory DC, fills are solid brushes, the clock text is DrawText in the clock font.
 #include "shell/gdi_canvas.h"
 
+#include <wincodec.h>
+
+#include <string>
+
 #include "picture/canvas.h"
 #include "picture/picture.h"
 #include "resources/layout.h"
 #include "shell/shell_resources.h"
+
+using Layout::ArtSizes;
+using Layout::ScaledLength;
 
 namespace {
 
@@ -47,8 +54,18 @@ HDC TargetOf(Surface surface) {
     return surface == Surface::BackBuffer ? ShellResources.backBufferDC : windowDC;
 }
 
+// The picture's scale, and the art drawn for it (none at 100 percent, where the 1x
+// bitmaps are drawn as they are).
+ScaledLayout scale;
+HBITMAP scaledArt[BitmapCount] = {};
+
+// The 1x bitmaps' resource names, in the order of Bitmap.
+#define TARNWICK_BITMAP_NAME(name, resource) RESOURCE_NAME(resource),
+const char* const bitmapNames[BitmapCount] = {TARNWICK_BITMAPS(TARNWICK_BITMAP_NAME)};
+#undef TARNWICK_BITMAP_NAME
+
 // The loaded bitmap of each Bitmap, in its order.
-HBITMAP HandleOf(Bitmap bitmap) {
+HBITMAP OneXHandleOf(Bitmap bitmap) {
     using R = ShellResourcesRecord;
     static HBITMAP R::*const handles[BitmapCount] = {
         &R::letters,          &R::letterBar,      &R::letterBarL, &R::letterBarR,
@@ -60,12 +77,201 @@ HBITMAP HandleOf(Bitmap bitmap) {
     return index >= 0 && index < BitmapCount ? ShellResources.*handles[index] : nullptr;
 }
 
+HBITMAP HandleOf(Bitmap bitmap) {
+    const int index = static_cast<int>(bitmap);
+    if (scale.Art().percent != 100 && index >= 0 && index < BitmapCount) {
+        return scaledArt[index];
+    }
+    return OneXHandleOf(bitmap);
+}
+
+template <class T>
+struct Released {
+    T* p = nullptr;
+    ~Released() {
+        if (p != nullptr) p->Release();
+    }
+};
+
+// A PNG resource as a 32-bit top-down DIB section, or null.
+HBITMAP DecodeArt(IWICImagingFactory* factory, const char* name) {
+    HRSRC found = FindResourceA(ShellResources.instance, name, RESOURCE_NAME(SCALED_ART_TYPE));
+    HGLOBAL loaded = found != nullptr ? LoadResource(ShellResources.instance, found) : nullptr;
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) {
+        return nullptr;
+    }
+    Released<IWICStream> stream;
+    Released<IWICBitmapDecoder> decoder;
+    Released<IWICBitmapFrameDecode> frame;
+    Released<IWICFormatConverter> converted;
+    UINT width = 0, height = 0;
+    if (FAILED(factory->CreateStream(&stream.p)) ||
+        FAILED(stream.p->InitializeFromMemory(
+            static_cast<BYTE*>(const_cast<void*>(bytes)),
+            SizeofResource(ShellResources.instance, found))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.p, nullptr,
+                                                WICDecodeMetadataCacheOnDemand, &decoder.p)) ||
+        FAILED(decoder.p->GetFrame(0, &frame.p)) ||
+        FAILED(factory->CreateFormatConverter(&converted.p)) ||
+        FAILED(converted.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR,
+                                       WICBitmapDitherTypeNone, nullptr, 0,
+                                       WICBitmapPaletteTypeCustom)) ||
+        FAILED(converted.p->GetSize(&width, &height))) {
+        return nullptr;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) {
+        return nullptr;
+    }
+    if (FAILED(converted.p->CopyPixels(nullptr, width * 4, width * height * 4,
+                                       static_cast<BYTE*>(bits)))) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+void FreeScaledArt() {
+    ReleaseBitmapSource();
+    for (HBITMAP& art : scaledArt) {
+        if (art != nullptr) {
+            DeleteObject(art);
+            art = nullptr;
+        }
+    }
+}
+
+// COM and the imaging codecs are loaded only for a scale above 100 percent, so that
+// a start at 100 percent loads no library it did not load before.
+struct ComLibrary {
+    using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+    using Uninitialize = void(WINAPI*)();
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    HMODULE module = LoadLibraryA("ole32.dll");
+    Initialize initialize = Find<Initialize>("CoInitializeEx");
+    Uninitialize uninitialize = Find<Uninitialize>("CoUninitialize");
+    CreateInstance createInstance = Find<CreateInstance>("CoCreateInstance");
+    template <typename Function>
+    Function Find(const char* name) const {
+        return module != nullptr
+                   ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                   : nullptr;
+    }
+    ~ComLibrary() {
+        if (module != nullptr) FreeLibrary(module);
+    }
+};
+
+// {cacaf262-9370-4615-a13b-9f5539da4c0a}, the imaging factory's class.
+constexpr CLSID ImagingFactoryClass{
+    0xcacaf262, 0x9370, 0x4615, {0xa1, 0x3b, 0x9f, 0x55, 0x39, 0xda, 0x4c, 0x0a}};
+
+// Every bitmap drawn at a scale; false (and none kept) when one is missing.
+bool LoadScaledArt(int percent) {
+    const ComLibrary com;
+    if (com.initialize == nullptr || com.uninitialize == nullptr ||
+        com.createInstance == nullptr) {
+        return false;
+    }
+    const HRESULT initialized = com.initialize(nullptr, COINIT_APARTMENTTHREADED);
+    bool complete = false;
+    {
+        Released<IWICImagingFactory> factory;
+        if (SUCCEEDED(com.createInstance(ImagingFactoryClass, nullptr, CLSCTX_INPROC_SERVER,
+                                         __uuidof(IWICImagingFactory),
+                                         reinterpret_cast<void**>(&factory.p)))) {
+            complete = true;
+            for (int i = 0; i < BitmapCount; ++i) {
+                const std::string name = std::string(bitmapNames[i]) + "_" + std::to_string(percent);
+                scaledArt[i] = DecodeArt(factory.p, name.c_str());
+                complete = complete && scaledArt[i] != nullptr;
+            }
+        }
+    }
+    if (SUCCEEDED(initialized)) {
+        com.uninitialize();
+    }
+    if (!complete) {
+        FreeScaledArt();
+    }
+    return complete;
+}
+
+// A bitmap's tile at 1x and in its scale's art: source positions and sizes are
+// whole tiles (the cursor strips' tiles are one row or column thick).
+struct Tile {
+    int width, height, scaledWidth, scaledHeight;
+};
+
+Tile TileOf(Bitmap bitmap, const ArtSizes& a) {
+    switch (bitmap) {
+    case Bitmap::Letters:
+        return {SquareSize, SquareSize, a.square, a.square};
+    case Bitmap::LetterBar:
+        return {SquareSize, EntryHeight, a.square, a.EntryHeight()};
+    case Bitmap::LetterBarL:
+    case Bitmap::LetterBarR:
+        return {CapWidth, EntryHeight, a.bar, a.EntryHeight()};
+    case Bitmap::CursorHorizontal:
+        return {SquareSize, 1, a.square, a.line};
+    case Bitmap::CursorVertical:
+        return {1, SquareSize, a.line, a.square};
+    case Bitmap::Pointer:
+        return {MarkerSize, MarkerSize, a.marker, a.marker};
+    case Bitmap::TopBar:
+    case Bitmap::BotBar:
+        return {Layout::FrameBarLength, Layout::FrameBarThickness, a.FrameBarLength(), a.bar};
+    case Bitmap::LftBar:
+    case Bitmap::RgtBar:
+        return {Layout::FrameBarThickness, Layout::FrameSideLength, a.bar, a.FrameSideLength()};
+    case Bitmap::ClockGame:
+    case Bitmap::ClockWord:
+        return {ClockFaceWidth, ClockFaceHeight, a.clockWidth, a.clockHeight};
+    case Bitmap::Spacer:
+        return {Layout::SpacerSize, Layout::SpacerSize, a.spacer, a.spacer};
+    case Bitmap::BackG:
+        return {Layout::TextureTileSize, Layout::TextureTileSize, a.texture, a.texture};
+    }
+    return {1, 1, 1, 1};
+}
+
 uint32_t RgbOf(COLORREF colour) {
     return (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) |
            GetBValue(colour);
 }
 
 }  // namespace
+
+const ScaledLayout& PictureScale() { return scale; }
+
+bool UsePictureScale(int percent) {
+    const ScaledLayout wanted(percent);
+    const int art = wanted.Art().percent;
+    if (art == scale.Art().percent && wanted.Percent() == scale.Percent()) {
+        return true;
+    }
+    FreeScaledArt();
+    if (art != 100 && !LoadScaledArt(art)) {
+        scale = ScaledLayout(100);
+        return false;
+    }
+    scale = wanted;
+    return true;
+}
+
+void ReleaseScaledArt() {
+    FreeScaledArt();
+    scale = ScaledLayout(100);
+}
 
 void ReleaseBitmapSource() {
     if (sourceDC == nullptr) {
@@ -135,7 +341,18 @@ void CanvasBlit(Surface surface, Bitmap bitmap, int sourceX, int sourceY, int wi
     if (memory == nullptr) {
         return;
     }
-    BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
+    if (scale.Art().percent == 100 && scale.Percent() == 100) {
+        BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
+        return;
+    }
+    const Tile tile = TileOf(bitmap, scale.Art());
+    // The texture is laid tile by tile from the corner, at its own size.
+    const bool texture = bitmap == Bitmap::BackG;
+    BitBlt(target, texture ? x / tile.width * tile.scaledWidth : scale.X(x),
+           texture ? y / tile.height * tile.scaledHeight : scale.Y(y),
+           width / tile.width * tile.scaledWidth, height / tile.height * tile.scaledHeight,
+           memory, sourceX / tile.width * tile.scaledWidth,
+           sourceY / tile.height * tile.scaledHeight, SRCCOPY);
 }
 
 void CanvasFill(Surface surface, int x, int y, int width, int height, uint32_t rgb) {
@@ -144,14 +361,16 @@ void CanvasFill(Surface surface, int x, int y, int width, int height, uint32_t r
         return;
     }
     HBRUSH brush = CreateSolidBrush(ColourOf(rgb));
-    const RECT rect{x, y, x + width, y + height};
+    const RECT rect{scale.X(x), scale.Y(y), scale.X(x + width), scale.Y(y + height)};
     FillRect(target, &rect, brush);
     DeleteObject(brush);
 }
 
 void CanvasCopyBackBuffer(int x, int y, int width, int height) {
     if (windowDC != nullptr && ShellResources.backBufferDC != nullptr) {
-        BitBlt(windowDC, x, y, width, height, ShellResources.backBufferDC, x, y, SRCCOPY);
+        const int left = scale.X(x), top = scale.Y(y);
+        BitBlt(windowDC, left, top, scale.X(x + width) - left, scale.Y(y + height) - top,
+               ShellResources.backBufferDC, left, top, SRCCOPY);
     }
 }
 
@@ -161,7 +380,16 @@ void CanvasClockText(int left, int top, int right, int bottom, const char* text)
     if (windowDC == nullptr) {
         return;
     }
-    RECT rect{left, top, right, bottom};
+    // The text's place follows its clock face's, whose art holds the text's rows
+    // (the 1x rectangle's bottom is the art's clockTextBottom at 1x).
+    (void)bottom;
+    const ArtSizes& art = scale.Art();
+    const int faceX = scale.X(left - Layout::ClockTextInsetX);
+    const int faceY = scale.Y(top - (Layout::ClockTextTop - Layout::ClockFaceY));
+    const int scaledLeft = faceX + ScaledLength(Layout::ClockTextInsetX, art.percent);
+    RECT rect{scaledLeft, faceY + art.clockTextTop,
+              scaledLeft + ScaledLength(right - left, art.percent),
+              faceY + art.clockTextBottom};
     SelectObject(windowDC, ShellResources.clockFont);
     SetTextColor(windowDC, ColourOf(Layout::ClockTextRgb));
     SetBkMode(windowDC, TRANSPARENT);

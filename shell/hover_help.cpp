@@ -8,6 +8,7 @@
 
 #include "core/shell_ops.h"
 #include "picture/picture.h"
+#include "shell/gdi_canvas.h"
 #include "shell/shell_resources.h"
 
 namespace {
@@ -42,8 +43,11 @@ void ShowHoverHelp() {
     if (!OverPicture(point)) {
         return;
     }
+    // The hover table is in the picture's 1x layout.
+    const ScaledLayout& scale = PictureScale();
     SendMessageA(ShellResources.statusBar, SB_SETTEXTA, 0,
-                 reinterpret_cast<LPARAM>(HoverHelpText(point.x, point.y)));
+                 reinterpret_cast<LPARAM>(
+                     HoverHelpText(scale.LayoutX(point.x), scale.LayoutY(point.y))));
 }
 
 void RefreshHoverHelp() {

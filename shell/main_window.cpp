@@ -31,6 +31,18 @@ namespace {
 constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
+constexpr int ClockFontHeight = 17;
+constexpr int DefaultDpi = 96;
+
+// The system's calls for a window's own scale came with Windows 10; older systems
+// have one scale for the whole screen.
+template <typename Function>
+Function User32Function(const char* name) {
+    HMODULE user32 = GetModuleHandleA("user32.dll");
+    return user32 != nullptr ? reinterpret_cast<Function>(
+                                   reinterpret_cast<void*>(GetProcAddress(user32, name)))
+                             : nullptr;
+}
 
 struct BitmapSlot {
     const char* name;
@@ -69,6 +81,90 @@ void DeleteAndForget(Handle* handle) {
     }
 }
 
+void ReleaseBackBuffer() {
+    if (ShellResources.backBufferDC != nullptr) {
+        if (ShellResources.backBufferDefault != nullptr) {
+            SelectObject(ShellResources.backBufferDC, ShellResources.backBufferDefault);
+            ShellResources.backBufferDefault = nullptr;
+        }
+        DeleteDC(ShellResources.backBufferDC);
+        ShellResources.backBufferDC = nullptr;
+    }
+    DeleteAndForget(&ShellResources.backBuffer);
+}
+
+constexpr DWORD MainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The outer size whose client area holds the picture at its scale and the status
+// bar under it. At 100 percent, the fixed size.
+SIZE MainWindowSizeFor(UINT dpi) {
+    const ScaledLayout& scale = PictureScale();
+    if (scale.Percent() == 100) {
+        return SIZE{MainWindowWidth, MainWindowHeight()};
+    }
+    RECT bar{};
+    if (ShellResources.statusBar != nullptr) {
+        GetWindowRect(ShellResources.statusBar, &bar);
+    }
+    RECT outer{0, 0, scale.PictureWidth(), scale.PictureHeight() + (bar.bottom - bar.top)};
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = User32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&outer, MainWindowStyle, TRUE, 0, dpi);
+    } else {
+        AdjustWindowRectEx(&outer, MainWindowStyle, TRUE, 0);
+    }
+    return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Takes the picture's scale from the window's display and sizes the window for it;
+// the menu bar may wrap at a new scale, so the client area is checked after.
+void FitToDisplayScale(HWND window, UINT dpi, const POINT* corner) {
+    UsePictureScale(MulDiv(static_cast<int>(dpi), 100, DefaultDpi));
+    if (PictureScale().Percent() == 100 && corner == nullptr) {
+        return;
+    }
+    const SIZE size = MainWindowSizeFor(dpi);
+    RECT now;
+    GetWindowRect(window, &now);
+    const POINT at = corner != nullptr ? *corner : POINT{now.left, now.top};
+    SetWindowPos(window, nullptr, at.x, at.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(window, &client);
+    RECT bar{};
+    if (ShellResources.statusBar != nullptr) {
+        SendMessageA(ShellResources.statusBar, WM_SIZE, 0, 0);
+        GetWindowRect(ShellResources.statusBar, &bar);
+    }
+    const int missing = PictureScale().PictureHeight() + (bar.bottom - bar.top) - client.bottom;
+    if (missing != 0 && PictureScale().Percent() != 100) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy + missing,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        if (ShellResources.statusBar != nullptr) {
+            SendMessageA(ShellResources.statusBar, WM_SIZE, 0, 0);
+        }
+    }
+}
+
+// WM_DPICHANGED: the window went to a display of another scale. The picture, its
+// back buffer and the clock font are made again at the new scale; the window takes
+// the corner the system suggests and the size the picture needs there.
+void ChangeDisplayScale(HWND window, UINT dpi, const RECT* suggested) {
+    const POINT corner{suggested->left, suggested->top};
+    FitToDisplayScale(window, dpi, &corner);
+    if (ShellResources.backBuffer != nullptr) {
+        ReleaseBackBuffer();
+        PrepareBackBuffer();
+        BuildBackBuffer();
+    }
+    if (ShellResources.clockFont != nullptr) {
+        DeleteAndForget(&ShellResources.clockFont);
+        PrepareClockFont();
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 bool RegisterMainWindowClass() {
     // A class left by an earlier start in this same process (a test's) would hold
     // the brush that start deleted.
@@ -96,8 +192,9 @@ void PrepareBackBuffer() {
     HWND window = ShellResources.mainWindow;
     HDC windowDC = GetDC(window);
     ShellResources.backBufferDC = CreateCompatibleDC(windowDC);
-    ShellResources.backBuffer =
-        CreateCompatibleBitmap(windowDC, BackBufferWidth, BackBufferHeight);
+    const ScaledLayout& scale = PictureScale();
+    ShellResources.backBuffer = CreateCompatibleBitmap(
+        windowDC, scale.X(BackBufferWidth), scale.Y(BackBufferHeight));
     ReleaseDC(window, windowDC);
     if (ShellResources.backBufferDC != nullptr && ShellResources.backBuffer != nullptr) {
         ShellResources.backBufferDefault =
@@ -111,7 +208,7 @@ void PlaceMainWindow() {
 
 void PrepareClockFont() {
     ShellResources.clockFont =
-        CreateFontA(17, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        CreateFontA(Layout::ScaledLength(ClockFontHeight, PictureScale().Art().percent), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_SWISS, "ARIAL");
 }
@@ -136,6 +233,7 @@ LRESULT CreateMainWindow(HWND window) {
     }
 
     CreateStatusBar(window);
+    FitToDisplayScale(window, WindowDpi(window), nullptr);
 
     // Paths that would not fit have been reported; the program ends before any
     // file is read or written.
@@ -165,17 +263,10 @@ void DestroyMainWindow(HWND window) {
     FreeDictionary();
 
     DeleteAndForget(&ShellResources.clockFont);
-    if (ShellResources.backBufferDC != nullptr) {
-        if (ShellResources.backBufferDefault != nullptr) {
-            SelectObject(ShellResources.backBufferDC, ShellResources.backBufferDefault);
-            ShellResources.backBufferDefault = nullptr;
-        }
-        DeleteDC(ShellResources.backBufferDC);
-        ShellResources.backBufferDC = nullptr;
-    }
-    DeleteAndForget(&ShellResources.backBuffer);
+    ReleaseBackBuffer();
     DeleteAndForget(&ShellResources.backgroundBrush);
     ReleaseBitmapSource();
+    ReleaseScaledArt();
     for (const BitmapSlot& slot : bitmapSlots) {
         DeleteAndForget(slot.handle);
     }
@@ -189,6 +280,30 @@ void DestroyMainWindow(HWND window) {
 }
 
 }  // namespace
+
+UINT WindowDpi(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = User32Function<DpiForWindow>("GetDpiForWindow");
+    if (dpiForWindow != nullptr && window != nullptr) {
+        const UINT dpi = dpiForWindow(window);
+        if (dpi != 0) {
+            return dpi;
+        }
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : DefaultDpi;
+}
+
+SIZE MainWindowSize(HWND window) {
+    RECT rect;
+    if (PictureScale().Percent() == 100 || !GetWindowRect(window, &rect)) {
+        return MainWindowSizeFor(WindowDpi(window));
+    }
+    // Sized for its scale when it was created or last moved to another display.
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
 
 int MainWindowHeight() {
     return BoardPictureHeight + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYMENU);
@@ -205,7 +320,7 @@ bool StartTarnwick(HINSTANCE instance, int showCommand) {
     }
 
     HWND window = CreateWindowExA(0, MainWindowClass, Texts::WindowTitle,
-                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  MainWindowStyle,
                                   CW_USEDEFAULT, CW_USEDEFAULT, MainWindowWidth,
                                   MainWindowHeight(), nullptr, nullptr, instance, nullptr);
     InitCommonControls();
@@ -285,6 +400,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return HandleCommand(window, wParam, lParam);
     case WM_MOUSEMOVE:
         ShowHoverHelp();
+        return 0;
+    case WM_DPICHANGED:
+        ChangeDisplayScale(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -26,3 +26,9 @@ LRESULT CALLBACK StatusBarProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // The outer height of the main window: the board picture, a caption and room for
 // the menu bar and the status bar.
 int MainWindowHeight();
+
+// The display scale of the window's monitor, in dots per inch (96 is 100 percent).
+UINT WindowDpi(HWND window);
+// The main window's outer size: at 100 percent 668 wide and MainWindowHeight high;
+// at another scale the size it was given for its picture there.
+SIZE MainWindowSize(HWND window);

@@ -1,5 +1,9 @@
 // Only the corner counts: the saved right and bottom edges are never used to size
 // the window, which always keeps its fixed size.
+//
+// The file keeps 100-percent units whatever the display's scale, so that its width
+// check means the same everywhere: edges are divided by the window's scale when
+// saved and multiplied by it when restored (exact at 100 percent).
 #include "shell/window_position.h"
 
 #include "core/game_state.h"
@@ -8,9 +12,15 @@
 
 namespace {
 
-WindowEdges EdgesOf(const RECT& rect) {
-    return WindowEdges{rect.top, rect.right, rect.bottom, rect.left};
+constexpr int UnitDpi = 96;
+
+// Window pixels at a scale to the file's units, and back.
+WindowEdges EdgesOf(const RECT& rect, int dpi) {
+    return WindowEdges{MulDiv(rect.top, UnitDpi, dpi), MulDiv(rect.right, UnitDpi, dpi),
+                       MulDiv(rect.bottom, UnitDpi, dpi), MulDiv(rect.left, UnitDpi, dpi)};
 }
+
+int PixelsOf(int units, int dpi) { return MulDiv(units, dpi, UnitDpi); }
 
 }  // namespace
 
@@ -23,14 +33,15 @@ void RestoreWindowPosition(HWND window) {
     char text[PositionTextSize] = "";
     ReadPositionText(text, sizeof text);
 
-    WindowEdges edges = EdgesOf(placement.rcNormalPosition);
+    const int dpi = static_cast<int>(WindowDpi(window));
+    WindowEdges edges = EdgesOf(placement.rcNormalPosition, dpi);
     ParsePosition(text, &edges);
     // The width is fixed whatever parsed: a text that stops after its first two or
     // three numbers must not stretch the window to the saved right edge.
-    edges.right = edges.left + MainWindowWidth;
-    edges.bottom = edges.top + MainWindowHeight();
-
-    RECT restored{edges.left, edges.top, edges.right, edges.bottom};
+    const SIZE size = MainWindowSize(window);
+    const int left = PixelsOf(edges.left, dpi);
+    const int top = PixelsOf(edges.top, dpi);
+    RECT restored{left, top, left + size.cx, top + size.cy};
     // A corner saved on a monitor that is gone would put the window out of sight.
     if (MonitorFromRect(&restored, MONITOR_DEFAULTTONULL) == nullptr) {
         return;
@@ -47,6 +58,7 @@ void SaveSettingsAndWindowPosition(HWND window) {
         return;
     }
     char text[PositionTextSize];
-    FormatPosition(EdgesOf(placement.rcNormalPosition), text, sizeof text);
+    FormatPosition(EdgesOf(placement.rcNormalPosition, static_cast<int>(WindowDpi(window))),
+                   text, sizeof text);
     SaveSettings(Settings, text);
 }

@@ -4,6 +4,8 @@
 // deliver them; the modal boxes it opens are answered from a second thread.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +16,7 @@
 
 #include "core/game_state.h"
 #include "resources/resource_ids.h"
+#include "shell/gdi_canvas.h"
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
 #include "tests/ui/harness.h"
@@ -370,4 +373,48 @@ TEST_F(InProcess, QuittingClosesTheHelpViewer) {
     while (IsWindow(game) && GetTickCount() - start < 10000) Pump(20);
     ASSERT_FALSE(IsWindow(game));
     EXPECT_FALSE(IsWindow(help)) << "the help viewer outlived the game";
+}
+
+// A move to a display of another scale: the window takes the suggested corner and
+// the size of the picture at the new scale, drawn from that scale's art, and comes
+// back to the fixed 1x size at 100 percent.
+TEST_F(InProcess, DisplayScaleChangeResizesAndRedrawsAtTheNewScale) {
+    Start(1, 0, 5, 5, 6);
+    HWND window = ShellResources.mainWindow;
+    RECT suggested{40, 30, 40 + 1000, 30 + 780};
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump(100);
+    RECT rect{}, client{}, bar{};
+    GetWindowRect(window, &rect);
+    GetClientRect(window, &client);
+    GetWindowRect(ShellResources.statusBar, &bar);
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_EQ(client.right, 993);
+    EXPECT_EQ(client.bottom - (bar.bottom - bar.top), 692);
+    EXPECT_EQ(PictureScale().Art().percent, 150);
+    BITMAP buffer{};
+    GetObjectA(ShellResources.backBuffer, sizeof buffer, &buffer);
+    EXPECT_EQ(buffer.bmWidth, 993);
+
+    // The hover table is read in 1x positions: the game clock at 1.5 times its place.
+    POINT point{int((Layout::GameClockFaceX + 10) * 1.5), int((Layout::ClockFaceY + 10) * 1.5)};
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    SendMessageA(window, WM_MOUSEMOVE, 0, 0);
+    char text[128] = "";
+    SendMessageA(ShellResources.statusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "Game Clock.");
+
+    suggested = RECT{50, 60, 50 + 700, 60 + 500};
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));
+    Pump(100);
+    GetWindowRect(window, &rect);
+    GetClientRect(window, &client);
+    EXPECT_EQ(rect.left, 50);
+    EXPECT_EQ(rect.right - rect.left, 668);
+    EXPECT_EQ(client.right, 662);
+    EXPECT_EQ(PictureScale().Art().percent, 100);
+    GetObjectA(ShellResources.backBuffer, sizeof buffer, &buffer);
+    EXPECT_EQ(buffer.bmWidth, 662);
 }
