@@ -53,6 +53,24 @@ for (const { viewport, ratio, sheet } of SIZES) {
   }, { context: { viewport, deviceScaleFactor: ratio } });
 }
 
+test('a resized window refits the board and changes to the sheet of its new size', async ({ page, url }) => {
+  await openGame(page, url);
+  const before = (await snapshot(page)).image.data;
+  equal((await boardFacts(page)).sheet, 1, 'at the picture\'s own size');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await waitFor(async () => (await boardFacts(page)).sheet === 2, 'the 2x sheet');
+  const facts = await boardFacts(page);
+  equal(facts.pixels, [Math.round(facts.shown[0]), Math.round(facts.shown[1])], 'canvas pixels against its shown size');
+  check(facts.shown[0] > layout.pictureWidth, `larger: ${facts.shown}`);
+  // Back at the picture's own size, the whole picture is drawn again as it was.
+  await page.setViewportSize(ONE_TO_ONE);
+  await waitFor(async () => {
+    const { pixels, sheet } = await boardFacts(page);
+    return pixels[0] === layout.pictureWidth && sheet === 1;
+  }, 'the 1x size and sheet');
+  check((await snapshot(page)).image.data.equals(before), 'the same picture again');
+}, { context: { viewport: ONE_TO_ONE } });
+
 // A played row's letter tiles at whole scales are the art of that scale: no more
 // colours than it has (a stretched 1x tile would blend thousands).
 for (const scale of [2, 3]) {
