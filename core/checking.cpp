@@ -16,15 +16,6 @@ namespace {
 // Spaces between the program's name and a complaint in the title bar.
 constexpr size_t ComplaintIndent = 38;
 
-bool RowSolved(int32_t row) {
-    for (int32_t column = 0; column < LettersInRow(row); ++column) {
-        if (GameState.squareMark[row][column] != MarkRightPlace) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool GuessIsKnown(int32_t length) {
     // The dictionary only has lists for these lengths.
     return length >= ShortestDictionaryWord && length <= LongestDictionaryWord &&
@@ -119,6 +110,15 @@ void ScoreRow(int32_t row) {
             }
         }
     }
+}
+
+bool RowSolved(int32_t row) {
+    for (int32_t column = 0; column < LettersInRow(row); ++column) {
+        if (GameState.squareMark[row][column] != MarkRightPlace) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TestPuzzleComplete() {

@@ -5,6 +5,8 @@
 
 void SubmitEntry();
 void ScoreRow(int32_t row);
+// Whether every square of the row's word is marked in the right place.
+bool RowSolved(int32_t row);
 void TestPuzzleComplete();
 void TestKeyWord();
 void SolvePuzzle();

@@ -29,6 +29,29 @@ constexpr char HoverAboveClue[] = "Number of common letters between the currentl
 constexpr char HoverBelowClue[] = "Number of common letters between the currently selected word and the word below it.";
 constexpr char HoverDuplicateLetters[] = "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
 
+// The browser page's words for the board, for players who cannot see it: the
+// mirror beside the picture (squares, marks, clues, the entry line) and the
+// announcement of a solved puzzle.
+constexpr char MirrorLabel[] = "Board";
+constexpr char MirrorRow[] = "Row";
+constexpr char MirrorSelected[] = "selected";
+constexpr char MirrorClues[] = "Clues";
+constexpr char MirrorSquare[] = "Square";
+constexpr char MirrorBlank[] = "blank";
+constexpr char MirrorRightPlace[] = "right place";
+constexpr char MirrorWrongPlace[] = "wrong place";
+constexpr char MirrorNotInWord[] = "not in the word";
+constexpr char MirrorKeyColumn[] = "key column";
+constexpr char MirrorKeyWordFound[] = "key column, key word found";
+constexpr char MirrorAbove[] = "common letters with the word above";
+constexpr char MirrorBelow[] = "common letters with the word below";
+constexpr char MirrorDuplicates[] = "duplicate letters";
+constexpr char MirrorNoNeighbour[] = "none";
+constexpr char MirrorEntryLine[] = "Entry line";
+constexpr char MirrorCursor[] = "cursor on square";
+constexpr char MirrorNoPuzzle[] = "No puzzle yet: press F1 or choose New for a puzzle.";
+constexpr char PuzzleSolvedNotice[] = "Puzzle solved.";
+
 // Every message box's caption.
 constexpr char MessageCaption[] = TARNWICK_NAME;
 

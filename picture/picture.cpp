@@ -30,15 +30,6 @@ int SelectedRow() {
     return row >= 0 && row < MaxRows ? row : 0;
 }
 
-// The "Letters" band a board square is drawn from.
-int SquareBand(int row, int letter) {
-    if (letter == GameState.keyPosition[row]) {
-        return GameState.keyWordFound ? 2 : 1;
-    }
-    const int mark = GameState.squareMark[row][letter];
-    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : 0;
-}
-
 // A whole bitmap at (x, y).
 void Place(Surface on, Bitmap bitmap, int width, int height, int x, int y) {
     CanvasBlit(on, bitmap, 0, 0, width, height, x, y);
@@ -190,6 +181,17 @@ void FrameOn(Surface on, int left, int top, int right, int bottom, uint32_t rgb)
 }
 
 }  // namespace
+
+// A mark's band is the mark itself.
+static_assert(MarkRightPlace == BandRightPlace && MarkWrongPlace == BandWrongPlace);
+
+int SquareBand(int row, int letter) {
+    if (letter == GameState.keyPosition[row]) {
+        return GameState.keyWordFound ? BandRightPlace : BandKeyColumn;
+    }
+    const int mark = GameState.squareMark[row][letter];
+    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : BandPlain;
+}
 
 void BuildBackBuffer() {
     const Surface back = Surface::BackBuffer;

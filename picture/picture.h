@@ -15,6 +15,15 @@ void PaintPicture();
 // The status-bar help for a point of the picture: the first area of the hover table
 // that holds it, else the welcome line (core/texts.h).
 const char* HoverHelpText(int x, int y);
+// The "Letters" band a board square of a row's word is drawn in: plain (a blank, or
+// a letter not in the word), the key column, the right place (and the key column
+// once the key word is found), the wrong place.
+constexpr int BandPlain = 0;
+constexpr int BandKeyColumn = 1;
+constexpr int BandRightPlace = 2;
+constexpr int BandWrongPlace = 3;
+int SquareBand(int row, int letter);
+
 // The board row a point of the board lies in, or -1 when it is not on the board.
 int BoardRowAt(int x, int y);
 

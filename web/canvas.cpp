@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "picture/canvas.h"
+#include "web/board_state.h"
 
 // clang-format off
 EM_JS(void, JsBlit, (int surface, int sprite, int sx, int sy, int w, int h, int x, int y), {
@@ -34,9 +35,18 @@ uint32_t SystemRgb(SystemShade shade) {
     return 0;
 }
 
-// The page draws on its canvas at any time.
-void CanvasBeginWindow() {}
-void CanvasEndWindow() {}
+// The page draws on its canvas at any time; after each outermost stretch its
+// accessible mirror is handed the board the stretch drew.
+namespace {
+int windowStretches = 0;
+}
+
+void CanvasBeginWindow() { ++windowStretches; }
+void CanvasEndWindow() {
+    if (windowStretches > 0 && --windowStretches == 0) {
+        HandBoardState();
+    }
+}
 
 void CanvasBlit(Surface surface, Bitmap bitmap, int sourceX, int sourceY, int width,
                 int height, int x, int y) {

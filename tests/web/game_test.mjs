@@ -505,7 +505,7 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   await page.tap('#toolbar [data-command="209"]');
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
   check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'logged');
-}, { context: { hasTouch: true, isMobile: true, viewport: { width: 800, height: 900 } } });
+}, { context: { hasTouch: true, isMobile: true, viewport: { width: layout.pictureWidth, height: 900 } } });
 
 test('a write the browser cannot keep is reported, loses what was kept, and play goes on', async ({ page, url }) => {
   await openGame(page, url);
@@ -601,25 +601,15 @@ test('crisp on a high-density screen: the picture at twice the pixels', async ({
   await openGame(page, url);
   const size = await page.evaluate(() => [document.getElementById('board').width, window.tarnwickProbe.scale()]);
   equal(size, [1324, 2], 'canvas resolution');
-  // A board square is its bitmap tile with every pixel doubled.
+  // A board square is the empty square of the art drawn at twice the size, pixel for
+  // pixel: not the 1x tile with every pixel doubled.
   const pixels = await page.evaluate(({ x, y, size }) => {
     const data = document.getElementById('board').getContext('2d').getImageData(x * 2, y * 2, size * 2, size * 2).data;
     return Array.from(data);
   }, { x: layout.boardSquareX[0], y: layout.boardSquareY[0], size: layout.squareSize });
-  const { bitmapRegion } = await import('./harness.mjs');
-  const tile = Buffer.from(bitmapRegion('Letters', 918, 0, 34, 34), 'base64');
-  let same = true;
-  for (let y = 0; y < 68 && same; y++) {
-    for (let x = 0; x < 68; x++) {
-      const from = ((y >> 1) * 34 + (x >> 1)) * 3;
-      const at = (y * 68 + x) * 4;
-      if (pixels[at] !== tile[from] || pixels[at + 1] !== tile[from + 1] || pixels[at + 2] !== tile[from + 2]) {
-        same = false;
-        break;
-      }
-    }
-  }
-  check(same, 'the empty square doubled pixel for pixel');
+  const { region, scaledBitmapRegion } = await import('./harness.mjs');
+  const drawn = region({ width: 68, data: pixels }, 0, 0, 68, 68, 4);
+  check(drawn === scaledBitmapRegion('Letters', 2, 918, 0, 34, 34), 'the empty square as the 2x art draws it');
 }, { context: { deviceScaleFactor: 2 } });
 
 test('offline once loaded: the service worker brings the game back', async ({ context, page, url }) => {

@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { readBmp } from '../../web/tools/sprites.mjs';
+import { readPng } from '../../tools/art/sheets.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const dist = path.join(root, 'dist/web');
@@ -45,6 +46,10 @@ export function serve(directory = dist) {
 
 // --- The browser ------------------------------------------------------------------
 
+// The board fills the page's width on a narrow window: at the picture's own width it
+// is drawn one canvas pixel a picture pixel, which the picture's readings below need.
+export const ONE_TO_ONE = { width: layout.pictureWidth, height: 720 };
+
 // A browser of its own for each test: a fresh profile, so fresh storage.
 export async function withBrowser(options, body) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
@@ -52,7 +57,7 @@ export async function withBrowser(options, body) {
     executablePath: process.env.TARNWICK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: CHROMIUM_FLAGS,
-    viewport: { width: 800, height: 720 },
+    viewport: ONE_TO_ONE,
     ...options,
   });
   try {
@@ -240,6 +245,22 @@ function bitmapRegion(name, x, y, width, height) {
   return region({ width: image.width, data: image.rgb }, x, y, width, height, 3);
 }
 
+// A rectangle of a bitmap as drawn for a whole scale (2 or 3), given in 1x pixels.
+function scaledBitmapRegion(name, scale, x, y, width, height) {
+  const key = `${name}@${scale}`;
+  if (!bitmaps[key]) bitmaps[key] = readPng(fs.readFileSync(path.join(root, 'resources/bitmaps', String(100 * scale), name + '.png')));
+  const image = bitmaps[key];
+  return region({ width: image.width, data: image.rgb }, x * scale, y * scale, width * scale, height * scale, 3);
+}
+
+// The number of distinct colours in a region (base64 RGB, as region gives it).
+function distinctColours(rgb) {
+  const bytes = Buffer.from(rgb, 'base64');
+  const colours = new Set();
+  for (let i = 0; i < bytes.length; i += 3) colours.add((bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2]);
+  return colours.size;
+}
+
 const LETTERS = '@ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 const BANDS = ['yellow', 'blue', 'green', 'red'];
 let tileNames = null;
@@ -333,4 +354,4 @@ export async function snapshot(page) {
   };
 }
 
-export { bitmapRegion, region };
+export { bitmapRegion, distinctColours, region, scaledBitmapRegion };

@@ -4,6 +4,8 @@ import { runTests, serve } from './harness.mjs';
 import './game_test.mjs';
 import './store_test.mjs';
 import './puzzles_test.mjs';
+import './screens_test.mjs';
+import './access_test.mjs';
 
 const server = await serve();
 let result;

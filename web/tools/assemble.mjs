@@ -1,8 +1,8 @@
 // Assembles dist/web from the build and the committed sources:
 //   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json --help help.html
-// The bitmaps become one PNG sheet with the same pixels, the help page (made from the
-// help document by web/generate/help_html.cpp) goes in as help.html, and the service
-// worker's file list and version come from what was written.
+// The bitmaps become PNG sheets at 1x (the same pixels), 2x and 3x, the help page
+// (made from the help document by web/generate/help_html.cpp) goes in as help.html,
+// and the service worker's file list and version come from what was written.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -10,7 +10,8 @@ import zlib from 'node:zlib';
 
 import { minify } from 'terser';
 
-import { readBmp, packSheet, writePng } from './sprites.mjs';
+import { readBmp, writePng } from './sprites.mjs';
+import { scaledSheets, sheetScales, spriteNames } from '../../tools/art/sheets.mjs';
 import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
 
 const args = {};
@@ -68,11 +69,14 @@ function copy(from, name) {
 fs.rmSync(dist, { recursive: true, force: true });
 fs.mkdirSync(dist, { recursive: true });
 
-// The bitmaps, one sheet; the page finds each by its rectangle.
-const bitmaps = inputs.sprites.map((name) =>
-  readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps', name + '.bmp'))));
-const sheet = packSheet(bitmaps);
-write('sprites.png', writePng(sheet.image));
+// The bitmaps, one sheet at each scale the art is drawn at; the page finds each by
+// its 1x rectangle (times the sheet's scale) and fetches the one sheet it draws from.
+if (JSON.stringify(inputs.sprites) !== JSON.stringify(spriteNames)) {
+  throw new Error(`the sheets' bitmaps (tools/art/sheets.mjs) are not the program's: ${inputs.sprites}`);
+}
+const sheet = scaledSheets(source);
+const sheetNames = sheetScales.map((scale) => (scale === 1 ? 'sprites.png' : `sprites@${scale}x.png`));
+sheetScales.forEach((scale, index) => write(sheetNames[index], writePng(sheet.sheets[scale])));
 write('logo.png', writePng(readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps/Logo.bmp')))));
 
 for (const file of fs.readdirSync(path.join(source, 'resources/sounds')).sort()) {
@@ -93,13 +97,14 @@ copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 const page = path.join(source, 'web/page');
 // The program and the bitmaps, which the page preloads and early.js fetches, by their
 // contents' names, so that no cache can pair a new page with an old program.
-const versioned = Object.fromEntries(['tarnwick.js', 'tarnwick.wasm', 'sprites.png'].map((name) =>
+const preloaded = ['tarnwick.js', 'tarnwick.wasm'];
+const versioned = Object.fromEntries([...preloaded, ...sheetNames].map((name) =>
   [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
 // The page's script: the constants made from the headers, then its modules
 // (web/page/game/) in one closure, in this order; each names what it shares, and
 // start.js, last, runs the page. early.js goes alone in the page's head.
 const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
-  'input', 'bridge', 'probe', 'start'];
+  'input', 'mirror', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
@@ -130,7 +135,7 @@ let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inp
   .replace('<script src="game.js"></script>', () => inline(script));
 for (const [name, named] of Object.entries(versioned)) index = index.replace(`href="${name}"`, `href="${named}"`);
 if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name)) ||
-    Object.values(versioned).some((named) => !index.includes(`href="${named}"`))) {
+    preloaded.some((name) => !index.includes(`href="${versioned[name]}"`))) {
   throw new Error('index.html no longer names tarnwick.css, early.js, game.js and the preloads as the assembler expects');
 }
 write('index.html', withPolicy(index, { program: true }));
@@ -144,9 +149,12 @@ for (const name of files) {
   hash.update(fs.readFileSync(path.join(dist, name)));
 }
 const version = hash.digest('hex').slice(0, 16);
+// The larger sheets are kept as the page fetches them, not ahead: a device needs one
+// of them at most, and offline without it the page draws from the 1x sheet.
+const keptAhead = (name) => name !== 'index.html' && !sheetNames.slice(1).includes(name);
 const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8')
   .replace("'__VERSION__'", JSON.stringify(version))
-  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')
+  .replace('/*FILES*/[]', JSON.stringify(['./', ...files.filter(keptAhead)
     .map((f) => versioned[f] || f)]));
 write('sw.js', await minified(worker));
 

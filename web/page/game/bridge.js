@@ -10,6 +10,8 @@ function setTitle(text) {
   const parts = /^(\S.*?) {2,}(.*)$/.exec(text) || [text, text, ''];
   document.getElementById('message-left').textContent = parts[1];
   document.getElementById('message-right').textContent = parts[2];
+  // The notice, not the name before it, and once for each time it is given.
+  if (parts[2]) announce(parts[2]);
 }
 
 function setStatus(text) {
@@ -77,6 +79,7 @@ window.tarnwick = {
   fill: fillRectangle,
   copyBackBuffer,
   clockText: drawClockText,
+  boardState,
   setTitle,
   setStatus,
   setCommandEnabled,

@@ -1,5 +1,6 @@
 // The canvas the C++ side draws on: the visible picture and the back buffer that
-// holds its fixed parts, both at the screen's own pixel density.
+// holds its fixed parts, both at the screen's own pixel density. The C++ side draws
+// in the picture's own (1x) pixels; each drawing is scaled here to the canvas's.
 
 const view = {
   canvas: null,
@@ -7,6 +8,8 @@ const view = {
   backBuffer: null,
   back: null,
   sheet: null,
+  sheetScale: 1,  // the sprite sheet's size against the 1x sheet
+  loadingSheet: 0,  // the scale of a sheet on its way, or 0
   scale: 1,  // device pixels per picture pixel
   drawnOnce: false,
 };
@@ -19,6 +22,11 @@ function setUpCanvas() {
   view.back = view.backBuffer.getContext('2d', { alpha: false });
 }
 
+function useSheet({ scale, bitmap }) {
+  view.sheet = bitmap;
+  view.sheetScale = scale;
+}
+
 // A rectangle of the picture in device pixels; neighbouring rectangles share their
 // edges whatever the scale, so nothing is blended across a seam.
 function device(x, y, width, height) {
@@ -29,33 +37,78 @@ function device(x, y, width, height) {
 
 function surfaceOf(surface) { return surface === 1 ? view.back : view.picture; }
 
-// The largest whole multiple of the picture that fits the window (smaller screens
-// get a fraction), drawn at the screen's own pixel density.
+// The height of an element as laid out, margins and all; 0 when hidden.
+function outerHeight(element) {
+  if (!element || element.hidden) return 0;
+  const style = getComputedStyle(element);
+  return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+}
+
+// The board as large as the window leaves it beside the page's own bars (the menu
+// and tool bar, the message line, the status line and the on-screen keys, which a
+// short landscape screen puts beside the board), at any fraction of the picture,
+// its canvas as many pixels as the screen shows there.
 function fitCanvas() {
   const { canvas } = view;
-  const chrome = document.getElementById('window');
-  const stage = document.getElementById('stage');
-  const other = chrome.getBoundingClientRect().height - stage.getBoundingClientRect().height;
-  const narrow = document.documentElement.clientWidth <= 700;
-  const availableWidth = Math.max(200, document.documentElement.clientWidth - (narrow ? 0 : 18));
-  const availableHeight = Math.max(150, window.innerHeight - other - 28);
-  let zoom = Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT);
-  zoom = zoom >= 1 ? Math.floor(zoom) : zoom;
-  const ratio = window.devicePixelRatio || 1;
-  let newScale = zoom * ratio;
-  if (Math.abs(newScale - Math.round(newScale)) < 0.01) newScale = Math.round(newScale);
-  canvas.style.width = `${PICTURE_WIDTH * zoom}px`;
-  canvas.style.height = `${PICTURE_HEIGHT * zoom}px`;
-  if (newScale === view.scale && canvas.width === Math.round(PICTURE_WIDTH * view.scale) && view.drawnOnce) return false;
+  const page = document.getElementById('window');
+  const keys = document.getElementById('keys');
+  const root = document.documentElement;
+  const beside = !keys.hidden && window.innerWidth > window.innerHeight && window.innerHeight <= 560;
+  page.classList.toggle('keys-beside', beside);
+  const body = getComputedStyle(document.body);
+  const frame = page.offsetWidth - page.clientWidth;
+  let width = 0;
+  // The bars wrap to the window's width, which follows the board's: twice settles it.
+  for (let pass = 0; pass < 2; pass++) {
+    const bars = ['bar', 'message', 'status'].reduce((sum, id) => sum + outerHeight(document.getElementById(id)), 0) +
+      (beside ? 0 : outerHeight(keys));
+    const availableWidth = root.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight) -
+      frame - (beside ? keys.offsetWidth : 0);
+    const availableHeight = window.innerHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom) -
+      frame - bars;
+    const zoom = Math.max(0.25, Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT));
+    const ratio = window.devicePixelRatio || 1;
+    // Whole device pixels, shown at exactly their number.
+    width = Math.max(1, Math.floor(PICTURE_WIDTH * zoom * ratio + 0.001));
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${Math.round((width * PICTURE_HEIGHT) / PICTURE_WIDTH) / ratio}px`;
+  }
+  const newScale = width / PICTURE_WIDTH;
+  wantSheet(window.tarnwickEarly.sheetScaleFor(newScale));
+  if (newScale === view.scale && canvas.width === width && view.drawnOnce) return false;
   view.scale = newScale;
-  canvas.width = Math.round(PICTURE_WIDTH * view.scale);
+  canvas.width = width;
   canvas.height = Math.round(PICTURE_HEIGHT * view.scale);
   view.backBuffer.width = Math.round(BACK_WIDTH * view.scale);
   view.backBuffer.height = Math.round(BACK_HEIGHT * view.scale);
-  for (const context of [view.picture, view.back]) {
-    context.imageSmoothingEnabled = false;
-  }
+  smoothing();
   return true;
+}
+
+// A sheet of the picture's own size is copied pixel for pixel; any other is
+// resampled, from the larger sheet wherever there is one, so that it shrinks cleanly.
+function smoothing() {
+  for (const context of [view.picture, view.back]) {
+    context.imageSmoothingEnabled = view.scale !== view.sheetScale;
+    context.imageSmoothingQuality = 'high';
+  }
+}
+
+// Another sheet for a new size, fetched once and drawn from as soon as it is there;
+// the one in hand draws until then.
+function wantSheet(scale) {
+  if (!view.sheet || scale === view.sheetScale || scale === view.loadingSheet) return;
+  view.loadingSheet = scale;
+  window.tarnwickEarly.loadSheet(scale).then((sheet) => {
+    if (view.loadingSheet !== scale) return;
+    view.loadingSheet = 0;
+    useSheet(sheet);
+    smoothing();
+    if (view.drawnOnce) Module._WebRepaint(1);
+  }, (error) => {
+    view.loadingSheet = 0;
+    console.warn(error);
+  });
 }
 
 function refit() {
@@ -65,8 +118,10 @@ function refit() {
 
 function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
   const place = SPRITES[sprite];
+  const k = view.sheetScale;
   const [left, top, w, h] = device(x, y, width, height);
-  surfaceOf(surface).drawImage(view.sheet, place[0] + sx, place[1] + sy, width, height, left, top, w, h);
+  surfaceOf(surface).drawImage(view.sheet, (place[0] + sx) * k, (place[1] + sy) * k, width * k, height * k,
+    left, top, w, h);
 }
 
 function fillRectangle(surface, x, y, width, height, rgb) {

@@ -14,13 +14,31 @@
     return WebAssembly.compileStreaming(response.clone())
       .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   });
-  // Decoded off the main thread.
-  const spriteSheet = fetch('sprites.png')
-    .then((response) => response.blob())
+  // The sprite sheets, drawn by the same generators at 1, 2 and 3 times the picture's
+  // size: the board is drawn from the smallest that is at least its size in device
+  // pixels (3x beyond), so that nothing is enlarged; only that one is fetched.
+  const sheets = { 1: 'sprites.png', 2: 'sprites@2x.png', 3: 'sprites@3x.png' };
+  const sheetScaleFor = (scale) => Math.min(3, Math.max(1, Math.ceil(scale - 0.001)));
+  // Decoded off the main thread. The service worker keeps the 1x sheet ahead and the
+  // others once fetched: offline, a larger sheet not yet kept gives way to the 1x one.
+  const loadSheet = (scale) => fetch(sheets[scale])
+    .then((response) => {
+      if (!response.ok) throw new Error(`${sheets[scale]}: ${response.status}`);
+      return response.blob();
+    })
     .then((blob) => createImageBitmap(blob, { colorSpaceConversion: 'none' }))
-    .then((bitmap) => {
+    .then((bitmap) => ({ scale, bitmap }), (error) => {
+      if (scale === 1) throw error;
+      return loadSheet(1);
+    });
+  // The board's size guessed before the page is laid out, from the window less the
+  // page's bars (about 110 CSS pixels); the canvas asks for another sheet if the
+  // guess was wrong.
+  const guessedZoom = Math.min(innerWidth / 662, Math.max(0.3, innerHeight - 110) / 461);
+  const spriteSheet = loadSheet(sheetScaleFor(guessedZoom * (window.devicePixelRatio || 1)))
+    .then((sheet) => {
       performance.mark('tarnwick-sprites');
-      return bitmap;
+      return sheet;
     });
 
   let runtimeReady;
@@ -49,5 +67,5 @@
   program.onerror = () => runtimeFailed(new Error('tarnwick.js could not be loaded'));
   document.head.appendChild(program);
 
-  window.tarnwickEarly = { wasmResponse, spriteSheet, runtime };
+  window.tarnwickEarly = { wasmResponse, spriteSheet, loadSheet, sheetScaleFor, runtime };
 })();

@@ -74,8 +74,10 @@ function setUpInput() {
   view.canvas.addEventListener('pointerup', (event) => {
     if (!game.ready || game.ended || anyDialogOpen()) return;
     if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+      // Where the finger was on the board as it stood, before the keys move it.
+      const point = pictureCoordinates(event);
       if (document.getElementById('keys').hidden) showKeys(true);
-      Module._WebTap(...pictureCoordinates(event));
+      Module._WebTap(...point);
       markFrame(event.timeStamp);
     }
   });

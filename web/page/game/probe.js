@@ -4,5 +4,6 @@ window.tarnwickProbe = {
   saved: () => saving.idle(),
   clockRunning: () => clock.timer !== null,
   scale: () => view.scale,
+  sheetScale: () => view.sheetScale,
   sounds,
 };

@@ -8,8 +8,8 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
-  const [bitmap] = await Promise.all([spriteSheet, runtime]);
-  view.sheet = bitmap;
+  const [sheet] = await Promise.all([spriteSheet, runtime]);
+  useSheet(sheet);
   fitCanvas();
   Module._WebShowFirstPicture();
   view.drawnOnce = true;

@@ -1,0 +1,90 @@
+// The board for players who cannot see it: beside the canvas, a table a screen
+// reader reads (each row's squares with their marks in words, and its clues) and the
+// entry line, kept in step with the picture by the record the C++ side hands after
+// each stretch of drawing (web/board_state.cpp); and the announcements of the
+// message line's notices and of a solved puzzle, each once.
+
+const mirror = { record: '', shown: '', pending: false, solved: false };
+
+// Called during the drawing; the table is brought up to date once the task's
+// drawing is over, and only when the board changed (the clocks' ticks draw too).
+function boardState(record) {
+  mirror.record = record;
+  if (mirror.pending) return;
+  mirror.pending = true;
+  queueMicrotask(() => {
+    mirror.pending = false;
+    if (mirror.record === mirror.shown) return;
+    mirror.shown = mirror.record;
+    showBoardState(JSON.parse(mirror.record));
+  });
+}
+
+// A live region says what is added to it: a new paragraph each time, so that the
+// same words twice are said twice.
+function announce(text) {
+  const line = document.createElement('p');
+  line.textContent = text;
+  document.getElementById('announce').replaceChildren(line);
+}
+
+// A clue marker's figure in words: 1..9 stand for 0..8, 10 for a dash; 0 is blank.
+function clueWords(clue) {
+  if (clue === 10) return Texts.MirrorNoNeighbour;
+  return clue >= 1 && clue <= 9 ? String(clue - 1) : '';
+}
+
+// A square's mark as its colour tells it (picture.h's bands).
+function squareWords(letter, band, isKey) {
+  const marks = [];
+  if (isKey) marks.push(band === 2 ? Texts.MirrorKeyWordFound : Texts.MirrorKeyColumn);
+  else if (band === 2) marks.push(Texts.MirrorRightPlace);
+  else if (band === 3) marks.push(Texts.MirrorWrongPlace);
+  else if (letter !== '@') marks.push(Texts.MirrorNotInWord);
+  return [letter === '@' ? Texts.MirrorBlank : letter, ...marks].join(', ');
+}
+
+function cell(tag, text, scope) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  if (scope) element.scope = scope;
+  return element;
+}
+
+function showBoardState(state) {
+  if (state.solved && !mirror.solved) announce(Texts.PuzzleSolvedNotice);
+  mirror.solved = Boolean(state.solved);
+
+  const table = document.getElementById('mirror-board');
+  const paused = Boolean(state.paused);
+  table.caption.textContent = paused ? `${Texts.MirrorLabel}: ${Texts.PausedNotice}` : Texts.MirrorLabel;
+  const squares = Math.max(0, ...state.rows.map((row) => row.letters.length));
+  const head = table.tHead.rows[0];
+  while (head.cells.length > 2 + squares) head.deleteCell(-1);
+  while (head.cells.length < 2 + squares) head.append(cell('th', `${Texts.MirrorSquare} ${head.cells.length - 1}`, 'col'));
+
+  const rows = state.rows.map((row, index) => {
+    const line = document.createElement('tr');
+    const name = `${Texts.MirrorRow} ${index + 1}`;
+    line.append(cell('th', index === state.selected ? `${name}, ${Texts.MirrorSelected}` : name, 'row'));
+    if (index === state.selected) line.setAttribute('aria-current', 'true');
+    const [above, below, duplicates] = row.clues.map(clueWords);
+    line.append(cell('td', [[Texts.MirrorAbove, above], [Texts.MirrorBelow, below], [Texts.MirrorDuplicates, duplicates]]
+      .filter(([, figure]) => figure !== '').map(([what, figure]) => `${what}: ${figure}`).join('; ')));
+    [...row.letters].forEach((letter, column) => {
+      // A paused board is hidden in the picture, and here.
+      line.append(cell('td', paused ? Texts.MirrorBlank
+        : squareWords(letter, row.bands[column], column === row.key)));
+    });
+    return line;
+  });
+  table.tBodies[0].replaceChildren(...rows);
+
+  const entry = [...state.entry].map((letter) => (letter === '@' || paused ? Texts.MirrorBlank : letter));
+  let text = state.rows.length === 0 && !state.running ? `${Texts.MirrorNoPuzzle} ` : '';
+  text += `${Texts.MirrorEntryLine}: ${entry.join(', ')}`;
+  if (state.running && state.cursor >= 0 && state.cursor < entry.length) {
+    text += `; ${Texts.MirrorCursor} ${state.cursor + 1}`;
+  }
+  document.getElementById('mirror-entry').textContent = text;
+}
