@@ -551,8 +551,7 @@ TEST(Manifest, DeclaresPerMonitorScaleAndTheSupportedSystemsAndIsEmbedded) {
     const std::string manifest(bytes.begin(), bytes.end());
     const char* wanted[] = {
         "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
-        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
-        "PerMonitor</dpiAwareness>",
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>",
         "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">",
         "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // 7
         "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // 8
