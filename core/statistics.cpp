@@ -13,8 +13,10 @@ std::vector<GameRecord> StatisticsGames;
 namespace {
 
 bool statisticsOn = false;
-// The puzzle left at exit is recorded once, however often the end is signalled.
-bool exitRecorded = false;
+// The browser records the puzzle in play as left whenever the page is hidden, since
+// it may never run again; if it does, that record is the newest one, and whatever
+// ends the puzzle next takes its place, so that one game counts once.
+bool leftRecordPending = false;
 
 int64_t DaysOf(const CalendarDate& date) {
     int64_t days = 0;
@@ -73,7 +75,7 @@ StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const 
 void StartStatistics() {
     StatisticsGames = ReadStatisticsAtStartUp();
     statisticsOn = true;
-    exitRecorded = false;
+    leftRecordPending = false;
 }
 
 void StopStatistics() {
@@ -81,11 +83,15 @@ void StopStatistics() {
     StatisticsGames.clear();
 }
 
-void RecordPuzzleEnd(GameResult result) {
+bool RecordPuzzleEnd(GameResult result) {
     // A board without a puzzle (settings naming none) has nothing to record.
     if (!statisticsOn || !GameState.hasStarted || GameState.puzzle.size < 3) {
-        return;
+        return false;
     }
+    if (leftRecordPending && !StatisticsGames.empty()) {
+        StatisticsGames.pop_back();
+    }
+    leftRecordPending = false;
     const LocalDate today = PlatformLocalDate();
     const PuzzleIdentity& identity = GameState.puzzle.identity;
     GameRecord game{};
@@ -104,11 +110,11 @@ void RecordPuzzleEnd(GameResult result) {
     game.seconds = GameState.gameSeconds;
     game.guesses = GameState.guessCount;
     RecordGame(game, &StatisticsGames);
+    return true;
 }
 
 void RecordPuzzleLeftAtExit() {
-    if (GameState.inProgress && !exitRecorded) {
-        RecordPuzzleEnd(GameResult::Left);
-        exitRecorded = statisticsOn;
+    if (GameState.inProgress) {
+        leftRecordPending = RecordPuzzleEnd(GameResult::Left);
     }
 }

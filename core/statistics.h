@@ -37,7 +37,9 @@ void StartStatistics();
 void StopStatistics();
 
 // Records the puzzle on the board as ended with result, when a puzzle is in
-// progress (or, for Solved and Revealed, has just ended) and statistics are on.
-void RecordPuzzleEnd(GameResult result);
-// At the end of the program: a puzzle in progress is recorded as left, once.
+// progress (or, for Solved and Revealed, has just ended) and statistics are on;
+// answers whether it recorded.
+bool RecordPuzzleEnd(GameResult result);
+// At the end of the program, or when the page is hidden: a puzzle in progress is
+// recorded as left. Should play go on, its next ending replaces that record.
 void RecordPuzzleLeftAtExit();

@@ -128,8 +128,9 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
     return Settings.askToQuit && GameState.inProgress && !GameEnded() ? 1 : 0;
 }
 
-// The page is going away: the settings are kept as Exit keeps them, and a puzzle in
-// progress is recorded as left (once, should the page come back and leave again).
+// The page is hidden and may never run again: the settings are kept as Exit keeps
+// them, and a puzzle in progress is recorded as left (replaced by its real ending
+// should the page come back and play on).
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     if (!GameEnded()) {
         RecordPuzzleLeftAtExit();

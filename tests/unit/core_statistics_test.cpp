@@ -193,6 +193,26 @@ TEST_F(RecordingTest, EveryWayAPuzzleEndsIsRecordedOnce) {
     EXPECT_EQ(StatisticsGames.size(), 7u);
 }
 
+// A browser page that is hidden records its puzzle as left; when it comes back and
+// play goes on, the next ending takes that record's place instead of adding one.
+TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
+    StartStatistics();
+    Deal(3, 4, 5);
+    Type("dune");
+    Enter();
+    RecordPuzzleLeftAtExit();  // hidden
+    ClockTick(ClockTimerId);
+    RecordPuzzleLeftAtExit();  // hidden again, a second later
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table left 1 1"}));
+
+    SolveByTyping();  // back, and solved
+    NewPuzzle();      // a new one, hidden, then left for another
+    RecordPuzzleLeftAtExit();
+    NewPuzzle();
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 4",
+                                                         "3 4 5 table left 0 0"}));
+}
+
 TEST_F(RecordingTest, RecordingAddsNoShellCall) {
     const auto callsOfLeaving = [this] {
         ResetGame();
