@@ -7,18 +7,20 @@
 #include "core/game_state.h"
 #include "core/shell_ops.h"
 #include "files/ascii.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
-constexpr int32_t KeyBackspace = 8;
-constexpr int32_t KeyEnter = 13;
-constexpr int32_t KeySpace = 32;
-constexpr int32_t KeyEnd = 35;
-constexpr int32_t KeyHome = 36;
-constexpr int32_t KeyLeft = 37;
-constexpr int32_t KeyUp = 38;
-constexpr int32_t KeyRight = 39;
-constexpr int32_t KeyDown = 40;
+// The key codes both front ends pass in (the Windows virtual keys).
+constexpr int32_t KeyBackspace = KEY_BACKSPACE;
+constexpr int32_t KeyEnter = KEY_ENTER;
+constexpr int32_t KeySpace = KEY_SPACE;
+constexpr int32_t KeyEnd = KEY_END;
+constexpr int32_t KeyHome = KEY_HOME;
+constexpr int32_t KeyLeft = KEY_LEFT;
+constexpr int32_t KeyUp = KEY_UP;
+constexpr int32_t KeyRight = KEY_RIGHT;
+constexpr int32_t KeyDown = KEY_DOWN;
 
 // Squares the entry really has. A row without a word (settings that name no puzzle)
 // has none, and then nothing may be written.

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t KeyUp = 38;
-constexpr int32_t KeyDown = 40;
+constexpr int32_t KeyUp = KEY_UP;
+constexpr int32_t KeyDown = KEY_DOWN;
 
 // Where the pointer last was over the picture, for RefreshHoverHelp.
 bool pointerOverPicture = false;
