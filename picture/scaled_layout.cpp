@@ -1,4 +1,4 @@
-#include "shell/scaled_layout.h"
+#include "picture/scaled_layout.h"
 
 using Layout::ArtSizes;
 using Layout::ScaledLength;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/scaled_layout.h"
+#include "picture/scaled_layout.h"
 
 // A colour of the layout (0xRRGGBB) as GDI takes it.
 constexpr COLORREF ColourOf(uint32_t rgb) {

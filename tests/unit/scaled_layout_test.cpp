@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/layout.h"
-#include "shell/scaled_layout.h"
+#include "picture/scaled_layout.h"
 
 using namespace Layout;
 
