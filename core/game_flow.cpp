@@ -157,12 +157,13 @@ void ClockTick(int32_t timerId) {
 }
 
 void FinishPuzzle() {
-    // The line first: in the browser the page can be closed at any moment, and the
-    // write is what asks for the save.
-    AppendGameLog(PuzzleForTheLog());
-    RecordPuzzleEnd(GameResult::Solved);
+    // The clock stops first, so that a message about a failed write cannot let it
+    // count on; then the line, before the cue: in the browser the page can be closed
+    // at any moment, and the write is what asks for the save.
     StopClockTimer();
     GameState.running = 0;
+    AppendGameLog(PuzzleForTheLog());
+    RecordPuzzleEnd(GameResult::Solved);
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
