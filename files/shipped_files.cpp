@@ -173,6 +173,10 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     }
     ShippedRecord after = before;
 
+    // The merged lists first, all in memory: which of them change.
+    std::string merged[Longest + 1];
+    bool rewrite[Longest + 1] = {};
+    bool anyRewrite = false;
     for (int32_t length = Shortest; length <= Longest; ++length) {
         std::string shipped;
         if (ReadWhole(PathIn(shippedFolder, ListName(length)), &shipped) != Stored::Read) continue;
@@ -181,10 +185,33 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
         const Stored state = ReadWhole(path, &stored);
         if (state == Stored::Unreadable) continue;
         if (shipped.size() % static_cast<size_t>(length) != 0) continue;
-        const std::string merged = MergeShippedList(state == Stored::Read ? &stored : nullptr,
-                                                    shipped, before.installed[length], length);
-        if ((state == Stored::Read && merged == stored) || WriteFileWhole(path.c_str(), {merged})) {
-            after.installed[length] = static_cast<int64_t>(shipped.size());
+        merged[length] = MergeShippedList(state == Stored::Read ? &stored : nullptr, shipped,
+                                          before.installed[length], length);
+        after.installed[length] = static_cast<int64_t>(shipped.size());
+        rewrite[length] = !(state == Stored::Read && merged[length] == stored);
+        anyRewrite = anyRewrite || rewrite[length];
+    }
+
+    // A list rewritten under the old record would be read, next time, as if its old
+    // shipped length still held, and a shorter new list would lose the player's words
+    // between the two lengths: the record first forgets the lengths about to change,
+    // so that a stop between the writes leaves lists that are looked through whole.
+    if (anyRewrite) {
+        ShippedRecord during = before;
+        for (int32_t length = Shortest; length <= Longest; ++length) {
+            if (rewrite[length]) during.installed[length] = -1;
+        }
+        const std::string duringText = FormatShippedRecord(during);
+        if (duringText != recordText && !WriteFileWhole(recordPath.c_str(), {duringText})) {
+            return;  // no list is touched that the record could misdescribe
+        }
+        recordText = duringText;
+    }
+    for (int32_t length = Shortest; length <= Longest; ++length) {
+        if (!rewrite[length]) continue;
+        const std::string path = PathIn(dataFolder, ListName(length));
+        if (!WriteFileWhole(path.c_str(), {merged[length]})) {
+            after.installed[length] = -1;
         }
     }
 

@@ -81,6 +81,17 @@ TEST_F(ShippedFilesTest, TheNewListThenThePlayersWords) {
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 }
 
+// A list is rewritten only once the record no longer describes it: a record that
+// cannot be written leaves every list as it was.
+TEST_F(ShippedFilesTest, ARecordThatCannotBeWrittenLeavesTheListsAlone) {
+    WriteBytes("data/dic5.dat", Old + Added);
+    std::filesystem::create_directory("data/shipped.json");
+    Ship(Shorter);
+    Install();
+    EXPECT_EQ(ReadBytes("data/dic5.dat"), Old + Added);
+    EXPECT_FALSE(Exists("data/dic8.dat"));
+}
+
 TEST_F(ShippedFilesTest, ADamagedRecordIsNoRecordAndNeverDoublesTheList) {
     const char* const damaged[] = {
         "{\"dic5.dat\":3,\"dic6.dat\":\"x\"}",  // a value that is not a number
