@@ -2,6 +2,7 @@
 #include "core/statistics.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "core/game_state.h"
@@ -15,8 +16,10 @@ namespace {
 bool statisticsOn = false;
 // The browser records the puzzle in play as left whenever the page is hidden, since
 // it may never run again; if it does, that record is the newest one, and whatever
-// ends the puzzle next takes its place, so that one game counts once.
+// ends the puzzle next takes its place, so that one game counts once. It is found
+// by its content: another tab may have recorded games after it in the meantime.
 bool leftRecordPending = false;
+GameRecord leftRecord{};
 
 int64_t DaysOf(const CalendarDate& date) {
     int64_t days = 0;
@@ -75,7 +78,9 @@ StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const 
 void StartStatistics() {
     StatisticsGames = ReadStatisticsAtStartUp();
     statisticsOn = true;
-    leftRecordPending = false;
+    // Read again while a puzzle is in play (the browser taking the game back), a
+    // pending record stays pending.
+    leftRecordPending = leftRecordPending && GameState.inProgress;
 }
 
 void StopStatistics() {
@@ -88,8 +93,13 @@ bool RecordPuzzleEnd(GameResult result) {
     if (!statisticsOn || !GameState.hasStarted || GameState.puzzle.size < 3) {
         return false;
     }
-    if (leftRecordPending && !StatisticsGames.empty()) {
-        StatisticsGames.pop_back();
+    if (leftRecordPending) {
+        for (auto at = StatisticsGames.rbegin(); at != StatisticsGames.rend(); ++at) {
+            if (SameGame(*at, leftRecord)) {
+                StatisticsGames.erase(std::next(at).base());
+                break;
+            }
+        }
     }
     leftRecordPending = false;
     const LocalDate today = PlatformLocalDate();
@@ -110,6 +120,7 @@ bool RecordPuzzleEnd(GameResult result) {
     game.seconds = GameState.gameSeconds;
     game.guesses = GameState.guessCount;
     RecordGame(game, &StatisticsGames);
+    leftRecord = game;
     return true;
 }
 

@@ -211,6 +211,22 @@ TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
     NewPuzzle();
     EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 4",
                                                          "3 4 5 table left 0 0"}));
+
+    // Hidden, then the game taken back after another tab recorded a game: the files
+    // are read again, and the solve still takes the left record's place.
+    Type("dune");
+    Enter();
+    RecordPuzzleLeftAtExit();
+    {
+        std::ofstream other(statsPath, std::ios::binary | std::ios::app);
+        other << "2026-12-13 6 6 8 number:3 solved 99 7\r\n";
+    }
+    StartStatistics();
+    SolveByTyping();
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 4",
+                                                         "3 4 5 table left 0 0",
+                                                         "6 6 8 number:3 solved 99 7",
+                                                         "3 4 5 table solved 0 4"}));
 }
 
 TEST_F(RecordingTest, RecordingAddsNoShellCall) {
