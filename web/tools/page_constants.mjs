@@ -3,6 +3,7 @@
 //   resources/resource_ids.h   command ids (CMD_), key codes (KEY_)
 //   resources/art.rc           each sound id's file
 //   core/texts.h, files/product.h   every text a player reads
+//   resources/dialogs.rc       the dialogs' captions and their controls' texts
 //   data/shipped.list          the data files a release ships
 //   page_data.json             printed by web/generate/page_data.cpp: the layout,
 //                              the menu (resources/menu.h), the sprite order, the
@@ -65,6 +66,27 @@ export function readTexts(textsHeader, product) {
   return texts;
 }
 
+// resources/dialogs.rc: each template's caption and its controls' texts, by the
+// template's and the control's names: { DLG_LOG: { caption, IDOK: 'OK', ... } }.
+export function readDialogTemplates(rc) {
+  const dialogs = {};
+  let current = null;
+  for (const line of rc.split('\n')) {
+    const start = /^(DLG_\w+)\s+DIALOGEX\b/.exec(line);
+    if (start) {
+      current = dialogs[start[1]] = {};
+      continue;
+    }
+    if (!current) continue;
+    const caption = /^CAPTION\s+("(?:[^"\\]|\\.)*")/.exec(line);
+    if (caption) current.caption = joinLiterals(caption[1]);
+    const control = /^\s*CONTROL\s+("(?:[^"\\]|\\.)*")\s*,\s*(\w+)\s*,/.exec(line);
+    if (control) current[control[2]] = joinLiterals(control[1]);
+    if (/^END\b/.test(line)) current = null;
+  }
+  return dialogs;
+}
+
 export function readShippedList(text) {
   const files = [];
   for (const line of text.split('\n')) {
@@ -97,6 +119,7 @@ export function readPageInputs(source, pageDataFile) {
     keys,
     sounds,
     texts: readTexts(read('core/texts.h'), product),
+    dialogs: readDialogTemplates(read('resources/dialogs.rc')),
     shipped: readShippedList(read('data/shipped.list')),
     layout: data.layout,
     menu: data.menu,
@@ -174,8 +197,9 @@ export function menuHtml(menu) {
 
 // index.html as written names commands, keys and texts: data-command="NewPuzzle"
 // (a toolbar button, which takes its title and grayed state from the menu),
-// data-key="Backspace", and {{Texts.Name}}. Each becomes its value; a name that
-// the headers do not hold stops the build.
+// data-key="Backspace", {{Texts.Name}}, and {{Rc.DLG_NAME}} / {{Rc.DLG_NAME.CONTROL}}
+// for a dialog template's caption and a control's text. Each becomes its value; a
+// name that the headers do not hold stops the build.
 export function fillPage(html, inputs) {
   const menuItems = new Map();
   const walk = (items) => {
@@ -201,5 +225,8 @@ export function fillPage(html, inputs) {
     .replace('{{DictionaryEditLimit}}', String(inputs.dictionaryEditLimit))
     .replace('{{PictureWidth}}', String(inputs.layout.pictureWidth))
     .replace('{{PictureHeight}}', String(inputs.layout.pictureHeight))
-    .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')));
+    .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')))
+    .replace(/\{\{Rc\.(DLG_\w+?)(?:\.(\w+))?\}\}/g, (m, dialog, control) =>
+      escapeHtml(need(need(inputs.dialogs, dialog, 'the dialog template'), control || 'caption',
+        `${dialog}'s`)));
 }
