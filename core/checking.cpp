@@ -64,6 +64,7 @@ void SubmitEntry() {
 
     std::memcpy(GameState.playerGrid[row], GameState.entry, static_cast<size_t>(length));
     ++GameState.guessCount;
+    ++GameState.rowGuesses[row];
     ScoreRow(row);
     TestPuzzleComplete();
 
@@ -115,6 +116,18 @@ void ScoreRow(int32_t row) {
 bool RowSolved(int32_t row) {
     for (int32_t column = 0; column < LettersInRow(row); ++column) {
         if (GameState.squareMark[row][column] != MarkRightPlace) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PuzzleSolvedByPlayer() {
+    if (!GameState.hasStarted || GameState.running || GameState.inProgress || RowsInPlay() == 0) {
+        return false;
+    }
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        if (!RowSolved(row)) {
             return false;
         }
     }

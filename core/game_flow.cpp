@@ -80,6 +80,7 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     }
     ClearMarks();
     GameState.guessCount = 0;
+    std::memset(GameState.rowGuesses, 0, sizeof GameState.rowGuesses);
     GameState.gameSeconds = 0;
     std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
     GameState.entryLength = GameState.wordLength[0];

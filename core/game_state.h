@@ -82,8 +82,9 @@ struct GameStateRecord {
     int32_t gameSeconds;
     int32_t wordSeconds[MaxRows];
 
-    // Guesses copied into a row since the puzzle was dealt.
+    // Guesses copied into a row since the puzzle was dealt, in all and row by row.
     int32_t guessCount;
+    int32_t rowGuesses[MaxRows];
 };
 
 extern GameStateRecord GameState;

@@ -97,11 +97,19 @@ StatisticsFigures CurrentStatistics() {
                              Settings.puzzleSize, Settings.shortestWord, Settings.longestWord);
 }
 
-std::string StatisticsTimesFor() {
+std::string PuzzleOptionsText(int32_t size, int32_t shortestWord, int32_t longestWord) {
     char text[96];
+    std::snprintf(text, sizeof text, Texts::PuzzleOptionsName, static_cast<int>(size),
+                  static_cast<int>(shortestWord), static_cast<int>(longestWord));
+    return text;
+}
+
+std::string StatisticsTimesFor() {
+    char text[128];
     std::snprintf(text, sizeof text, Texts::StatisticsTimesFor,
-                  static_cast<int>(Settings.puzzleSize), static_cast<int>(Settings.shortestWord),
-                  static_cast<int>(Settings.longestWord));
+                  PuzzleOptionsText(Settings.puzzleSize, Settings.shortestWord,
+                                    Settings.longestWord)
+                      .c_str());
     return text;
 }
 

@@ -27,6 +27,8 @@ std::string PuzzleOnBoardText();
 // The statistics dialog's figures: every game recorded, for the current options and
 // the local date.
 StatisticsFigures CurrentStatistics();
+// A choice of options in words: "5 words of 5 to 6 letters".
+std::string PuzzleOptionsText(int32_t size, int32_t shortestWord, int32_t longestWord);
 // The heading of the times: "Times for 5 words of 5 to 6 letters" for the options.
 std::string StatisticsTimesFor();
 // A time for the dialog: "1:05" (minutes and seconds) or "1:02:05"; "-" for none.

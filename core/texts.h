@@ -91,18 +91,33 @@ constexpr char TablePuzzleName[] = "Table puzzle";
 constexpr char DayPuzzleName[] = "Puzzle of the day";
 constexpr char NumberedPuzzleName[] = "Puzzle";
 
-// The statistics dialog. A printf format for the times' options: size, shortest and
-// longest word.
+// A choice of options in words: a printf format for size, shortest and longest word.
+constexpr char PuzzleOptionsName[] = "%d words of %d to %d letters";
+
+// The statistics dialog. A printf format for the times' options, in words.
 constexpr char StatisticsCaption[] = "Statistics";
 constexpr char StatisticsPlayed[] = "Games played:";
 constexpr char StatisticsSolved[] = "Games solved:";
 constexpr char StatisticsCurrentStreak[] = "Current streak (days):";
 constexpr char StatisticsLongestStreak[] = "Longest streak (days):";
-constexpr char StatisticsTimesFor[] = "Times for %d words of %d to %d letters";
+constexpr char StatisticsTimesFor[] = "Times for %s";
 constexpr char StatisticsBestTime[] = "Best time:";
 constexpr char StatisticsMedianTime[] = "Median time:";
 constexpr char StatisticsChartTitle[] = "Guesses per solved puzzle";
 constexpr char StatisticsChartMore[] = "or more";
+
+// A puzzle solved row by row, in the browser's solved panel, and the text its share
+// button copies: the heading (the puzzle's name, its options in words), the result
+// (the time, the guesses) and a line of squares a row.
+constexpr char SolvedTitle[] = "Solved!";
+constexpr char SolvedTime[] = "Time:";
+constexpr char SolvedGuesses[] = "Guesses:";
+constexpr char SolvedShare[] = "Share";
+constexpr char SolvedClose[] = "Close";
+constexpr char SolvedCopied[] = "Copied: paste it wherever you like. It gives away no answer.";
+constexpr char SolvedNotCopied[] = "This browser would not copy it: select the text above and copy it yourself.";
+constexpr char ShareHeading[] = TARNWICK_NAME ": %s, %s";
+constexpr char ShareResult[] = "Solved in %s with %d guesses";
 
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
 // a file it cannot read (the file names go between the two parts); another tab plays.

@@ -40,13 +40,7 @@ std::string Squares(const char* squares, int32_t length) {
 }  // namespace
 
 std::string BoardStateJson() {
-    // Solved by the player: over, with every square in the right place (a revealed
-    // solution leaves the squares the player had not found unmarked).
-    bool solved = GameState.hasStarted != 0 && GameState.running == 0 &&
-                  GameState.inProgress == 0 && RowsInPlay() > 0;
-    for (int32_t row = 0; solved && row < RowsInPlay(); ++row) {
-        solved = RowSolved(row);
-    }
+    const bool solved = PuzzleSolvedByPlayer();
     std::string record = "{\"paused\":" + Number(GameState.paused) +
                          ",\"running\":" + Number(GameState.running) +
                          ",\"solved\":" + Number(solved ? 1 : 0) +

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "core/checking.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/options.h"
 #include "core/shell_ops.h"
+#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -30,6 +32,31 @@ std::string handedText;
 const char* Hand(std::string text) {
     handedText = std::move(text);
     return handedText.c_str();
+}
+
+// The solved panel's record:
+//   {"puzzle":"Puzzle 17","time":"2:15","guesses":5,"streak":0,"share":"..."}
+std::string SolvedRecord() {
+    const SolvedSummary summary = SummariseSolvedPuzzle();
+    return "{\"puzzle\":" + JsonString(summary.puzzle.c_str()) +
+           ",\"time\":" + JsonString(summary.time.c_str()) +
+           ",\"guesses\":" + std::to_string(summary.guesses) +
+           ",\"streak\":" + std::to_string(summary.streak) +
+           ",\"share\":" + JsonString(summary.share.c_str()) + "}";
+}
+
+// A key that solves the puzzle (Enter, from the keyboard or the on-screen keys)
+// brings up the page's solved panel.
+template <typename Handle>
+void PlayKey(Handle handle) {
+    if (GameEnded()) {
+        return;
+    }
+    const bool solvedBefore = PuzzleSolvedByPlayer();
+    handle();
+    if (!solvedBefore && PuzzleSolvedByPlayer()) {
+        PageSolved(SolvedRecord().c_str());
+    }
 }
 
 }  // namespace
@@ -94,15 +121,11 @@ EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
 }
 
 EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
-    if (!GameEnded()) {
-        HandleCharacter(code);
-    }
+    PlayKey([code] { HandleCharacter(code); });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
-    if (!GameEnded()) {
-        HandleKeyDown(key);
-    }
+    PlayKey([key] { HandleKeyDown(key); });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebCommand(int command) { DispatchCommand(command); }

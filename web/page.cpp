@@ -24,6 +24,7 @@ EM_JS(void, JsShowHelp, (), { tarnwick.showHelp(); });
 EM_JS(void, JsCloseHelp, (), { tarnwick.closeHelp(); });
 EM_JS(void, JsEnd, (int fatal), { tarnwick.end(fatal != 0); });
 EM_JS(void, JsPersist, (), { tarnwick.persist(); });
+EM_JS(void, JsSolved, (const char* record), { tarnwick.solved(UTF8ToString(record)); });
 // clang-format on
 
 void PageSetTitle(const char* text) { JsSetTitle(text); }
@@ -44,3 +45,4 @@ void PageShowHelp() { JsShowHelp(); }
 void PageCloseHelp() { JsCloseHelp(); }
 void PageEnd(const char* reason) { JsEnd(std::strcmp(reason, PageEndFatal) == 0 ? 1 : 0); }
 void PagePersist() { JsPersist(); }
+void PageSolved(const char* record) { JsSolved(record); }

@@ -27,5 +27,8 @@ void PageEnd(const char* reason);
 // PageEnd's reasons.
 constexpr char PageEndFatal[] = "fatal";
 constexpr char PageEndExit[] = "";
+// A key has solved the puzzle: the page shows its solved panel with this record
+// (web/main.cpp's SolvedRecord).
+void PageSolved(const char* record);
 // The page saves the data folder to the browser's storage.
 void PagePersist();

@@ -195,6 +195,7 @@ std::string ChangedFields(const GameStateRecord& before) {
     COMPARE_FIELD(gameSeconds);
     COMPARE_FIELD(wordSeconds);
     COMPARE_FIELD(guessCount);
+    COMPARE_FIELD(rowGuesses);
 #undef COMPARE_FIELD
     // A field added to the record and not to the list above still shows.
     if (changed.empty() && std::memcmp(&before, &GameState, sizeof GameState) != 0) {

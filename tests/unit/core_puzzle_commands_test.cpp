@@ -15,6 +15,7 @@
 #include "core/puzzle_commands.h"
 #include "core/puzzle_generator.h"
 #include "core/puzzle_table.h"
+#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
@@ -242,6 +243,71 @@ TEST_F(PuzzleCommandsTest, ASolvedNumberedPuzzleIsLoggedAndRecordedLikeAnyOther)
     EXPECT_EQ(figures.guessBars[3], 1);
     EXPECT_EQ(TallestGuessBar(figures), 1);
     EXPECT_EQ(StatisticsTimesFor(), "Times for 3 words of 4 to 5 letters");
+}
+
+// What the browser's solved panel shows and shares: the puzzle, the time, a line of
+// squares a row for the guesses it took, the streak, and no word of the answer.
+TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
+    Choose(3, 4, 5);
+    Settings.dictionaryCheck = 0;
+    NewPuzzle();
+    const auto guess = [](const std::string& word) {
+        Type(word);
+        Enter();
+    };
+    const auto miss = [] { return std::string(static_cast<size_t>(LettersInRow(GameState.selectedRow)), 'Z'); };
+    guess(GameState.solution[0]);
+    Key(VkDown);
+    guess(miss());
+    guess(miss());
+    guess(GameState.solution[1]);
+    Key(VkDown);
+    for (int i = 0; i < 11; ++i) guess(miss());
+    for (int i = 0; i < 135; ++i) ClockTick(ClockTimerId);
+    guess(GameState.solution[2]);
+    ASSERT_TRUE(PuzzleSolvedByPlayer());
+
+    const std::string white = "\u2B1C";
+    const std::string green = "\U0001F7E9";
+    std::string nine;
+    for (int i = 0; i < 9; ++i) nine += white;
+    const SolvedSummary summary = SummariseSolvedPuzzle();
+    EXPECT_EQ(summary.share, "Tarnwick: Table puzzle, 3 words of 4 to 5 letters\n"
+                             "Solved in 2:15 with 16 guesses\n" +
+                                 green + "\n" + white + white + green + "\n" + nine + green + " 12");
+    EXPECT_EQ(summary.puzzle, "Table puzzle");
+    EXPECT_EQ(summary.time, "2:15");
+    EXPECT_EQ(summary.guesses, 16);
+    EXPECT_EQ(summary.streak, 0);
+    for (int32_t row = 0; row < 3; ++row) {
+        std::string word = GameState.solution[row];
+        EXPECT_EQ(summary.share.find(word), std::string::npos) << word;
+        for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
+        EXPECT_EQ(summary.share.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(summary.share.find(GameState.keyWord), std::string::npos);
+
+    // The other puzzles by their names in the heading.
+    GameState.puzzle.identity = PuzzleIdentity{PuzzleKind::Day, 2026, 12, 13, 0};
+    EXPECT_EQ(ShareText().substr(0, ShareText().find('\n')),
+              "Tarnwick: Puzzle of the day 2026-12-13, 3 words of 4 to 5 letters");
+    GameState.puzzle.identity = PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 17};
+    EXPECT_EQ(ShareText().substr(0, ShareText().find('\n')),
+              "Tarnwick: Puzzle 17, 3 words of 4 to 5 letters");
+}
+
+TEST_F(PuzzleCommandsTest, TheDaysPuzzleSolvedCountsInTheSummarysStreak) {
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    EXPECT_FALSE(PuzzleSolvedByPlayer());
+    SolveByTyping();
+    ASSERT_TRUE(PuzzleSolvedByPlayer());
+    EXPECT_EQ(SummariseSolvedPuzzle().streak, 1);
+    EXPECT_EQ(SummariseSolvedPuzzle().guesses, 3);
+    // Given up: no solved moment.
+    DealAnotherPuzzle();
+    SolvePuzzle();
+    EXPECT_FALSE(PuzzleSolvedByPlayer());
 }
 
 TEST(StatisticsTexts, TimesAndTheChartsScale) {

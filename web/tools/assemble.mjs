@@ -104,7 +104,7 @@ const versioned = Object.fromEntries([...preloaded, ...sheetNames].map((name) =>
 // (web/page/game/) in one closure, in this order; each names what it shares, and
 // start.js, last, runs the page. early.js goes alone in the page's head.
 const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
-  'input', 'mirror', 'bridge', 'probe', 'start'];
+  'input', 'mirror', 'solved', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),
   ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),

@@ -197,7 +197,7 @@ export function menuHtml(menu) {
 
 // index.html as written names commands, keys and texts: data-command="NewPuzzle"
 // (a toolbar button, which takes its title and grayed state from the menu),
-// data-key="Backspace", {{Texts.Name}}, and {{Rc.DLG_NAME}} / {{Rc.DLG_NAME.CONTROL}}
+// data-key="Backspace", {{Texts.Name}}, {{Menu.Name}} for a command's menu caption, and {{Rc.DLG_NAME}} / {{Rc.DLG_NAME.CONTROL}}
 // for a dialog template's caption and a control's text. Each becomes its value; a
 // name that the headers do not hold stops the build.
 export function fillPage(html, inputs) {
@@ -225,6 +225,11 @@ export function fillPage(html, inputs) {
     .replace('{{DictionaryEditLimit}}', String(inputs.dictionaryEditLimit))
     .replace('{{PictureWidth}}', String(inputs.layout.pictureWidth))
     .replace('{{PictureHeight}}', String(inputs.layout.pictureHeight))
+    .replace(/\{\{Menu\.([A-Za-z]+)\}\}/g, (m, name) => {
+      const item = menuItems.get(need(inputs.commands, name, 'the command'));
+      if (!item) throw new Error(`index.html names the menu item ${name}, which the menu does not hold`);
+      return escapeHtml(item.text.replace(/&/g, '').replace(/\.\.\.$/, ''));
+    })
     .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')))
     .replace(/\{\{Rc\.(DLG_\w+?)(?:\.(\w+))?\}\}/g, (m, dialog, control) =>
       escapeHtml(need(need(inputs.dialogs, dialog, 'the dialog template'), control || 'caption',

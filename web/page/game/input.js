@@ -34,7 +34,7 @@ function markFrame(startTime) {
 function onKeyDown(event) {
   sounds.unlock();
   if (!game.ready || game.ended || anyDialogOpen() || event.ctrlKey || event.altKey || event.metaKey) return;
-  const inMenu = event.target.closest && event.target.closest('#bar, #keys');
+  const inMenu = event.target.closest && event.target.closest('#bar, #keys, #solved');
   if (event.key in FUNCTION_KEYS) {
     event.preventDefault();
     runCommand(FUNCTION_KEYS[event.key]);
@@ -42,6 +42,7 @@ function onKeyDown(event) {
   }
   if (event.key === 'Escape') {
     closeMenus();
+    hideSolved();
     return;
   }
   // Enter and Space on a focused button belong to the button.

@@ -53,6 +53,8 @@ function cell(tag, text, scope) {
 
 function showBoardState(state) {
   if (state.solved && !mirror.solved) announce(Texts.PuzzleSolvedNotice);
+  // A new puzzle (or a reveal) takes the solved panel away.
+  if (!state.solved) hideSolved();
   mirror.solved = Boolean(state.solved);
 
   const table = document.getElementById('mirror-board');

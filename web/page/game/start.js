@@ -24,6 +24,7 @@ async function start() {
   }));
 
   setUpMenus();
+  setUpSolved();
   setUpElsewhere();
   const [files] = await Promise.all([shippedFiles, openDataFolder()]);
   latestShippedFiles = files;

@@ -1,0 +1,30 @@
+// A puzzle solved row by row, for a front end that marks the moment (the browser's
+// solved panel): its time, its guesses, the streak, and a text to share that gives
+// no answer away.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SolvedSummary {
+    std::string puzzle;  // which puzzle: "Puzzle of the day 2026-12-13"
+    std::string time;    // the game clock as the statistics show it: "2:15"
+    int32_t guesses;
+    int32_t streak;      // the current streak of days with the day's puzzle solved
+    std::string share;
+};
+
+// The summary of the puzzle on the board, once it is solved (with the statistics
+// already holding its record, so that the streak counts it).
+SolvedSummary SummariseSolvedPuzzle();
+
+// The text to share: the heading, the result, then a line a row, top first, of as
+// many squares as the row took guesses, the last one green; a row that took more
+// than ShareSquaresShown guesses ends with their number.
+//   Tarnwick: Puzzle 17, 3 words of 4 to 5 letters
+//   Solved in 2:15 with 5 guesses
+//   <green>
+//   <white><white><green>
+//   <green>
+std::string ShareText();
+constexpr int32_t ShareSquaresShown = 10;

@@ -1,0 +1,69 @@
+// The solved panel: over the board once a key solves the puzzle, with the time, the
+// guesses, the streak, a text to share that gives no answer away, and the next
+// puzzle and the statistics a button away. Escape, the close box or a new puzzle
+// takes it away; it holds nothing the game needs.
+
+const solvedPanel = { share: '' };
+
+function showSolved(record) {
+  const summary = JSON.parse(record);
+  const put = (id, value) => { document.getElementById(`solved-${id}`).textContent = String(value); };
+  put('puzzle', summary.puzzle);
+  put('time', summary.time);
+  put('guesses', summary.guesses);
+  put('streak', summary.streak);
+  put('share-text', summary.share);
+  put('share-status', '');
+  solvedPanel.share = summary.share;
+  const panel = document.getElementById('solved');
+  panel.hidden = false;
+  // Read out by its caption; Tab reaches its buttons, the game's keys still work.
+  panel.focus({ preventScroll: true });
+}
+
+function hideSolved() {
+  const panel = document.getElementById('solved');
+  if (!panel || panel.hidden) return;
+  const hadFocus = panel.contains(document.activeElement);
+  panel.hidden = true;
+  if (hadFocus) focusBoard();
+}
+
+// The share text's own lines, selected, for a browser that will not copy.
+function selectShareText() {
+  const range = document.createRange();
+  range.selectNodeContents(document.getElementById('solved-share-text'));
+  const selection = window.getSelection();
+  selection.removeAllRanges();
+  selection.addRange(range);
+}
+
+// A phone's share sheet where there is one and a finger to use it; the clipboard
+// otherwise, or when the sheet fails for another reason than the player's no.
+async function shareSolved() {
+  const text = solvedPanel.share;
+  const status = document.getElementById('solved-share-status');
+  status.textContent = '';
+  const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+  if (touch && navigator.share) {
+    try {
+      await navigator.share({ text });
+      return;
+    } catch (error) {
+      if (error && error.name === 'AbortError') return;
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(text);
+    status.textContent = Texts.SolvedCopied;
+  } catch {
+    status.textContent = Texts.SolvedNotCopied;
+    selectShareText();
+  }
+}
+
+function setUpSolved() {
+  const panel = document.getElementById('solved');
+  panel.querySelector('.close-box').addEventListener('click', hideSolved);
+  document.getElementById('solved-share').addEventListener('click', shareSolved);
+}
