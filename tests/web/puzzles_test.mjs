@@ -1,8 +1,8 @@
 // The puzzles beyond the table in the browser: the puzzle of the day (F6), the
 // numbered puzzles (F7) and the statistics (F9), what a reload keeps of them, and a
-// damaged statistics file.
+// damaged statistics file; and the panel that a solved puzzle brings up.
 import {
-  answerBox, boxes, check, equal, openGame, press, saved, setOptions, snapshot, storedFile, test,
+  answerBox, boxes, check, equal, openGame, pageInputs, press, saved, setOptions, snapshot, storedFile, test,
   type, waitFor, waitForBox,
 } from './harness.mjs';
 
@@ -117,3 +117,70 @@ test('a damaged statistics file is told once and kept as it is', async ({ page, 
   const figures = await statistics(page);
   equal(figures.played, '2', 'this run\'s games counted apart');
 });
+
+// The solved panel: what it says, the share text to the character (the clock held by
+// the test), its keys, and that it holds no motion for a player who asked for none.
+test('a solved puzzle brings up its panel, whose share button copies the exact text', async ({ page, url }) => {
+  const panel = () => page.evaluate(() => {
+    const element = document.getElementById('solved');
+    const text = (id) => document.getElementById(`solved-${id}`).textContent;
+    return {
+      shown: !element.hidden, puzzle: text('puzzle'), time: text('time'), guesses: text('guesses'),
+      streak: text('streak'), status: text('share-status'),
+      focus: document.activeElement.id || document.activeElement.textContent,
+      animation: getComputedStyle(element).animationName,
+    };
+  });
+  await page.clock.install();
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  await openGame(page, url);
+  await page.clock.pauseAt(Date.now() + 1000);
+  await setOptions(page, SMALL);
+  await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the puzzle');
+  const words = [['fame', 'dune'], ['fare'], ['towel']];
+  for (const [row, guesses] of words.entries()) {
+    for (const word of guesses) {
+      if (row === 2) await page.clock.runFor(135000);
+      await type(page, word);
+      await press(page, 'Enter');
+    }
+    if (row < 2) await press(page, 'ArrowDown');
+  }
+  // The last row's green is seen first.
+  check(!(await panel()).shown, 'the panel waits a moment');
+  await page.clock.runFor(1000);
+  await waitFor(async () => (await panel()).shown, 'the solved panel');
+  equal(await panel(), {
+    shown: true, puzzle: 'Table puzzle', time: '2:15', guesses: '4', streak: '0', status: '',
+    focus: 'solved', animation: 'none',
+  }, 'the panel as it opens');
+
+  // By keyboard: past the close box to Share.
+  await press(page, 'Tab', 'Tab', 'Enter');
+  await waitFor(async () => (await panel()).status !== '', 'the share button to answer');
+  const white = '\u2B1C';
+  const green = '\u{1F7E9}';
+  equal(await page.evaluate(() => navigator.clipboard.readText()),
+    `Tarnwick: Table puzzle, 3 words of 4 to 5 letters\nSolved in 2:15 with 4 guesses\n${white}${green}\n${green}\n${green}`,
+    'the text copied');
+  equal((await panel()).status, pageInputs.texts.SolvedCopied, 'told it is copied');
+
+  await press(page, 'Escape');
+  const closed = await panel();
+  check(!closed.shown && closed.focus === 'board', `Escape closes it and gives the board the keys: ${JSON.stringify(closed)}`);
+
+  // Solved again (the clock let go): Another puzzle from the panel deals number 1.
+  await page.clock.resume();
+  await page.emulateMedia({ reducedMotion: 'no-preference' });
+  await press(page, 'F1');
+  for (const word of ['dune', 'fare', 'towel']) {
+    await type(page, word);
+    await press(page, 'Enter', 'ArrowDown');
+  }
+  await waitFor(async () => (await panel()).shown, 'the panel again');
+  equal((await panel()).animation, 'solved-in', 'it moves in when motion is welcome');
+  await page.locator('#solved').getByRole('button', { name: 'Another puzzle' }).click();
+  await waitFor(async () => (await puzzleName(page)) === 'Puzzle 1', 'another puzzle');
+  const after = await panel();
+  check(!after.shown && after.focus === 'board', `the panel goes with the solved puzzle: ${JSON.stringify(after)}`);
+}, { context: { permissions: ['clipboard-read', 'clipboard-write'] } });

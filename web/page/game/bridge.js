@@ -96,5 +96,5 @@ window.tarnwick = {
   closeHelp: () => help.close(),
   end: endGame,
   persist,
-  solved: showSolved,
+  solved: solvedSoon,
 };

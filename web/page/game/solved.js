@@ -3,7 +3,19 @@
 // puzzle and the statistics a button away. Escape, the close box or a new puzzle
 // takes it away; it holds nothing the game needs.
 
-const solvedPanel = { share: '' };
+const solvedPanel = { share: '', timer: null };
+
+// The last row's green is seen before the panel covers the board; a new puzzle in
+// that moment cancels it.
+const SolvedPanelDelayMs = 700;
+
+function solvedSoon(record) {
+  clearTimeout(solvedPanel.timer);
+  solvedPanel.timer = setTimeout(() => {
+    solvedPanel.timer = null;
+    if (!game.ended) showSolved(record);
+  }, SolvedPanelDelayMs);
+}
 
 function showSolved(record) {
   const summary = JSON.parse(record);
@@ -18,10 +30,13 @@ function showSolved(record) {
   const panel = document.getElementById('solved');
   panel.hidden = false;
   // Read out by its caption; Tab reaches its buttons, the game's keys still work.
-  panel.focus({ preventScroll: true });
+  // Under a message box (a log line that could not be written) it waits its turn.
+  if (!anyDialogOpen()) panel.focus({ preventScroll: true });
 }
 
 function hideSolved() {
+  clearTimeout(solvedPanel.timer);
+  solvedPanel.timer = null;
   const panel = document.getElementById('solved');
   if (!panel || panel.hidden) return;
   const hadFocus = panel.contains(document.activeElement);
@@ -53,13 +68,16 @@ async function shareSolved() {
       if (error && error.name === 'AbortError') return;
     }
   }
+  let answer = Texts.SolvedCopied;
   try {
     await navigator.clipboard.writeText(text);
-    status.textContent = Texts.SolvedCopied;
   } catch {
-    status.textContent = Texts.SolvedNotCopied;
+    answer = Texts.SolvedNotCopied;
     selectShareText();
   }
+  // Shown beside the button, and said through the page's one live region.
+  status.textContent = answer;
+  announce(answer);
 }
 
 function setUpSolved() {

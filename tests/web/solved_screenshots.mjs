@@ -1,0 +1,48 @@
+// Makes docs/web-solved.png and docs/web-statistics.png: the browser game's solved
+// panel (in dark mode too, on a narrow phone: docs/web-solved-320-dark.png) and its
+// statistics dialog after a short series of games, in headless Chromium.
+//   node tests/web/solved_screenshots.mjs [FOLDER]
+import path from 'node:path';
+
+import { openGame, press, root, serve, setOptions, type, withBrowser } from './harness.mjs';
+
+const folder = process.argv[2] || path.join(root, 'docs');
+const server = await serve();
+
+// The table's 3-word puzzle solved in four guesses, one of them wide of the mark,
+// in two minutes and a quarter (the page's clock held by the script).
+async function solveOne(page) {
+  await page.clock.install();
+  await openGame(page, server.url);
+  await page.clock.pauseAt(Date.now() + 1000);
+  await setOptions(page, { size: 3, range: '4-5', sound: false });
+  for (const word of ['fame', 'dune', 'fare', 'towel']) {
+    if (word === 'towel') await page.clock.runFor(135000);
+    await type(page, word);
+    await press(page, 'Enter');
+    if (word !== 'fame') await press(page, 'ArrowDown');
+  }
+  await page.clock.runFor(1000);
+  await page.waitForFunction(() => !document.getElementById('solved').hidden);
+  await page.clock.resume();
+}
+
+try {
+  await withBrowser({ viewport: { width: 760, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
+    const page = context.pages()[0];
+    await solveOne(page);
+    await page.screenshot({ path: path.join(folder, 'web-solved.png') });
+    // Then two numbered ones given up.
+    await press(page, 'F7', 'F4', 'F7', 'F4', 'F9');
+    await page.waitForFunction(() => document.getElementById('statistics').open);
+    await page.screenshot({ path: path.join(folder, 'web-statistics.png') });
+  });
+  await withBrowser({ viewport: { width: 320, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    colorScheme: 'dark', reducedMotion: 'reduce' }, async (context) => {
+    const page = context.pages()[0];
+    await solveOne(page);
+    await page.screenshot({ path: path.join(folder, 'web-solved-320-dark.png') });
+  });
+} finally {
+  server.stop();
+}
