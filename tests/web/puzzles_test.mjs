@@ -184,3 +184,40 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   const after = await panel();
   check(!after.shown && after.focus === 'board', `the panel goes with the solved puzzle: ${JSON.stringify(after)}`);
 }, { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
+
+// On a phone the share sheet takes the text; a sheet that fails falls back on the
+// clipboard, and a clipboard that refuses leaves the text selected and says so.
+test('on a phone Share opens the share sheet, and a refused copy leaves the text selected', async ({ page, url }) => {
+  await page.addInitScript(() => {
+    window.shared = [];
+    window.shareAnswer = 'ok';
+    navigator.share = async (data) => {
+      window.shared.push(data.text);
+      if (window.shareAnswer !== 'ok') throw new DOMException('no', window.shareAnswer);
+    };
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+  });
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  for (const word of ['dune', 'fare', 'towel']) {
+    await type(page, word);
+    await press(page, 'Enter', 'ArrowDown');
+  }
+  await waitFor(() => page.evaluate(() => !document.getElementById('solved').hidden), 'the solved panel');
+  const share = async (answer) => {
+    await page.evaluate((a) => { window.shareAnswer = a; document.getElementById('solved-share-status').textContent = ''; }, answer);
+    await page.locator('#solved-share').click();
+    await page.waitForTimeout(200);
+    return page.evaluate(() => ({
+      shared: window.shared.length, status: document.getElementById('solved-share-status').textContent,
+      selected: String(window.getSelection()),
+    }));
+  };
+  const text = await page.evaluate(() => document.getElementById('solved-share-text').textContent);
+  check(/^Tarnwick: Table puzzle, 3 words of 4 to 5 letters\nSolved in \d+:\d\d with 3 guesses\n/.test(text), `the text: ${text}`);
+  equal(await share('ok'), { shared: 1, status: '', selected: '' }, 'shared through the sheet');
+  equal(await page.evaluate(() => window.shared[0]), text, 'the sheet got the text');
+  equal(await share('AbortError'), { shared: 2, status: '', selected: '' }, 'the player said no: nothing more');
+  equal(await share('NotSupportedError'), { shared: 3, status: pageInputs.texts.SolvedNotCopied, selected: text },
+    'the sheet failed and the clipboard refused');
+}, { context: { hasTouch: true, isMobile: true } });
