@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "core/game_flow.h"
 #include "core/game_state.h"
@@ -23,6 +25,11 @@ struct Answers {
 };
 std::unique_ptr<Answers> answers;
 
+// The last number dealt in this run for each choice of options: the settings file
+// keeps it between runs, but one that cannot be read or written must not deal the
+// same puzzle again at every press.
+std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> numbersDealt;
+
 }  // namespace
 
 void LoadAnswersAtStartUp() {
@@ -37,7 +44,10 @@ void LoadAnswersAtStartUp() {
 
 bool AnswersLoaded() { return answers != nullptr; }
 
-void FreeAnswers() { answers.reset(); }
+void FreeAnswers() {
+    answers.reset();
+    numbersDealt.clear();
+}
 
 void DealPuzzleOfTheDay() {
     const LocalDate today = PlatformLocalDate();
@@ -57,7 +67,9 @@ void DealAnotherPuzzle() {
     const int32_t size = Settings.puzzleSize;
     const int32_t shortest = Settings.shortestWord;
     const int32_t longest = Settings.longestWord;
-    const int32_t last = ReadLastNumber(size, shortest, longest);
+    // The file's number may be ahead: another browser tab played on.
+    int32_t& dealtHere = numbersDealt[{size, shortest, longest}];
+    const int32_t last = std::max(ReadLastNumber(size, shortest, longest), dealtHere);
     const int32_t next = last < INT32_MAX ? last + 1 : 1;
     DealtPuzzle puzzle{};
     if (answers == nullptr ||
@@ -66,6 +78,7 @@ void DealAnotherPuzzle() {
         return;
     }
     if (NewDealtPuzzle(puzzle)) {
+        dealtHere = next;
         SaveLastNumber(size, shortest, longest, next);
     }
 }

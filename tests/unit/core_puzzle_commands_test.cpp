@@ -139,6 +139,16 @@ TEST_F(PuzzleCommandsTest, AnotherPuzzleGoesOnFromTheLastNumberOfItsOptionsAcros
     EXPECT_TRUE(RecordedMessages.boxes.empty());
 }
 
+TEST_F(PuzzleCommandsTest, AnotherPuzzleGoesOnWhenTheSettingsFileCannotBeWritten) {
+    Put(DataPaths.settingsFile, folder / "gone" / "Tarnwick.ini");
+    Choose(4, 4, 5);
+    for (int32_t number = 1; number <= 3; ++number) {
+        DealAnotherPuzzle();
+        EXPECT_EQ(GameState.puzzle.identity.number, number);
+    }
+    EXPECT_EQ(ReadLastNumber(4, 4, 5), 0);
+}
+
 TEST_F(PuzzleCommandsTest, NewPuzzleStillDealsTheTablesPuzzle) {
     Choose(5, 5, 6);
     DealAnotherPuzzle();
