@@ -104,6 +104,24 @@ constexpr char StatisticsMedianTime[] = "Median time:";
 constexpr char StatisticsChartTitle[] = "Guesses per solved puzzle";
 constexpr char StatisticsChartMore[] = "or more";
 
+// The browser page's how-to-play screen: a picture of each mark and clue from the
+// board's own bitmaps, each with its words. Players of other word games read yellow
+// as "wrong place": here it is red, and the words say so.
+constexpr char HowToPlayCaption[] = "How to play";
+constexpr char HowToPlayIntro[] = "Each row hides a word. Type a guess for the selected row and press Enter: every letter of it is coloured.";
+constexpr char HowToPlayRightPlace[] = "Green with a ring: the right letter in the right place.";
+constexpr char HowToPlayWrongPlace[] = "Red with a notch: in the word, but in the wrong place.";
+constexpr char HowToPlayNotInWord[] = "Yellow: NOT in the word (or one copy more than the word holds). Yellow never means wrong place here: that is red.";
+constexpr char HowToPlayKeyColumn[] = "Blue: the key column. It shows no colour clues; read from top to bottom, its letters spell the key word.";
+constexpr char HowToPlayKeyWordFound[] = "When your letters there spell the key word, the column turns green.";
+constexpr char HowToPlayCluesTitle[] = "Clues for the selected row";
+constexpr char HowToPlayAbove[] = "Above the board: how many letters its word shares with the word above.";
+constexpr char HowToPlayBelow[] = "Below the board: how many it shares with the word below.";
+constexpr char HowToPlayNoNeighbour[] = "A dash: there is no word on that side.";
+constexpr char HowToPlayDuplicates[] = "At both ends of the row: how many duplicate letters its word holds. STEEL has 2.";
+constexpr char HowToPlayMore[] = "F1 starts a puzzle. This screen, the quick play instructions and the full help are in the Help menu.";
+constexpr char HowToPlayButton[] = "Play";
+
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
 // a file it cannot read (the file names go between the two parts); another tab plays.
 constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";

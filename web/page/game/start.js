@@ -52,6 +52,7 @@ async function beginGame() {
     game.ready = true;
     setUpInput();
     focusBoard();
+    showHowToPlayOnce();
   }
   persist();
   reportStorage();
