@@ -108,18 +108,17 @@ constexpr char StatisticsChartMore[] = "or more";
 // board's own bitmaps, each with its words. Players of other word games read yellow
 // as "wrong place": here it is red, and the words say so.
 constexpr char HowToPlayCaption[] = "How to play";
-constexpr char HowToPlayIntro[] = "Each row hides a word. Type a guess for the selected row and press Enter: every letter of it is coloured.";
+constexpr char HowToPlayIntro[] = "Each row hides a word. Type a guess and press Enter: each letter is coloured.";
 constexpr char HowToPlayRightPlace[] = "Green with a ring: the right letter in the right place.";
 constexpr char HowToPlayWrongPlace[] = "Red with a notch: in the word, but in the wrong place.";
-constexpr char HowToPlayNotInWord[] = "Yellow: NOT in the word (or one copy more than the word holds). Yellow never means wrong place here: that is red.";
-constexpr char HowToPlayKeyColumn[] = "Blue: the key column. It shows no colour clues; read from top to bottom, its letters spell the key word.";
-constexpr char HowToPlayKeyWordFound[] = "When your letters there spell the key word, the column turns green.";
+constexpr char HowToPlayNotInWord[] = "Yellow: NOT in the word (or a copy too many). Here yellow never means wrong place.";
+constexpr char HowToPlayKeyColumn[] = "Blue: the key column, without colour clues. It spells the key word; found, it turns green.";
 constexpr char HowToPlayCluesTitle[] = "Clues for the selected row";
-constexpr char HowToPlayAbove[] = "Above the board: how many letters its word shares with the word above.";
-constexpr char HowToPlayBelow[] = "Below the board: how many it shares with the word below.";
+constexpr char HowToPlayAbove[] = "Above the board: letters its word shares with the word above.";
+constexpr char HowToPlayBelow[] = "Below the board: letters it shares with the word below.";
 constexpr char HowToPlayNoNeighbour[] = "A dash: there is no word on that side.";
-constexpr char HowToPlayDuplicates[] = "At both ends of the row: how many duplicate letters its word holds. STEEL has 2.";
-constexpr char HowToPlayMore[] = "F1 starts a puzzle. This screen, the quick play instructions and the full help are in the Help menu.";
+constexpr char HowToPlayDuplicates[] = "At both ends of the row: duplicate letters in its word. STEEL has 2.";
+constexpr char HowToPlayMore[] = "F1 starts a puzzle. The Help menu has this screen and more.";
 constexpr char HowToPlayButton[] = "Play";
 
 // The browser page: the game has ended; its storage failed, cannot be had, or holds

@@ -13,7 +13,7 @@ function legend(page) {
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
-    return [canvas.dataset.mark, { width: canvas.width, pixels: btoa(text), words: canvas.nextElementSibling.textContent }];
+    return [canvas.dataset.mark, { width: canvas.width, pixels: btoa(text), words: canvas.parentElement.textContent }];
   })));
 }
 

@@ -52,7 +52,8 @@ function openHowToPlay() {
   }
   rememberHowToPlay();
   const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
-  dialog.querySelector('button.default').focus();
+  // Its top stays in sight on a short screen.
+  dialog.querySelector('button.default').focus({ preventScroll: true });
 }
 
 // The first visit: the screen before the first puzzle.
