@@ -119,6 +119,23 @@ constexpr char SolvedNotCopied[] = "This browser would not copy it: select the t
 constexpr char ShareHeading[] = TARNWICK_NAME ": %s, %s";
 constexpr char ShareResult[] = "Solved in %s with %d guesses";
 
+// The browser page's how-to-play screen: a picture of each mark and clue from the
+// board's own bitmaps, each with its words. Players of other word games read yellow
+// as "wrong place": here it is red, and the words say so.
+constexpr char HowToPlayCaption[] = "How to play";
+constexpr char HowToPlayIntro[] = "Each row hides a word. Type a guess and press Enter: each letter is coloured.";
+constexpr char HowToPlayRightPlace[] = "Green with a ring: the right letter in the right place.";
+constexpr char HowToPlayWrongPlace[] = "Red with a notch: in the word, but in the wrong place.";
+constexpr char HowToPlayNotInWord[] = "Yellow: NOT in the word (or a copy too many). Here yellow never means wrong place.";
+constexpr char HowToPlayKeyColumn[] = "Blue: the key column, without colour clues. It spells the key word; found, it turns green.";
+constexpr char HowToPlayCluesTitle[] = "Clues for the selected row";
+constexpr char HowToPlayAbove[] = "Above the board: letters its word shares with the word above.";
+constexpr char HowToPlayBelow[] = "Below the board: letters it shares with the word below.";
+constexpr char HowToPlayNoNeighbour[] = "A dash: there is no word on that side.";
+constexpr char HowToPlayDuplicates[] = "At both ends of the row: duplicate letters in its word. STEEL has 2.";
+constexpr char HowToPlayMore[] = "F1 starts a puzzle. The Help menu has this screen and more.";
+constexpr char HowToPlayButton[] = "Play";
+
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
 // a file it cannot read (the file names go between the two parts); another tab plays.
 constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";

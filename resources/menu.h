@@ -1,13 +1,14 @@
 /* The menu bar and its function keys, once. A test holds Tarnwick.rc's MENU and
    ACCELERATORS to this table, and the page's menu is made from it at build time.
-   A new command: its id in resource_ids.h, its row here, its handler. */
+   A new command: its id in resource_ids.h, its row here, its handler. A PageItem
+   is the browser's alone: the resource script and the Windows menu leave it out. */
 #ifndef TARNWICK_MENU_H
 #define TARNWICK_MENU_H
 
 #include "files/product.h"
 #include "resources/resource_ids.h"
 
-enum class MenuRow { Popup, Item, Separator, End };
+enum class MenuRow { Popup, Item, PageItem, Separator, End };
 
 struct MenuEntry {
     MenuRow row;
@@ -40,6 +41,7 @@ constexpr MenuEntry MenuBar[] = {
     {MenuRow::End, "", 0, "", "", false},
     {MenuRow::Popup, "&Help", 0, "", "", false},
     {MenuRow::Item, "&Quick Play Instructions...", CMD_QUICK_PLAY, "", "", false},
+    {MenuRow::PageItem, "How to &play...", CMD_HOW_TO_PLAY, "", "", false},
     {MenuRow::Item, "&" TARNWICK_NAME " Help", CMD_HELP, "", "", false},
     {MenuRow::Separator, "", 0, "", "", false},
     {MenuRow::Popup, "&Contact Info", 0, "", "", false},

@@ -74,6 +74,8 @@
 #define CMD_PUZZLE_OF_THE_DAY 214
 #define CMD_ANOTHER_PUZZLE 215
 #define CMD_STATISTICS 216
+/* The page's own screen of the marks and clues; the Windows menu has no such item. */
+#define CMD_HOW_TO_PLAY 217
 
 #define STATUS_BAR_ID 2
 

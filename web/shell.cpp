@@ -116,6 +116,7 @@ void DispatchCommand(int32_t command) {
     case CMD_EXTEND_DICTIONARY:
     case CMD_QUICK_PLAY:
     case CMD_STATISTICS:
+    case CMD_HOW_TO_PLAY:
         OpenModalCommand(command);
         return;
     default:

@@ -77,6 +77,8 @@ std::vector<std::string> TableRows() {
         case MenuRow::End:
             rows.push_back("END");
             break;
+        case MenuRow::PageItem:
+            break;
         case MenuRow::Separator:
             rows.push_back("SEPARATOR");
             break;

@@ -50,8 +50,12 @@ export function serve(directory = dist) {
 // is drawn one canvas pixel a picture pixel, which the picture's readings below need.
 export const ONE_TO_ONE = { width: layout.pictureWidth, height: 720 };
 
-// A browser of its own for each test: a fresh profile, so fresh storage.
-export async function withBrowser(options, body) {
+// The page's note that the how-to-play screen has been seen (web/page/game/howto.js).
+export const HOW_TO_PLAY_SEEN = 'tarnwick-how-to-play-seen';
+
+// A browser of its own for each test: a fresh profile, so fresh storage, though one
+// that has seen the how-to-play screen unless { firstVisit: true }.
+export async function withBrowser({ firstVisit = false, ...options }, body) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.TARNWICK_CHROMIUM || '/usr/bin/chromium',
@@ -60,6 +64,15 @@ export async function withBrowser(options, body) {
     viewport: ONE_TO_ONE,
     ...options,
   });
+  if (!firstVisit) {
+    await context.addInitScript((key) => {
+      try {
+        window.localStorage.setItem(key, '1');
+      } catch (error) {
+        // A page whose storage is blocked shows the screen.
+      }
+    }, HOW_TO_PLAY_SEEN);
+  }
   try {
     return await body(context);
   } finally {
@@ -277,6 +290,21 @@ function boardTiles() {
   return tileNames;
 }
 
+// The board square a tile's pixels (base64 RGB) show: 'empty', or its letter and
+// band ('D/blue'), or '?'.
+function tileName(pixels) {
+  return boardTiles().get(pixels) || '?';
+}
+
+// The frame of the "Pointer" bitmap a marker's pixels show: 0 blank, 1..9 the figures
+// 0..8, 10 a dash; -1 none.
+function markerFrame(pixels) {
+  for (let frame = 0; frame < 11; frame++) {
+    if (pixels === bitmapRegion('Pointer', 0, 32 * frame, 32, 32)) return frame;
+  }
+  return -1;
+}
+
 // The picture as it stands, at one canvas pixel a picture pixel.
 export async function snapshot(page) {
   const shot = await page.evaluate(() => {
@@ -295,7 +323,7 @@ export async function snapshot(page) {
     // 'empty', or the letter and band of a board square ('D/blue'), or '?'.
     square(row, column) {
       const size = layout.squareSize;
-      return boardTiles().get(at(layout.boardSquareX[column], layout.boardSquareY[row], size, size)) || '?';
+      return tileName(at(layout.boardSquareX[column], layout.boardSquareY[row], size, size));
     },
     rowText(row) {
       let text = '';
@@ -328,11 +356,7 @@ export async function snapshot(page) {
     },
     // The frame of the "Pointer" bitmap at (x, y): 0 blank, 1..9 the figures 0..8, 10 a dash.
     marker(x, y) {
-      const pixels = at(x, y, 32, 32);
-      for (let frame = 0; frame < 11; frame++) {
-        if (pixels === bitmapRegion('Pointer', 0, 32 * frame, 32, 32)) return frame;
-      }
-      return -1;
+      return markerFrame(at(x, y, 32, 32));
     },
     rowMarkers(row) {
       return [this.marker(layout.rowMarkerLeftX, layout.rowMarkerY[row]),
@@ -354,4 +378,4 @@ export async function snapshot(page) {
   };
 }
 
-export { bitmapRegion, distinctColours, region, scaledBitmapRegion };
+export { bitmapRegion, distinctColours, markerFrame, region, scaledBitmapRegion, tileName };

@@ -6,6 +6,7 @@ import './store_test.mjs';
 import './puzzles_test.mjs';
 import './screens_test.mjs';
 import './access_test.mjs';
+import './howto_test.mjs';
 
 const server = await serve();
 let result;

@@ -1,12 +1,14 @@
 // Prints, as JSON, what the page and its tests take from the C++ headers: the
 // picture's size and positions (resources/layout.h), the menu (resources/menu.h),
-// the sprite order (picture/canvas.h), the message boxes' flags (files/platform.h) and the
+// the sprite order (picture/canvas.h), the marks' and clues' tiles (picture/picture.h,
+// core/game_state.h), the message boxes' flags (files/platform.h) and the
 // dictionary dialog's edit limit (files/dictionary_append.h).
 // Built for Node at build time; web/tools/assemble.mjs reads its output.
 //   node page_data.js OUTPUT
 #include <cstdio>
 #include <string>
 
+#include "core/game_state.h"
 #include "files/dictionary_append.h"
 #include "files/platform.h"
 #include "resources/layout.h"
@@ -15,6 +17,7 @@
 #include "web/generate/output.h"
 #include "web/json.h"
 #include "picture/canvas.h"
+#include "picture/picture.h"
 
 namespace {
 
@@ -116,6 +119,7 @@ std::string Menu() {
             out += std::string(first ? "" : ",") + "null";
             break;
         case MenuRow::Item:
+        case MenuRow::PageItem:
             out += std::string(first ? "" : ",") + "{\"text\":" + Quoted(entry.text) +
                    ",\"command\":" + Number(entry.command) + ",\"key\":" + Quoted(entry.key) +
                    ",\"note\":" + Quoted(entry.note) +
@@ -136,6 +140,32 @@ std::string Sprites() {
     return out;
 }
 
+// The marks and clues as the page's how-to-play screen shows them, each the
+// rectangle of its bitmap that the board draws for it: [sprite, x, y, width, height].
+std::string Legend() {
+    using namespace Layout;
+    const auto ball = [](char letter, int band) {
+        return "[" + Number(static_cast<int>(Bitmap::Letters)) + "," +
+               Number(SquareSize * TileOf(letter)) + "," + Number(SquareSize * band) + "," +
+               Number(SquareSize) + "," + Number(SquareSize) + "]";
+    };
+    // A clue's marker for a count of letters, or for no neighbour.
+    const auto marker = [](int clue) {
+        return "[" + Number(static_cast<int>(Bitmap::Pointer)) + ",0," +
+               Number(MarkerSize * PointerFrameOf(clue)) + "," + Number(MarkerSize) + "," +
+               Number(MarkerSize) + "]";
+    };
+    const auto count = [](int letters) { return 1 + letters; };
+    return "{\"rightPlace\":" + ball('S', BandRightPlace) +
+           ",\"wrongPlace\":" + ball('E', BandWrongPlace) +
+           ",\"notInWord\":" + ball('A', BandPlain) +
+           ",\"keyColumn\":" + ball('K', BandKeyColumn) +
+           ",\"keyWordFound\":" + ball('K', BandRightPlace) +
+           ",\"above\":" + marker(count(2)) + ",\"below\":" + marker(count(1)) +
+           ",\"noNeighbour\":" + marker(NoNeighbourClue) +
+           ",\"duplicates\":" + marker(count(2)) + "}";
+}
+
 std::string MessageBoxes() {
     return "{\"OkCancel\":" + Number(MsgOkCancel) + ",\"YesNo\":" + Number(MsgYesNo) +
            ",\"IconStop\":" + Number(MsgIconStop) +
@@ -154,6 +184,7 @@ int main(int argc, char** argv) {
     const std::string json = "{\"layout\":" + LayoutJson() + ",\n\"menu\":" + Menu() +
                              ",\n\"sprites\":" + Sprites() + ",\n\"messageBox\":" +
                              MessageBoxes() + ",\n\"dictionaryEditLimit\":" +
-                             Number(DictionaryEditLimit) + "}\n";
+                             Number(DictionaryEditLimit) + ",\n\"legend\":" + Legend() +
+                             "}\n";
     return WriteOutput("page_data", argv[1], json) ? 0 : 1;
 }

@@ -103,7 +103,7 @@ const versioned = Object.fromEntries([...preloaded, ...sheetNames].map((name) =>
 // The page's script: the constants made from the headers, then its modules
 // (web/page/game/) in one closure, in this order; each names what it shares, and
 // start.js, last, runs the page. early.js goes alone in the page's head.
-const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'menus',
+const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'howto', 'menus',
   'input', 'mirror', 'solved', 'bridge', 'probe', 'start'];
 const gameScript = ["'use strict';", '(function () {',
   constantsModule(inputs, sheet.places),

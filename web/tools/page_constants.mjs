@@ -7,7 +7,7 @@
 //   data/shipped.list          the data files a release ships
 //   page_data.json             printed by web/generate/page_data.cpp: the layout,
 //                              the menu (resources/menu.h), the sprite order, the
-//                              message boxes' flags
+//                              marks' and clues' tiles, the message boxes' flags
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -126,6 +126,7 @@ export function readPageInputs(source, pageDataFile) {
     sprites: data.sprites,
     messageBox: data.messageBox,
     dictionaryEditLimit: data.dictionaryEditLimit,
+    legend: data.legend,
   };
 }
 
@@ -144,6 +145,7 @@ export function constantsModule(inputs, spritePlaces) {
   const line = (name, value, comment) => `${comment ? `// ${comment}\n` : ''}const ${name} = ${JSON.stringify(value)};\n`;
   return '// Made at build time by web/tools/page_constants.mjs from the C++ headers and tables.\n\n' +
     line('SPRITES', spritePlaces, "Each bitmap's rectangle in sprites.png, in the order of the C++ Sprite list.") +
+    line('LEGEND', inputs.legend, 'The marks and clues as the board draws them: [sprite, x, y, width, height].') +
     line('PICTURE_WIDTH', layout.pictureWidth) +
     line('PICTURE_HEIGHT', layout.pictureHeight) +
     line('BACK_WIDTH', layout.backBufferWidth) +

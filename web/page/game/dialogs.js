@@ -274,6 +274,7 @@ function openDialog(command) {
     case Command.QuickPlay: openQuickPlay(); break;
     case Command.About: openAbout(); break;
     case Command.Statistics: openStatistics(); break;
+    case Command.HowToPlay: openHowToPlay(); break;
     case Command.ContactEmail:
     case Command.ContactWeb: openContact(command); break;
     case Command.Exit: askToQuit(); break;

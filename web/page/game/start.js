@@ -53,6 +53,7 @@ async function beginGame() {
     game.ready = true;
     setUpInput();
     focusBoard();
+    showHowToPlayOnce();
   }
   persist();
   reportStorage();

@@ -1,0 +1,85 @@
+// The how-to-play screen: once on a first visit, from the Help menu by keyboard, its
+// pictures the board's own marks and clues, the clocks still while it is open.
+import {
+  check, clockRunning, equal, markerFrame, openGame, pageInputs, press, scaledBitmapRegion, test,
+  tileName, waitFor,
+} from './harness.mjs';
+
+const isOpen = (page) => page.evaluate(() => document.getElementById('howto').open);
+
+// Each legend picture's pixels as base64 RGB, with the words beside it.
+function legend(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#howto canvas[data-mark]')].map((canvas) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    return [canvas.dataset.mark, { width: canvas.width, pixels: btoa(text), words: canvas.parentElement.textContent }];
+  })));
+}
+
+test('how to play: shown by itself on the first visit only, its pictures the board\'s marks and clues', async ({ page, url }) => {
+  await openGame(page, url);
+  check(await isOpen(page), 'shown on the first visit');
+  const shown = await legend(page);
+  // Named as the board tests name a square: its letter and the band it is drawn in.
+  const balls = Object.fromEntries(['rightPlace', 'wrongPlace', 'notInWord', 'keyColumn', 'keyWordFound']
+    .map((mark) => [mark, tileName(shown[mark].pixels)]));
+  equal(balls, { rightPlace: 'S/green', wrongPlace: 'E/red', notInWord: 'A/yellow', keyColumn: 'K/blue', keyWordFound: 'K/green' }, 'balls');
+  // Pointer frames: a figure n is frame n + 1, the dash frame 10.
+  const markers = Object.fromEntries(['above', 'below', 'noNeighbour', 'duplicates']
+    .map((mark) => [mark, markerFrame(shown[mark].pixels)]));
+  equal(markers, { above: 3, below: 2, noNeighbour: 10, duplicates: 3 }, 'markers');
+  // Yellow is "wrong place" in other word games; here the words say otherwise.
+  check(/^Yellow: NOT in the word\b/.test(shown.notInWord.words) && /never means wrong place/.test(shown.notInWord.words),
+    `yellow's words: ${shown.notInWord.words}`);
+  check(/^Red with a notch: in the word, but in the wrong place/.test(shown.wrongPlace.words), `red's words: ${shown.wrongPlace.words}`);
+  check(/^Green with a ring: the right letter in the right place/.test(shown.rightPlace.words), `green's words: ${shown.rightPlace.words}`);
+  await page.locator('#howto').getByRole('button', { name: 'Play' }).click();
+  check(!(await isOpen(page)), 'closed by its button');
+  equal(await page.evaluate(() => document.activeElement.id), 'board', 'focus back on the board');
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+  check(!(await isOpen(page)), 'not shown after a reload');
+}, { context: { firstVisit: true } });
+
+test('how to play: where the page\'s storage is blocked it shows each time, and the game starts', async ({ page, url }) => {
+  await page.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } });
+  });
+  await openGame(page, url);
+  check(await isOpen(page), 'shown on the first visit');
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready === 'yes'), 'the game to start again', 15000);
+  check(await isOpen(page), 'shown again');
+}, { context: { firstVisit: true } });
+
+test('how to play from the Help menu by keyboard: the clocks stand still, Escape closes it onto the board', async ({ page, url }) => {
+  await openGame(page, url);
+  check(!(await isOpen(page)), 'not shown to a player who has seen it');
+  await press(page, 'F1');
+  await waitFor(() => clockRunning(page), 'the clocks to run');
+  await page.focus('#menu-help');
+  await press(page, 'ArrowDown', 'ArrowDown');
+  equal(await page.evaluate(() => document.activeElement.textContent), 'How to play...', 'the item focused');
+  await press(page, 'Enter');
+  await waitFor(() => isOpen(page), 'the screen');
+  check(!(await clockRunning(page)), 'the clocks stand still');
+  await press(page, 'Escape');
+  check(!(await isOpen(page)), 'Escape closes it');
+  equal(await page.evaluate(() => document.activeElement.id), 'board', 'focus back on the board');
+  check(await clockRunning(page), 'the clocks run again');
+});
+
+test('how to play at twice the pixels: each picture crisp from the 2x art', async ({ page, url }) => {
+  await openGame(page, url);
+  await page.focus('#menu-help');
+  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
+  await waitFor(() => isOpen(page), 'the screen');
+  // The 2x sheet may come after the screen opens; the pictures are drawn again from it.
+  await waitFor(async () => {
+    const shown = await legend(page);
+    return Object.entries(pageInputs.legend).every(([mark, [sprite, x, y, width, height]]) =>
+      shown[mark].width === 2 * width &&
+      shown[mark].pixels === scaledBitmapRegion(pageInputs.sprites[sprite], 2, x, y, width, height));
+  }, 'every picture drawn from the 2x art');
+}, { context: { deviceScaleFactor: 2 } });
