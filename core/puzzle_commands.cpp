@@ -141,6 +141,10 @@ std::string StatisticsTime(int32_t seconds) {
     return text;
 }
 
+std::string GuessBarLabel(int32_t guesses) {
+    return std::to_string(guesses) + (guesses >= GuessBars ? "+" : "");
+}
+
 int32_t TallestGuessBar(const StatisticsFigures& figures) {
     return std::max(1, *std::max_element(figures.guessBars + 1, figures.guessBars + GuessBars + 1));
 }

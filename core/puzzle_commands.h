@@ -35,3 +35,8 @@ std::string StatisticsTimesFor();
 std::string StatisticsTime(int32_t seconds);
 // The tallest bar of the guesses chart (at least 1, so a chart without games has a scale).
 int32_t TallestGuessBar(const StatisticsFigures& figures);
+// A bar's label under the chart: "3", and "16+" for the last bar.
+std::string GuessBarLabel(int32_t guesses);
+// The chart's colours, 0xRRGGBB: the bars (the right-place green) and the axis.
+constexpr uint32_t GuessBarRgb = 0x2e8b57;
+constexpr uint32_t GuessAxisRgb = 0x606060;

@@ -104,7 +104,6 @@ constexpr char StatisticsTimesFor[] = "Times for %s";
 constexpr char StatisticsBestTime[] = "Best time:";
 constexpr char StatisticsMedianTime[] = "Median time:";
 constexpr char StatisticsChartTitle[] = "Guesses per solved puzzle";
-constexpr char StatisticsChartMore[] = "or more";
 
 // A puzzle solved row by row, in the browser's solved panel, and the text its share
 // button copies: the heading (the puzzle's name, its options in words), the result

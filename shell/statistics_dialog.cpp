@@ -13,8 +13,9 @@ namespace {
 // The figures the dialog opened with; the chart is drawn from them.
 StatisticsFigures shown{};
 
-constexpr COLORREF BarColour = RGB(0x2e, 0x8b, 0x57);
-constexpr COLORREF AxisColour = RGB(0x60, 0x60, 0x60);
+constexpr COLORREF Colour(uint32_t rgb) {
+    return RGB(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff);
+}
 
 void SetNumber(HWND dialog, int control, int32_t value) {
     SetDlgItemTextA(dialog, control, std::to_string(value).c_str());
@@ -47,7 +48,7 @@ void FillFigures(HWND dialog) {
                     StatisticsTime(shown.medianSeconds).c_str());
 }
 
-// One bar per count of guesses, 1 up to GuessBars ("or more" for the last), its
+// One bar per count of guesses, 1 up to GuessBars (that or more for the last), its
 // height in proportion to the tallest; the counts under the bars, each bar's number
 // of puzzles above it.
 void DrawChart(const DRAWITEMSTRUCT& item) {
@@ -66,7 +67,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
     const int top = area.top + line + 2;
     const int tallest = TallestGuessBar(shown);
 
-    HBRUSH bar = CreateSolidBrush(BarColour);
+    HBRUSH bar = CreateSolidBrush(Colour(GuessBarRgb));
     for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
         const int count = shown.guessBars[guesses];
         const int left = area.left + (guesses - 1) * slot;
@@ -75,10 +76,9 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
         if (height > 0) {
             FillRect(dc, &barRect, bar);
         }
-        char label[8];
-        std::snprintf(label, sizeof label, guesses == GuessBars ? "%d+" : "%d", guesses);
+        const std::string label = GuessBarLabel(guesses);
         RECT labelRect{left, baseline + 2, left + slot, area.bottom};
-        DrawTextA(dc, label, -1, &labelRect, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
+        DrawTextA(dc, label.c_str(), -1, &labelRect, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
         if (count > 0) {
             const std::string number = std::to_string(count);
             RECT countRect{left, baseline - height - line, left + slot, baseline - height};
@@ -86,7 +86,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
         }
     }
     DeleteObject(bar);
-    HPEN pen = CreatePen(PS_SOLID, 1, AxisColour);
+    HPEN pen = CreatePen(PS_SOLID, 1, Colour(GuessAxisRgb));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     MoveToEx(dc, area.left, baseline, nullptr);
     LineTo(dc, area.left + slot * GuessBars, baseline);

@@ -331,6 +331,9 @@ TEST(StatisticsTexts, TimesAndTheChartsScale) {
     none.guessBars[GuessBars] = 7;
     none.guessBars[0] = 9;  // not a bar of the chart
     EXPECT_EQ(TallestGuessBar(none), 7);
+    EXPECT_EQ(GuessBarLabel(1), "1");
+    EXPECT_EQ(GuessBarLabel(GuessBars - 1), "15");
+    EXPECT_EQ(GuessBarLabel(GuessBars), "16+");
 }
 
 }  // namespace

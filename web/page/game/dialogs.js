@@ -204,15 +204,15 @@ function openAbout() {
   dialog.querySelector('button.default').focus();
 }
 
-// The guesses of the solved puzzles as bars: 1 guess on, the last bar that many or more.
-function drawGuessChart(svg, bars) {
+// The guesses of the solved puzzles as bars, labelled, scaled and coloured as the
+// program hands them (the Windows dialog draws the same chart).
+function drawGuessChart(svg, { bars, tallest, barColour, axisColour }) {
   const width = 320;
   const height = 120;
   const slot = width / bars.length;
   const label = 14;
   const baseline = height - label;
   const top = label;
-  const tallest = Math.max(1, ...bars);
   const ns = 'http://www.w3.org/2000/svg';
   svg.replaceChildren();
   const add = (name, attributes, text) => {
@@ -222,17 +222,16 @@ function drawGuessChart(svg, bars) {
     svg.appendChild(element);
     return element;
   };
-  bars.forEach((count, index) => {
+  bars.forEach(([guesses, count], index) => {
     const x = index * slot;
     const barHeight = Math.round((baseline - top) * count / tallest);
-    const guesses = index === bars.length - 1 ? `${index + 1}+` : String(index + 1);
     if (barHeight > 0) {
-      add('rect', { x: x + 2, y: baseline - barHeight, width: slot - 4, height: barHeight, class: 'bar', 'data-guesses': guesses, 'data-count': count });
+      add('rect', { x: x + 2, y: baseline - barHeight, width: slot - 4, height: barHeight, class: 'bar', fill: barColour, 'data-guesses': guesses, 'data-count': count });
       add('text', { x: x + slot / 2, y: baseline - barHeight - 3, 'text-anchor': 'middle', class: 'count' }, String(count));
     }
     add('text', { x: x + slot / 2, y: height - 2, 'text-anchor': 'middle' }, guesses);
   });
-  add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis' });
+  add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis', stroke: axisColour });
 }
 
 function openStatistics() {
@@ -246,7 +245,7 @@ function openStatistics() {
   put('times-for', figures.timesFor);
   put('best-time', figures.bestTime);
   put('median-time', figures.medianTime);
-  drawGuessChart(document.getElementById('statistics-chart'), figures.bars);
+  drawGuessChart(document.getElementById('statistics-chart'), figures);
   const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
   dialog.querySelector('button.default').focus();
 }
