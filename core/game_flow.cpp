@@ -159,15 +159,15 @@ void ClockTick(int32_t timerId) {
 
 void FinishPuzzle() {
     // The clock stops first, so that a message about a failed write cannot let it
-    // count on; then the line, before the cue: in the browser the page can be closed
-    // at any moment, and the write is what asks for the save.
+    // count on. The line and the record are written in the same key press as the cue,
+    // so that in the browser the save they ask for is on its way before the page can go.
     StopClockTimer();
     GameState.running = 0;
-    AppendGameLog(PuzzleForTheLog());
-    RecordPuzzleEnd(GameResult::Solved);
     if (Settings.soundOn) {
         PlayCue(PuzzleSolved);
     }
+    AppendGameLog(PuzzleForTheLog());
+    RecordPuzzleEnd(GameResult::Solved);
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();

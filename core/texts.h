@@ -95,7 +95,6 @@ constexpr char NumberedPuzzleName[] = "Puzzle";
 constexpr char PuzzleOptionsName[] = "%d words of %d to %d letters";
 
 // The statistics dialog. A printf format for the times' options, in words.
-constexpr char StatisticsCaption[] = "Statistics";
 constexpr char StatisticsPlayed[] = "Games played:";
 constexpr char StatisticsSolved[] = "Games solved:";
 constexpr char StatisticsCurrentStreak[] = "Current streak (days):";

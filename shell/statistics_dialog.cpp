@@ -101,7 +101,6 @@ INT_PTR CALLBACK StatisticsDialogProc(HWND dialog, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_INITDIALOG:
         SetDialogSmallIcon(dialog);
-        SetWindowTextA(dialog, Texts::StatisticsCaption);
         FillFigures(dialog);
         CentreOverOwner(dialog);
         return TRUE;
