@@ -288,6 +288,13 @@ LocalDate PlatformLocalDate() {
 }
 
 bool PlatformReplaceFile(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system keeps a file that a rename replaces
+    // findable by name, so that removing the new one uncovers the old; the page lists
+    // and removes files when it saves and takes them back. Nothing runs between the
+    // two calls there, and the browser's storage only ever gets whole files.
+    std::remove(to);
+#endif
     return std::rename(from, to) == 0;
 }
 

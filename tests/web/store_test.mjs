@@ -501,3 +501,20 @@ test('closing the tab right after the solving Enter keeps the log line', async (
     equal(await solvedLines(tab), round, `lines after round ${round}`);
   }
 }, { timeout: 120000 });
+
+// The folder in memory lists every file that reads by its name, and one removal
+// removes it, however often the game has replaced the file whole: the page saves
+// and takes back what the listing shows.
+test('a file replaced many times is listed once and goes with one removal', async ({ page, url }) => {
+  await openGame(page, url);
+  const folder = await page.evaluate(() => {
+    // Each time the page is hidden the settings are saved.
+    for (let i = 0; i < 10; i++) window.Module._WebLeaving();
+    const FS = window.Module.FS;
+    const path = '/tarnwick/data/Tarnwick.ini';
+    const listed = FS.readdir('/tarnwick/data').filter((name) => name === 'Tarnwick.ini').length;
+    FS.unlink(path);
+    return { listed, afterRemoval: FS.analyzePath(path).exists };
+  });
+  equal(folder, { listed: 1, afterRemoval: false }, 'the settings in the folder');
+});

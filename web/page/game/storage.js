@@ -74,19 +74,12 @@ function readStore() {
   });
 }
 
-// Removes a file of the folder in memory. The file system library's rename leaves
-// the file it replaced findable by name once the new one is removed (the C++ side
-// replaces files whole by renaming); each is removed in turn.
-function removeFile(path) {
-  const FS = Module.FS;
-  for (let left = 8; left > 0 && FS.analyzePath(path).exists; left--) FS.unlink(path);
-}
 
 // The saved files into the folder in memory, in place of whatever it held.
 async function loadStoredFiles() {
   const FS = Module.FS;
   for (const name of FS.readdir(DATA_FOLDER)) {
-    if (name !== '.' && name !== '..') removeFile(`${DATA_FOLDER}/${name}`);
+    if (name !== '.' && name !== '..') FS.unlink(`${DATA_FOLDER}/${name}`);
   }
   storage.confirmed.clear();
   storage.damaged.clear();
