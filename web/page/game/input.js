@@ -112,12 +112,18 @@ function setUpInput() {
       event.returnValue = '';
     }
   });
-  window.addEventListener('pagehide', () => {
-    if (game.ready) Module._WebLeaving();
-  });
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden' && game.ready) {
-      Module._WebLeaving();
-    }
+    if (document.visibilityState === 'hidden') leaveOnce();
+    else leaving.kept = false;
   });
+}
+
+// The page is hidden, and may never run again (a closing tab is hidden, then goes:
+// tabs.js's pagehide calls this too): the settings and a puzzle in play are kept
+// once for each time the page is hidden, not once for each event that says so.
+const leaving = { kept: false };
+function leaveOnce() {
+  if (!game.ready || leaving.kept) return;
+  leaving.kept = true;
+  Module._WebLeaving();
 }

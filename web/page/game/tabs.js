@@ -193,7 +193,9 @@ async function takeGame() {
   showElsewhere(false);
 }
 
+// Its last save is asked for before another tab hears that this one has gone.
 window.addEventListener('pagehide', () => {
+  leaveOnce();
   if (tabs.owner) post({ type: 'gone' });
 });
 
