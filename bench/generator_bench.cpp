@@ -13,11 +13,11 @@ namespace {
 
 const std::string ListPath = std::string(TARNWICK_SOURCE_DIR) + "/data/" + AnswerListFileName;
 
+// The shipped list; empty when it cannot be read, which the benchmarks report.
 const AnswerList& Answers() {
     static const AnswerList list = [] {
         AnswerList read;
-        LoadAnswerList(ListPath.c_str(), &read);
-        return read;
+        return LoadAnswerList(ListPath.c_str(), &read) ? read : AnswerList{};
     }();
     return list;
 }
@@ -37,30 +37,36 @@ void BM_ArrangeAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrangeAnswers)->Unit(benchmark::kMicrosecond);
 
-// Every option choice in turn, a new number each time.
-void BM_NumberedPuzzle(benchmark::State& state) {
+// Every option choice in turn, a new deal each time: deal(words, options, n).
+template <typename Deal>
+void DealEach(benchmark::State& state, Deal deal) {
     const GeneratorWords words = ArrangeAnswers(Answers());
-    int32_t number = 1;
-    for (auto _ : state) {
-        const Puzzle& options = PuzzleTable[number % PuzzleCount];
-        DealtPuzzle puzzle;
-        benchmark::DoNotOptimize(NumberedPuzzle(words, options.size, options.shortestWord,
-                                                options.longestWord, number++, &puzzle));
+    if (Answers().Count(LongestAnswer) == 0) {
+        state.SkipWithError("the answer list could not be read");
+        return;
     }
+    int32_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(deal(words, PuzzleTable[n % PuzzleCount], n));
+        ++n;
+    }
+}
+
+void BM_NumberedPuzzle(benchmark::State& state) {
+    DealEach(state, [](const GeneratorWords& words, const Puzzle& options, int32_t n) {
+        DealtPuzzle puzzle;
+        return NumberedPuzzle(words, options.size, options.shortestWord, options.longestWord,
+                              n + 1, &puzzle);
+    });
 }
 BENCHMARK(BM_NumberedPuzzle)->Unit(benchmark::kMicrosecond);
 
 void BM_DayPuzzle(benchmark::State& state) {
-    const GeneratorWords words = ArrangeAnswers(Answers());
-    int32_t day = 0;
-    for (auto _ : state) {
-        const Puzzle& options = PuzzleTable[day % PuzzleCount];
+    DealEach(state, [](const GeneratorWords& words, const Puzzle& options, int32_t n) {
         DealtPuzzle puzzle;
-        benchmark::DoNotOptimize(DayPuzzle(words, options.size, options.shortestWord,
-                                           options.longestWord, 2026, 1 + day / 28 % 12,
-                                           1 + day % 28, &puzzle));
-        ++day;
-    }
+        return DayPuzzle(words, options.size, options.shortestWord, options.longestWord, 2026,
+                         1 + n / 28 % 12, 1 + n % 28, &puzzle);
+    });
 }
 BENCHMARK(BM_DayPuzzle)->Unit(benchmark::kMicrosecond);
 

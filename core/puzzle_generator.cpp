@@ -105,20 +105,12 @@ DealtPuzzle Rows(const GeneratorWords& words, SplitMix64& random, const Puzzle& 
     return DealtFromTable(table);
 }
 
-const Puzzle* TableEntry(int32_t size, int32_t shortestWord, int32_t longestWord) {
-    return OptionChoice(size, shortestWord, longestWord) < 0
-               ? nullptr
-               : FindPuzzle(size, shortestWord, longestWord);
-}
-
 }  // namespace
 
 uint64_t SplitMix64::Next() {
+    const uint64_t value = Mix(state);
     state += 0x9E3779B97F4A7C15ull;
-    uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return value;
 }
 
 uint64_t SplitMix64::Below(uint64_t count) {
@@ -136,14 +128,8 @@ uint64_t MixSeed(uint64_t purpose, uint64_t a, uint64_t b) {
 }
 
 int32_t OptionChoice(int32_t size, int32_t shortestWord, int32_t longestWord) {
-    for (int32_t choice = 0; choice < PuzzleCount; ++choice) {
-        const Puzzle& puzzle = PuzzleTable[choice];
-        if (puzzle.size == size && puzzle.shortestWord == shortestWord &&
-            puzzle.longestWord == longestWord) {
-            return choice;
-        }
-    }
-    return -1;
+    const Puzzle* puzzle = FindPuzzle(size, shortestWord, longestWord);
+    return puzzle == nullptr ? -1 : static_cast<int32_t>(puzzle - PuzzleTable);
 }
 
 bool HasAtMostOneDouble(const std::string& word) {
@@ -182,7 +168,7 @@ GeneratorWords ArrangeAnswers(const AnswerList& list) {
 
 bool GeneratePuzzle(const GeneratorWords& words, int32_t size, int32_t shortestWord,
                     int32_t longestWord, uint64_t seed, DealtPuzzle* out) {
-    const Puzzle* table = TableEntry(size, shortestWord, longestWord);
+    const Puzzle* table = FindPuzzle(size, shortestWord, longestWord);
     if (table == nullptr) {
         return false;
     }
@@ -205,7 +191,7 @@ bool NumberedPuzzle(const GeneratorWords& words, int32_t size, int32_t shortestW
         return false;
     }
     if (number == 0) {
-        *out = DealtFromTable(*TableEntry(size, shortestWord, longestWord));
+        *out = DealtFromTable(*FindPuzzle(size, shortestWord, longestWord));
     } else {
         GeneratePuzzle(words, size, shortestWord, longestWord,
                        MixSeed(NumberPurpose, static_cast<uint64_t>(choice),
@@ -269,7 +255,7 @@ bool DayPuzzle(const GeneratorWords& words, int32_t size, int32_t shortestWord,
     if (choice < 0 || !DayNumber(year, month, day, &days)) {
         return false;
     }
-    const Puzzle& table = *TableEntry(size, shortestWord, longestWord);
+    const Puzzle& table = *FindPuzzle(size, shortestWord, longestWord);
     const std::vector<int32_t>& keys = words.keys[size];
     if (words.list == nullptr || keys.empty()) {
         *out = DealtFromTable(table);
