@@ -256,7 +256,9 @@ const ScaledLayout& PictureScale() { return scale; }
 bool UsePictureScale(int percent) {
     const ScaledLayout wanted(percent);
     const int art = wanted.Art().percent;
-    if (art == scale.Art().percent && wanted.Percent() == scale.Percent()) {
+    // Another scale drawn from the same art keeps the bitmaps decoded for it.
+    if (art == scale.Art().percent) {
+        scale = wanted;
         return true;
     }
     FreeScaledArt();
@@ -346,12 +348,27 @@ void CanvasBlit(Surface surface, Bitmap bitmap, int sourceX, int sourceY, int wi
         return;
     }
     const Tile tile = TileOf(bitmap, scale.Art());
-    // The texture is laid tile by tile from the corner, at its own size.
-    const bool texture = bitmap == Bitmap::BackG;
-    BitBlt(target, texture ? x / tile.width * tile.scaledWidth : scale.X(x),
-           texture ? y / tile.height * tile.scaledHeight : scale.Y(y),
-           width / tile.width * tile.scaledWidth, height / tile.height * tile.scaledHeight,
-           memory, sourceX / tile.width * tile.scaledWidth,
+    if (bitmap == Bitmap::BackG) {
+        // The texture is laid tile by tile from the corner, at its own size. At a
+        // scale between two sets of art the tiles the picture lays fall short of the
+        // buffer's edge: the last of each row and column repeats up to it.
+        const int column = x / tile.width;
+        const int row = y / tile.height;
+        using Layout::TextureTiles;
+        const bool lastColumn =
+            column == TextureTiles - 1 || (column + 1) * tile.width >= BackBufferWidth;
+        const bool lastRow = row == TextureTiles - 1 || (row + 1) * tile.height >= BackBufferHeight;
+        const int right = lastColumn ? scale.X(BackBufferWidth) : (column + 1) * tile.scaledWidth;
+        const int bottom = lastRow ? scale.Y(BackBufferHeight) : (row + 1) * tile.scaledHeight;
+        for (int top = row * tile.scaledHeight; top < bottom; top += tile.scaledHeight) {
+            for (int left = column * tile.scaledWidth; left < right; left += tile.scaledWidth) {
+                BitBlt(target, left, top, tile.scaledWidth, tile.scaledHeight, memory, 0, 0, SRCCOPY);
+            }
+        }
+        return;
+    }
+    BitBlt(target, scale.X(x), scale.Y(y), width / tile.width * tile.scaledWidth,
+           height / tile.height * tile.scaledHeight, memory, sourceX / tile.width * tile.scaledWidth,
            sourceY / tile.height * tile.scaledHeight, SRCCOPY);
 }
 

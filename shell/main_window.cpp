@@ -162,6 +162,8 @@ void ChangeDisplayScale(HWND window, UINT dpi, const RECT* suggested) {
         DeleteAndForget(&ShellResources.clockFont);
         PrepareClockFont();
     }
+    // The status bar's parts are set in pixels: the puzzle's name moves with the window.
+    ShowPuzzleOnBoard();
     InvalidateRect(window, nullptr, TRUE);
 }
 
