@@ -42,6 +42,15 @@ bool LooksLikeRichText(const std::string& document) {
 
 }  // namespace
 
+bool IsHiddenGroup(const std::string& word) {
+    for (const char* group : HiddenGroups) {
+        if (word == group) {
+            return true;
+        }
+    }
+    return false;
+}
+
 HelpDocumentRead ReadHelpDocument(std::string* document) {
     document->clear();
     const OpenFile file(PlatformOpenFile(DataPaths.helpFile, "rb"));
@@ -164,11 +173,7 @@ std::string RichTextToPlainText(const std::string& rtf) {
             emit(word == "~" ? ' ' : '-');
             return;
         }
-        bool hidden = false;
-        for (const char* group : HiddenGroups) {
-            if (word == group) hidden = true;
-        }
-        if (hidden) {
+        if (IsHiddenGroup(word)) {
             skip = true;
         } else if (skip) {
             // inside a hidden group nothing shows

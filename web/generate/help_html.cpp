@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -116,7 +115,6 @@ struct Document {
 
 Document Read(const std::string& rtf) {
     Document document;
-    const std::set<std::string> skippedGroups = {"fonttbl", "colortbl", "info", "stylesheet", "*"};
     Paragraph properties;
     bool hasOpen = false;
     Paragraph current;
@@ -195,7 +193,7 @@ Document Read(const std::string& rtf) {
         }
         if (token.kind == Kind::Word) {
             const std::string& word = token.word;
-            if (wasFirst && skippedGroups.count(word) != 0) {
+            if (wasFirst && (word == "*" || IsHiddenGroup(word))) {
                 skipDepth = depth;
                 skippedGroup = word;
                 return;
