@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/options.h"
 #include "files/dictionary_append.h"
 #include "files/platform.h"
 #include "resources/layout.h"
@@ -166,6 +167,20 @@ std::string Legend() {
            ",\"duplicates\":" + marker(count(2)) + "}";
 }
 
+// The options dialog's size and word-range buttons, in the order of their ids.
+std::string OptionChoices() {
+    std::string out = "{\"sizes\":[";
+    for (int32_t i = 0; i < SizeChoiceCount; ++i) {
+        out += (i > 0 ? "," : "") + Number(SizeChoices[i]);
+    }
+    out += "],\"ranges\":[";
+    for (int32_t i = 0; i < RangeChoiceCount; ++i) {
+        out += std::string(i > 0 ? "," : "") + "[" + Number(RangeChoices[i].shortestWord) + "," +
+               Number(RangeChoices[i].longestWord) + "]";
+    }
+    return out + "]}";
+}
+
 std::string MessageBoxes() {
     return "{\"OkCancel\":" + Number(MsgOkCancel) + ",\"YesNo\":" + Number(MsgYesNo) +
            ",\"IconStop\":" + Number(MsgIconStop) +
@@ -185,6 +200,7 @@ int main(int argc, char** argv) {
                              ",\n\"sprites\":" + Sprites() + ",\n\"messageBox\":" +
                              MessageBoxes() + ",\n\"dictionaryEditLimit\":" +
                              Number(DictionaryEditLimit) + ",\n\"legend\":" + Legend() +
+                             ",\n\"options\":" + OptionChoices() +
                              "}\n";
     return WriteOutput("page_data", argv[1], json) ? 0 : 1;
 }

@@ -127,6 +127,7 @@ export function readPageInputs(source, pageDataFile) {
     messageBox: data.messageBox,
     dictionaryEditLimit: data.dictionaryEditLimit,
     legend: data.legend,
+    options: data.options,
   };
 }
 
@@ -197,6 +198,17 @@ export function menuHtml(menu) {
   }).join('\n');
 }
 
+// The options dialog's radio buttons, as the core offers them: [value, control, group]
+// each, the control's text from the dialog's template (IDC_OPTIONS_<control>), a rule
+// between groups of ranges as wide. Their names are the fieldset's: size or range.
+function optionsHtml(choices, indent) {
+  const name = choices[0][1].startsWith('SIZE') ? 'size' : 'range';
+  return choices.map(([value, control, group], index) =>
+    (index > 0 && group !== choices[index - 1][2] ? `${indent}<hr>\n` : '') +
+    `${indent}<label><input type="radio" name="${name}" value="${value}"> {{Rc.DLG_OPTIONS.IDC_OPTIONS_${control}}}</label>`)
+    .join('\n');
+}
+
 // index.html as written names commands, keys and texts: data-command="NewPuzzle"
 // (a toolbar button, which takes its title and grayed state from the menu),
 // data-key="Backspace", {{Texts.Name}}, {{Menu.Name}} for a command's menu caption, and {{Rc.DLG_NAME}} / {{Rc.DLG_NAME.CONTROL}}
@@ -217,6 +229,9 @@ export function fillPage(html, inputs) {
   };
   return html
     .replace('<!--MENU-->', () => menuHtml(inputs.menu))
+    .replace('<!--SIZES-->', () => optionsHtml(inputs.options.sizes.map((size) => [String(size), `SIZE_${size}`, 0]), '          '))
+    .replace('<!--RANGES-->', () => optionsHtml(inputs.options.ranges.map(([shortest, longest]) =>
+      [`${shortest}-${longest}`, `RANGE_${shortest}_${longest}`, longest - shortest]), '        '))
     .replace(/<button data-command="([A-Za-z]+)">/g, (m, name) => {
       const command = need(inputs.commands, name, 'the command');
       const item = menuItems.get(command);
