@@ -167,6 +167,15 @@ std::string Legend() {
            ",\"duplicates\":" + marker(count(2)) + "}";
 }
 
+// What the board-state record's numbers mean (web/board_state.cpp), for the words
+// of the screen reader's board: the squares' bands, the clue values, a blank square.
+std::string BoardCodes() {
+    return "{\"RightPlace\":" + Number(BandRightPlace) + ",\"WrongPlace\":" +
+           Number(BandWrongPlace) + ",\"NoNeighbourClue\":" + Number(NoNeighbourClue) +
+           ",\"LastCountClue\":" + Number(NoNeighbourClue - 1) + ",\"EmptySquare\":" +
+           Quoted(std::string(1, EmptySquare).c_str()) + "}";
+}
+
 // The options dialog's size and word-range buttons, in the order of their ids.
 std::string OptionChoices() {
     std::string out = "{\"sizes\":[";
@@ -200,7 +209,7 @@ int main(int argc, char** argv) {
                              ",\n\"sprites\":" + Sprites() + ",\n\"messageBox\":" +
                              MessageBoxes() + ",\n\"dictionaryEditLimit\":" +
                              Number(DictionaryEditLimit) + ",\n\"legend\":" + Legend() +
-                             ",\n\"options\":" + OptionChoices() +
+                             ",\n\"options\":" + OptionChoices() + ",\n\"board\":" + BoardCodes() +
                              "}\n";
     return WriteOutput("page_data", argv[1], json) ? 0 : 1;
 }

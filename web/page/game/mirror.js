@@ -28,20 +28,21 @@ function announce(text) {
   document.getElementById('announce').replaceChildren(line);
 }
 
-// A clue marker's figure in words: 1..9 stand for 0..8, 10 for a dash; 0 is blank.
+// A clue marker's figure in words: 1 and up stand for 0 and up, and there is a dash;
+// 0 is blank.
 function clueWords(clue) {
-  if (clue === 10) return Texts.MirrorNoNeighbour;
-  return clue >= 1 && clue <= 9 ? String(clue - 1) : '';
+  if (clue === Board.NoNeighbourClue) return Texts.MirrorNoNeighbour;
+  return clue >= 1 && clue <= Board.LastCountClue ? String(clue - 1) : '';
 }
 
 // A square's mark as its colour tells it (picture.h's bands).
 function squareWords(letter, band, isKey) {
   const marks = [];
-  if (isKey) marks.push(band === 2 ? Texts.MirrorKeyWordFound : Texts.MirrorKeyColumn);
-  else if (band === 2) marks.push(Texts.MirrorRightPlace);
-  else if (band === 3) marks.push(Texts.MirrorWrongPlace);
-  else if (letter !== '@') marks.push(Texts.MirrorNotInWord);
-  return [letter === '@' ? Texts.MirrorBlank : letter, ...marks].join(', ');
+  if (isKey) marks.push(band === Board.RightPlace ? Texts.MirrorKeyWordFound : Texts.MirrorKeyColumn);
+  else if (band === Board.RightPlace) marks.push(Texts.MirrorRightPlace);
+  else if (band === Board.WrongPlace) marks.push(Texts.MirrorWrongPlace);
+  else if (letter !== Board.EmptySquare) marks.push(Texts.MirrorNotInWord);
+  return [letter === Board.EmptySquare ? Texts.MirrorBlank : letter, ...marks].join(', ');
 }
 
 function cell(tag, text, scope) {
@@ -82,7 +83,7 @@ function showBoardState(state) {
   });
   table.tBodies[0].replaceChildren(...rows);
 
-  const entry = [...state.entry].map((letter) => (letter === '@' || paused ? Texts.MirrorBlank : letter));
+  const entry = [...state.entry].map((letter) => (letter === Board.EmptySquare || paused ? Texts.MirrorBlank : letter));
   let text = state.rows.length === 0 && !state.running ? `${Texts.MirrorNoPuzzle} ` : '';
   text += `${Texts.MirrorEntryLine}: ${entry.join(', ')}`;
   if (state.running && state.cursor >= 0 && state.cursor < entry.length) {
