@@ -86,6 +86,8 @@ constexpr int TextureTiles = 6;
 // erasing edge of the cursor and the entry squares' field under it.
 constexpr uint32_t NavyRgb = 0x000080;
 constexpr uint32_t ClockTextRgb = 0xFFFF00;
+// The clocks' font: bold Arial of this cell height, in the picture's pixels.
+constexpr int ClockFontHeight = 17;
 
 // The tiles of the bitmaps. "LetterBar": the blank ball and A to Z. "Letters": the
 // same balls in a band per mark, then the dark empty square. "Pointer": a frame

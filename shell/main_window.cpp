@@ -31,7 +31,6 @@ namespace {
 constexpr char MenuAndAccelerators[] = RESOURCE_NAME(MENU_TARNWICK);
 constexpr int PuzzleMenuPosition = 1;
 constexpr int MinimumScreenWidth = 800;
-constexpr int ClockFontHeight = 17;
 constexpr int DefaultDpi = 96;
 
 // The system's calls for a window's own scale came with Windows 10; older systems
@@ -210,7 +209,7 @@ void PlaceMainWindow() {
 
 void PrepareClockFont() {
     ShellResources.clockFont =
-        CreateFontA(Layout::ScaledLength(ClockFontHeight, PictureScale().Art().percent), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        CreateFontA(Layout::ScaledLength(Layout::ClockFontHeight, PictureScale().Art().percent), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_SWISS, "ARIAL");
 }

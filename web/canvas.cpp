@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "picture/canvas.h"
+#include "resources/layout.h"
 #include "web/board_state.h"
 
 // clang-format off
@@ -15,8 +16,8 @@ EM_JS(void, JsFill, (int surface, int x, int y, int w, int h, int rgb), {
 EM_JS(void, JsCopyBackBuffer, (int x, int y, int w, int h), {
     tarnwick.copyBackBuffer(x, y, w, h);
 });
-EM_JS(void, JsClockText, (int left, int top, int right, int bottom, const char* text), {
-    tarnwick.clockText(left, top, right, bottom, UTF8ToString(text));
+EM_JS(void, JsClockText, (int left, int top, int right, int bottom, const char* text, int cell, int rgb), {
+    tarnwick.clockText(left, top, right, bottom, UTF8ToString(text), cell, rgb);
 });
 // clang-format on
 
@@ -63,5 +64,6 @@ void CanvasCopyBackBuffer(int x, int y, int width, int height) {
 }
 
 void CanvasClockText(int left, int top, int right, int bottom, const char* text) {
-    JsClockText(left, top, right, bottom, text);
+    JsClockText(left, top, right, bottom, text, Layout::ClockFontHeight,
+                static_cast<int>(Layout::ClockTextRgb));
 }

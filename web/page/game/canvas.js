@@ -124,9 +124,12 @@ function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
     left, top, w, h);
 }
 
+// A colour the C++ side hands as 0xRRGGBB.
+function cssColour(rgb) { return '#' + rgb.toString(16).padStart(6, '0'); }
+
 function fillRectangle(surface, x, y, width, height, rgb) {
   const context = surfaceOf(surface);
-  context.fillStyle = '#' + rgb.toString(16).padStart(6, '0');
+  context.fillStyle = cssColour(rgb);
   context.fillRect(...device(x, y, width, height));
 }
 
@@ -135,21 +138,22 @@ function copyBackBuffer(x, y, width, height) {
   view.picture.drawImage(view.backBuffer, ...rect, ...rect);
 }
 
-// The clock font: bold Arial of a 17-pixel cell, its cell centred on the
-// rectangle as DrawText centres one line, clipped to the rectangle.
-function drawClockText(left, top, right, bottom, text) {
+// The clock font: bold Arial of the cell height given, its cell centred on the
+// rectangle as DrawText centres one line, clipped to the rectangle. Arial's em is
+// 0.894 of its cell, its baseline 0.824 of the cell down.
+function drawClockText(left, top, right, bottom, text, cell, rgb) {
   const { picture, scale } = view;
   const rect = device(left, top, right - left, bottom - top);
-  const cellTop = top + Math.trunc((bottom - top - 17) / 2);
+  const cellTop = top + Math.trunc((bottom - top - cell) / 2);
   picture.save();
   picture.beginPath();
   picture.rect(...rect);
   picture.clip();
-  picture.font = `bold ${(15.2 * scale).toFixed(2)}px Arial, "Liberation Sans", Helvetica, sans-serif`;
-  picture.fillStyle = '#ffff00';
+  picture.font = `bold ${(cell * 0.894 * scale).toFixed(2)}px Arial, "Liberation Sans", Helvetica, sans-serif`;
+  picture.fillStyle = cssColour(rgb);
   picture.textAlign = 'center';
   picture.textBaseline = 'alphabetic';
-  picture.fillText(text, ((left + right) / 2) * scale, (cellTop + 14) * scale);
+  picture.fillText(text, ((left + right) / 2) * scale, (cellTop + Math.round(cell * 0.824)) * scale);
   picture.restore();
 }
 
