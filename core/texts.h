@@ -111,7 +111,6 @@ constexpr char SolvedTitle[] = "Solved!";
 constexpr char SolvedTime[] = "Time:";
 constexpr char SolvedGuesses[] = "Guesses:";
 constexpr char SolvedShare[] = "Share";
-constexpr char SolvedClose[] = "Close";
 constexpr char SolvedCopied[] = "Copied: paste it wherever you like. It gives away no answer.";
 constexpr char SolvedNotCopied[] = "This browser would not copy it: select the text above and copy it yourself.";
 constexpr char ShareHeading[] = TARNWICK_NAME ": %s, %s";
@@ -133,6 +132,24 @@ constexpr char HowToPlayNoNeighbour[] = "A dash: there is no word on that side."
 constexpr char HowToPlayDuplicates[] = "At both ends of the row: duplicate letters in its word. STEEL has 2.";
 constexpr char HowToPlayMore[] = "F1 starts a puzzle. The Help menu has this screen and more.";
 constexpr char HowToPlayButton[] = "Play";
+
+// The browser page's own words: what search engines show of it, its tool bar, the
+// names a screen reader gives its parts, every dialog's close box, and the line it
+// shows when the program cannot start in the browser (the reason follows).
+constexpr char PageDescription[] = TARNWICK_NAME ": a word-deduction puzzle for one player. Find the hidden words row by row from the clues; plays in the browser, offline too.";
+constexpr char ToolbarLabel[] = "Puzzle commands";
+constexpr char ToolbarNew[] = "New";
+constexpr char ToolbarPause[] = "Pause";
+constexpr char ToolbarOptions[] = "Options";
+constexpr char ToolbarSolve[] = "Solve";
+constexpr char ToolbarLog[] = "Log";
+constexpr char ToolbarKeys[] = "Keys";
+constexpr char KeyboardLabel[] = "On-screen keyboard";
+constexpr char MenuBarLabel[] = TARNWICK_NAME " menu";
+constexpr char BoardLabel[] = "The " TARNWICK_NAME " board. Type your guess and press Enter; Up and Down select a row. The board in words follows.";
+constexpr char LogoLabel[] = TARNWICK_NAME " logo";
+constexpr char CloseLabel[] = "Close";
+constexpr char CannotStart[] = TARNWICK_NAME " could not start in this browser: ";
 
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
 // a file it cannot read (the file names go between the two parts); another tab plays.

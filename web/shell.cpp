@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t KeyUp = KEY_UP;
-constexpr int32_t KeyDown = KEY_DOWN;
 
 // Where the pointer last was over the picture, for RefreshHoverHelp.
 bool pointerOverPicture = false;
@@ -142,7 +140,7 @@ void TapAt(int32_t x, int32_t y) {
     // The arrow keys' own rules decide whether and how far the selection may move.
     while (GameState.selectedRow != row) {
         const int32_t before = GameState.selectedRow;
-        HandleKeyDown(row < before ? KeyUp : KeyDown);
+        HandleKeyDown(row < before ? KEY_UP : KEY_DOWN);
         if (GameState.selectedRow == before) {
             return;
         }

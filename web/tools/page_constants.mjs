@@ -132,16 +132,22 @@ export function readPageInputs(source, pageDataFile) {
   };
 }
 
+// The menu's items (not its popups and separators), nested popups included.
+function menuItemsOf(menu) {
+  return menu.flatMap((item) => (item && item.items ? menuItemsOf(item.items) : item ? [item] : []));
+}
+
+// A menu item's caption as a button or a title shows it: no access mark, no ellipsis.
+function plainCaption(item) {
+  return item.text.replace(/&/g, '').replace(/\.\.\.$/, '');
+}
+
 // The page's constants module, the first of its script.
 export function constantsModule(inputs, spritePlaces) {
   const functionKeys = {};
-  const walk = (items) => {
-    for (const item of items) {
-      if (item && item.items) walk(item.items);
-      else if (item && item.key) functionKeys[item.key] = item.command;
-    }
-  };
-  walk(inputs.menu);
+  for (const item of menuItemsOf(inputs.menu)) {
+    if (item.key) functionKeys[item.key] = item.command;
+  }
   const { layout } = inputs;
   const shipped = (kind) => inputs.shipped.filter((file) => file.kind === kind).map((file) => file.name);
   const line = (name, value, comment) => `${comment ? `// ${comment}\n` : ''}const ${name} = ${JSON.stringify(value)};\n`;
@@ -217,14 +223,7 @@ function optionsHtml(choices, indent) {
 // for a dialog template's caption and a control's text. Each becomes its value; a
 // name that the headers do not hold stops the build.
 export function fillPage(html, inputs) {
-  const menuItems = new Map();
-  const walk = (items) => {
-    for (const item of items) {
-      if (item && item.items) walk(item.items);
-      else if (item) menuItems.set(item.command, item);
-    }
-  };
-  walk(inputs.menu);
+  const menuItems = new Map(menuItemsOf(inputs.menu).map((item) => [item.command, item]));
   const need = (table, name, what) => {
     if (!(name in table)) throw new Error(`index.html names ${what} ${name}, which the headers do not hold`);
     return table[name];
@@ -237,7 +236,7 @@ export function fillPage(html, inputs) {
     .replace(/<button data-command="([A-Za-z]+)">/g, (m, name) => {
       const command = need(inputs.commands, name, 'the command');
       const item = menuItems.get(command);
-      const title = item ? ` title="${escapeHtml(item.text.replace(/&/g, '').replace(/\.\.\.$/, ''))}${item.key ? ` (${item.key})` : ''}"` : '';
+      const title = item ? ` title="${escapeHtml(plainCaption(item))}${item.key ? ` (${item.key})` : ''}"` : '';
       return `<button data-command="${command}"${title}${item && item.grayed ? ' disabled' : ''}>`;
     })
     .replace(/data-key="([A-Za-z]+)"/g, (m, name) => `data-key="${need(inputs.keys, name, 'the key')}"`)
@@ -247,7 +246,7 @@ export function fillPage(html, inputs) {
     .replace(/\{\{Menu\.([A-Za-z]+)\}\}/g, (m, name) => {
       const item = menuItems.get(need(inputs.commands, name, 'the command'));
       if (!item) throw new Error(`index.html names the menu item ${name}, which the menu does not hold`);
-      return escapeHtml(item.text.replace(/&/g, '').replace(/\.\.\.$/, ''));
+      return escapeHtml(plainCaption(item));
     })
     .replace(/\{\{Texts\.(\w+)\}\}/g, (m, name) => escapeHtml(need(inputs.texts, name, 'the text')))
     .replace(/\{\{Rc\.(DLG_\w+?)(?:\.(\w+))?\}\}/g, (m, dialog, control) =>

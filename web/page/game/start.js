@@ -66,7 +66,7 @@ async function beginGame() {
 function cannotStart(error) {
   console.error(error);
   domReady.then(() => {
-    document.getElementById('status').textContent = `Tarnwick could not start in this browser: ${error}`;
+    document.getElementById('status').textContent = `${Texts.CannotStart}${error}`;
   });
 }
 
