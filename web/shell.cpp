@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Where the pointer last was over the picture, for RefreshHoverHelp.
 bool pointerOverPicture = false;
 int32_t pointerX = 0;
