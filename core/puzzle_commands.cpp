@@ -12,6 +12,7 @@
 #include "core/puzzle_generator.h"
 #include "core/texts.h"
 #include "files/answer_list.h"
+#include "files/calendar.h"
 #include "files/data_paths.h"
 #include "files/platform.h"
 #include "files/settings_file.h"
@@ -88,17 +89,12 @@ std::string PuzzleOnBoardText() {
         return "";
     }
     const PuzzleIdentity& identity = GameState.puzzle.identity;
-    char text[64];
     switch (identity.kind) {
     case PuzzleKind::Day:
-        std::snprintf(text, sizeof text, "%s %04d-%02d-%02d", Texts::DayPuzzleName,
-                      static_cast<int>(identity.year), static_cast<int>(identity.month),
-                      static_cast<int>(identity.day));
-        return text;
+        return std::string(Texts::DayPuzzleName) + " " +
+               DateText(LocalDate{identity.year, identity.month, identity.day});
     case PuzzleKind::Number:
-        std::snprintf(text, sizeof text, "%s %d", Texts::NumberedPuzzleName,
-                      static_cast<int>(identity.number));
-        return text;
+        return std::string(Texts::NumberedPuzzleName) + " " + std::to_string(identity.number);
     default:
         return Texts::TablePuzzleName;
     }
@@ -106,7 +102,7 @@ std::string PuzzleOnBoardText() {
 
 StatisticsFigures CurrentStatistics() {
     const LocalDate today = PlatformLocalDate();
-    return ComputeStatistics(StatisticsGames, {today.year, today.month, today.day},
+    return ComputeStatistics(StatisticsGames, today,
                              Settings.puzzleSize, Settings.shortestWord, Settings.longestWord);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/puzzle_table.h"
+#include "files/calendar.h"
 
 namespace {
 
@@ -204,12 +205,7 @@ bool NumberedPuzzle(const GeneratorWords& words, int32_t size, int32_t shortestW
 }
 
 bool DayNumber(int32_t year, int32_t month, int32_t day, int64_t* days) {
-    static const int32_t MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) {
-        return false;
-    }
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (day > MonthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+    if (!DateExists(LocalDate{year, month, day})) {
         return false;
     }
     // Counted from 1 March, so the leap day ends a year (H. Hinnant's days_from_civil).

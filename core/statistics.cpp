@@ -21,14 +21,14 @@ bool statisticsOn = false;
 bool leftRecordPending = false;
 GameRecord leftRecord{};
 
-int64_t DaysOf(const CalendarDate& date) {
+int64_t DaysOf(const LocalDate& date) {
     int64_t days = 0;
     return DayNumber(date.year, date.month, date.day, &days) ? days : INT64_MIN;
 }
 
 }  // namespace
 
-StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const CalendarDate& today,
+StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const LocalDate& today,
                                     int32_t size, int32_t shortestWord, int32_t longestWord) {
     StatisticsFigures figures{};
     std::set<int64_t> solvedDays;
@@ -105,7 +105,7 @@ bool RecordPuzzleEnd(GameResult result) {
     const LocalDate today = PlatformLocalDate();
     const PuzzleIdentity& identity = GameState.puzzle.identity;
     GameRecord game{};
-    game.ended = {today.year, today.month, today.day};
+    game.ended = today;
     game.size = GameState.puzzle.size;
     game.shortestWord = GameState.puzzle.shortestWord;
     game.longestWord = GameState.puzzle.longestWord;

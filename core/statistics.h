@@ -25,7 +25,7 @@ struct StatisticsFigures {
 // while today's puzzle is not solved yet; otherwise it is 0. Best and median times
 // are over the puzzles solved with these options (the median of an even count is
 // the lower of the two middle times).
-StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const CalendarDate& today,
+StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const LocalDate& today,
                                     int32_t size, int32_t shortestWord, int32_t longestWord);
 
 // The games of this run and the ones read at start-up; written on by the hook below

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/ascii.h"
+#include "files/calendar.h"
 #include "files/data_paths.h"
 #include "files/file_io.h"
 #include "files/product.h"
@@ -18,24 +19,6 @@ constexpr char FirstLine[] = "Tarnwick statistics ";
 char keptStatisticsFile[DataPathSize] = "";
 
 const char* const ResultNames[] = {"solved", "revealed", "left"};
-
-bool LeapYear(int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-bool DateExists(const CalendarDate& date) {
-    static const int32_t MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-           date.day >= 1 &&
-           date.day <= MonthDays[date.month - 1] + (date.month == 2 && LeapYear(date.year));
-}
-
-std::string DateText(const CalendarDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
-                  static_cast<int>(date.month), static_cast<int>(date.day));
-    return text;
-}
 
 // Reads what FormatGameRecord writes, field by field, from at.
 struct Reader {
@@ -73,7 +56,7 @@ struct Reader {
         *value = static_cast<int32_t>(number);
         return true;
     }
-    bool Date(CalendarDate* date) {
+    bool Date(LocalDate* date) {
         return Fixed(4, &date->year) && Literal("-") && Fixed(2, &date->month) && Literal("-") &&
                Fixed(2, &date->day) && DateExists(*date);
     }

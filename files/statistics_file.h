@@ -22,25 +22,21 @@
 #include <string>
 #include <vector>
 
+#include "files/platform.h"
+
 constexpr int32_t StatisticsVersion = 1;
 constexpr size_t StatisticsCap = 1000;
 
 enum class GameResult : int32_t { Solved, Revealed, Left };
 enum class PlayedPuzzle : int32_t { Table, Day, Number };
 
-struct CalendarDate {
-    int32_t year;
-    int32_t month;
-    int32_t day;
-};
-
 struct GameRecord {
-    CalendarDate ended;
+    LocalDate ended;
     int32_t size;
     int32_t shortestWord;
     int32_t longestWord;
     PlayedPuzzle puzzle;
-    CalendarDate puzzleDate;  // the puzzle of the day's date; zero otherwise
+    LocalDate puzzleDate;  // the puzzle of the day's date; zero otherwise
     int32_t number;           // a numbered puzzle's n; 0 otherwise
     GameResult result;
     int32_t seconds;

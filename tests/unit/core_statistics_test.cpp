@@ -52,7 +52,7 @@ TEST(StatisticsFigures, MatchAHandCountOfAScriptedSeries) {
     // By hand: 12 played, 9 solved; the day's puzzle solved on 1, 2, 3, 5, 9, 10, 12
     // and 13 December: longest run 3 (1 to 3), current run 2 (12 and 13).
     struct Case {
-        CalendarDate today;
+        LocalDate today;
         int32_t size, shortest, longest;
         int32_t current, best, median;
     };
@@ -182,7 +182,7 @@ TEST_F(RecordingTest, EveryWayAPuzzleEndsIsRecordedOnce) {
                                    "5 5 6 table left 0 0",
                                }));
     ASSERT_EQ(StatisticsGames.size(), 7u);
-    const CalendarDate ended = StatisticsGames[0].ended;
+    const LocalDate ended = StatisticsGames[0].ended;
     const LocalDate after = PlatformLocalDate();
     EXPECT_TRUE((ended.year == today.year && ended.month == today.month && ended.day == today.day) ||
                 (ended.year == after.year && ended.month == after.month && ended.day == after.day));
