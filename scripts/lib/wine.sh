@@ -42,6 +42,24 @@ wine_prefix() {
   fi
 }
 
+# wine_unmanaged: the prefix's windows unmanaged. Without a window manager, Wine waits
+# about two seconds for one whenever a managed window closes; unmanaged windows
+# behave the same and close at once.
+wine_unmanaged() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+}
+
+# wine_scaled_prefix NAME DPI: wine_prefix NAME at a display scale of its own (Wine
+# takes the scale from the prefix's LogPixels, read when its server starts), its
+# windows unmanaged and no sound card probed for.
+wine_scaled_prefix() {
+  wine_prefix "$1"
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winealsa.drv=d"
+  wine_unmanaged
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+  wine_server_end
+}
+
 # wine_server_end: ends the server of the current prefix only, and waits for it.
 wine_server_end() {
   [ -n "${WINEPREFIX:-}" ] || return 0
