@@ -290,10 +290,24 @@ LocalDate PlatformLocalDate() {
 bool PlatformReplaceFile(const char* from, const char* to) {
 #ifdef __EMSCRIPTEN__
     // The browser's in-memory file system keeps a file that a rename replaces
-    // findable by name, so that removing the new one uncovers the old; the page lists
-    // and removes files when it saves and takes them back. Nothing runs between the
-    // two calls there, and the browser's storage only ever gets whole files.
-    std::remove(to);
+    // findable by name, so that removing the new one uncovers the old (the page lists
+    // and removes files when it saves and takes them back). The old file is moved
+    // aside first, so that the rename replaces nothing, and removed once the new one
+    // is in place; a rename that fails puts it back.
+    struct stat status;
+    if (stat(to, &status) == 0 && S_ISREG(status.st_mode)) {
+        const std::string aside = std::string(to) + ".old";
+        std::remove(aside.c_str());
+        if (std::rename(to, aside.c_str()) != 0) {
+            return false;
+        }
+        if (std::rename(from, to) != 0) {
+            std::rename(aside.c_str(), to);
+            return false;
+        }
+        std::remove(aside.c_str());
+        return true;
+    }
 #endif
     return std::rename(from, to) == 0;
 }
