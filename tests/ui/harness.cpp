@@ -458,13 +458,24 @@ bool Game::Launch() {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     std::string exe = sandbox_.ExePath();
-    std::wstring commandLine = L"\"" + Wide(exe) + L"\"";
-    if (!CreateProcessW(Wide(exe).c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        Wide(sandbox_.Directory()).c_str(), &startup, &processInfo_)) {
-        ADD_FAILURE() << "CreateProcess " << exe << " failed: " << GetLastError();
-        return false;
+    // Wine's process launch can fail now and then (seen once in a whole test run,
+    // straight after the last game was ended, in 13 ms): a launch is not
+    // what any test checks, so a few tries are made before it counts as a failure.
+    std::string errors;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt) Sleep(250);
+        std::wstring commandLine = L"\"" + Wide(exe) + L"\"";
+        if (CreateProcessW(Wide(exe).c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                           Wide(sandbox_.Directory()).c_str(), &startup, &processInfo_)) {
+            if (!errors.empty())
+                std::printf("note: CreateProcess %s needed another try (errors%s)\n", exe.c_str(),
+                            errors.c_str());
+            return true;
+        }
+        errors += " " + std::to_string(GetLastError());
     }
-    return true;
+    ADD_FAILURE() << "CreateProcess " << exe << " failed 5 times, errors" << errors;
+    return false;
 }
 
 bool Game::Start() {
