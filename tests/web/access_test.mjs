@@ -1,7 +1,7 @@
 // Playing without the mouse's hover or without sight: help by touch, and the board
 // as a screen reader reads it, through Chromium's accessibility tree.
 import {
-  check, equal, layout, openGame, press, setOptions, statusLine, test, type, waitFor,
+  check, enterRow, equal, layout, openGame, press, setOptions, statusLine, test, type, waitFor,
 } from './harness.mjs';
 
 test('a tap on a clue marker, a clock or the entry line shows its help on a phone', async ({ page, url }) => {
@@ -74,8 +74,7 @@ test('a screen reader reads the board: letters, marks and clues of each row, and
   await waitFor(async () => (await treeRows(page)).rows.length === 4, 'three rows under the header');
   await listenToAnnouncements(page);
 
-  await type(page, 'nude');
-  await press(page, 'Enter');
+  await enterRow(page, 'nude');
   let tree = await treeRows(page);
   equal(tree.rows[0], ['Row', 'Clues', 'Square 1', 'Square 2', 'Square 3', 'Square 4', 'Square 5'], 'header');
   equal(tree.rows[1], ['Row 1, selected', SMALL_ROW_ONE, 'N, key column', 'U, right place', 'D, wrong place', 'E, right place'], 'the guessed row');
@@ -89,8 +88,7 @@ test('a screen reader reads the board: letters, marks and clues of each row, and
   equal(await heard(page), [], 'hover help is not announced');
 
   await press(page, 'ArrowDown');
-  await type(page, 'rfae');
-  await press(page, 'Enter');
+  await enterRow(page, 'rfae');
   await waitFor(async () => (await heard(page)).length > 0, 'the refusal');
   equal(await heard(page), ['Sorry, RFAE is not in my dictionary.'], 'the refusal, once, without the title');
   tree = await treeRows(page);
@@ -103,14 +101,11 @@ test('a screen reader reads the board: letters, marks and clues of each row, and
   equal(tree.rows[1].slice(2), ['blank', 'blank', 'blank', 'blank'], 'paused row');
   await press(page, 'F2');
 
-  await type(page, 'fare');
-  await press(page, 'Enter');
+  await enterRow(page, 'fare');
   await press(page, 'ArrowDown');
-  await type(page, 'towel');
-  await press(page, 'Enter');
+  await enterRow(page, 'towel');
   await press(page, 'ArrowUp', 'ArrowUp');
-  await type(page, 'dune');
-  await press(page, 'Enter');
+  await enterRow(page, 'dune');
   await waitFor(async () => (await heard(page)).length >= 3, 'the solved puzzle');
   await page.waitForTimeout(300);
   equal(await heard(page), ['Sorry, RFAE is not in my dictionary.', 'Game Paused', 'Puzzle solved.'], 'each notice once');

@@ -4,8 +4,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  answerBox, boxes, check, clockRunning, equal, layout, messageLine, openGame, press, root,
-  saved, setOptions, snapshot, statusLine, storedFile, test, title, type, waitFor, waitForBox,
+  answerBox, boxes, check, clockRunning, enterRow, equal, layout, messageLine, openGame, press,
+  root, saved, setOptions, snapshot, solveSmallPuzzle, statusLine, storedFile, test, title, type,
+  waitFor, waitForBox,
 } from './harness.mjs';
 
 // The puzzle of 3 words of 4 to 5 letters: DUNE, FARE, TOWEL with the key word DEW,
@@ -16,11 +17,6 @@ const SMALL_ROWS = ['.......DUNE....', '....FARE.......', '.....TOWEL.....'];
 async function newSmallPuzzle(page) {
   await setOptions(page, { ...SMALL, sound: false });
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the new puzzle');
-}
-
-async function enterRow(page, word) {
-  await type(page, word);
-  await press(page, 'Enter');
 }
 
 test('start-up picture: empty board, TARNWICK in the entry line, plain markers, blank clocks', async ({ page, url }) => {
@@ -230,10 +226,7 @@ test('each kind of write reaches the browser storage by itself, and a reload rig
   await press(page, 'Escape');
   await press(page, 'F1');
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the same puzzle of the options');
-  for (const word of ['dune', 'fare', 'towel']) {
-    await enterRow(page, word);
-    await press(page, 'ArrowDown');
-  }
+  await solveSmallPuzzle(page);
   await waitFor(async () => /DEW dune fare towel/.test(await storedFile(page, 'twgamelog.txt')), 'the log line stored');
   await reloadGame(page);
   await press(page, 'F5');

@@ -178,6 +178,23 @@ export async function type(page, text) {
   for (const ch of text) await page.keyboard.press(ch === ' ' ? 'Space' : ch);
 }
 
+// A guess typed into the selected row and entered.
+export async function enterRow(page, word) {
+  await type(page, word);
+  await press(page, 'Enter');
+}
+
+// The table's puzzle of 3 words of 4 to 5 letters, top row first, and solving it from
+// the top row: each word entered, then down a row.
+export const SMALL_WORDS = ['dune', 'fare', 'towel'];
+
+export async function solveSmallPuzzle(page) {
+  for (const word of SMALL_WORDS) {
+    await enterRow(page, word);
+    await press(page, 'ArrowDown');
+  }
+}
+
 // The message boxes open now, newest last: their captions, texts and buttons.
 export function boxes(page) {
   return page.evaluate(() => [...document.querySelectorAll('dialog.message-box[open]')].map((box) => ({

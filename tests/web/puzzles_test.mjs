@@ -2,8 +2,8 @@
 // numbered puzzles (F7) and the statistics (F9), what a reload keeps of them, and a
 // damaged statistics file; and the panel that a solved puzzle brings up.
 import {
-  answerBox, boxes, check, equal, openGame, pageInputs, press, saved, setOptions, snapshot, storedFile, test,
-  type, waitFor, waitForBox,
+  answerBox, boxes, check, enterRow, equal, openGame, pageInputs, press, saved, setOptions,
+  snapshot, solveSmallPuzzle, storedFile, test, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
@@ -73,12 +73,8 @@ test('the statistics dialog counts a scripted series and keeps it over a reload'
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the puzzle');
   // Solved in 4 guesses (one wrong), then given up, then a numbered one left for
   // another puzzle.
-  await type(page, 'fame');
-  await press(page, 'Enter');
-  for (const word of ['dune', 'fare', 'towel']) {
-    await type(page, word);
-    await press(page, 'Enter', 'ArrowDown');
-  }
+  await enterRow(page, 'fame');
+  await solveSmallPuzzle(page);
   await press(page, 'F1', 'F4', 'F7');
   await type(page, 'zzzz');
   // Left for the table's puzzle, which is given up too: nothing is left in play for
@@ -141,8 +137,7 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   for (const [row, guesses] of words.entries()) {
     for (const word of guesses) {
       if (row === 2) await page.clock.runFor(135000);
-      await type(page, word);
-      await press(page, 'Enter');
+      await enterRow(page, word);
     }
     if (row < 2) await press(page, 'ArrowDown');
   }
@@ -173,10 +168,7 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   await page.clock.resume();
   await page.emulateMedia({ reducedMotion: 'no-preference' });
   await press(page, 'F1');
-  for (const word of ['dune', 'fare', 'towel']) {
-    await type(page, word);
-    await press(page, 'Enter', 'ArrowDown');
-  }
+  await solveSmallPuzzle(page);
   await waitFor(async () => (await panel()).shown, 'the panel again');
   equal((await panel()).animation, 'solved-in', 'it moves in when motion is welcome');
   await page.locator('#solved').getByRole('button', { name: 'Another puzzle' }).click();
@@ -199,10 +191,7 @@ test('on a phone Share opens the share sheet, and a refused copy leaves the text
   });
   await openGame(page, url);
   await setOptions(page, SMALL);
-  for (const word of ['dune', 'fare', 'towel']) {
-    await type(page, word);
-    await press(page, 'Enter', 'ArrowDown');
-  }
+  await solveSmallPuzzle(page);
   await waitFor(() => page.evaluate(() => !document.getElementById('solved').hidden), 'the solved panel');
   const share = async (answer) => {
     await page.evaluate((a) => { window.shareAnswer = a; document.getElementById('solved-share-status').textContent = ''; }, answer);

@@ -2,8 +2,8 @@
 // density; a phone on its side and a narrow phone with every key on screen; the
 // frame in the system's dark or light colours around the same picture.
 import {
-  check, distinctColours, equal, layout, ONE_TO_ONE, openGame, press, region, scaledBitmapRegion,
-  snapshot, test, type, waitFor,
+  check, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
+  scaledBitmapRegion, snapshot, test, waitFor,
 } from './harness.mjs';
 
 // The board's canvas: its pixels, the size it is shown at, and the sheet it draws from.
@@ -78,8 +78,7 @@ for (const scale of [2, 3]) {
     await openGame(page, url);
     equal(await page.evaluate(() => window.tarnwickProbe.scale()), scale, 'picture scale');
     await press(page, 'F1');
-    await type(page, 'coast');
-    await press(page, 'Enter');
+    await enterRow(page, 'coast');
     const size = layout.squareSize * scale;
     const tiles = await page.evaluate(({ xs, y, size }) => {
       const context = document.getElementById('board').getContext('2d');

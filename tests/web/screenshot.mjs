@@ -5,7 +5,7 @@
 //                                              side, and a narrow phone in dark mode
 import path from 'node:path';
 
-import { ONE_TO_ONE, openGame, press, root, serve, type, withBrowser } from './harness.mjs';
+import { enterRow, ONE_TO_ONE, openGame, press, root, serve, type, withBrowser } from './harness.mjs';
 
 const screens = process.argv[2] === '--screens';
 const shots = screens ? [
@@ -25,8 +25,7 @@ try {
       await press(page, 'F1');
       for (const [word, down] of [['coast', 1], ['welded', 1], ['shade', 1], ['', 0]]) {
         if (word) {
-          await type(page, word);
-          await press(page, 'Enter');
+          await enterRow(page, word);
         }
         if (down) await press(page, 'ArrowDown');
       }

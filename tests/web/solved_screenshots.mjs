@@ -4,7 +4,7 @@
 //   node tests/web/solved_screenshots.mjs [FOLDER]
 import path from 'node:path';
 
-import { openGame, press, root, serve, setOptions, type, withBrowser } from './harness.mjs';
+import { enterRow, openGame, press, root, serve, setOptions, withBrowser } from './harness.mjs';
 
 const folder = process.argv[2] || path.join(root, 'docs');
 const server = await serve();
@@ -18,8 +18,7 @@ async function solveOne(page) {
   await setOptions(page, { size: 3, range: '4-5', sound: false });
   for (const word of ['fame', 'dune', 'fare', 'towel']) {
     if (word === 'towel') await page.clock.runFor(135000);
-    await type(page, word);
-    await press(page, 'Enter');
+    await enterRow(page, word);
     if (word !== 'fame') await press(page, 'ArrowDown');
   }
   await page.clock.runFor(1000);

@@ -8,8 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  answerBox, boxes, CHROMIUM_FLAGS, check, dist, equal, openGame, press, root, saved, setOptions,
-  snapshot, storedFile, test, type, waitFor, waitForBox,
+  answerBox, boxes, check, CHROMIUM_FLAGS, dist, equal, openGame, press, root, saved, setOptions,
+  SMALL_WORDS, snapshot, storedFile, test, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 const NOT_LETTERS = 'Only the letters A to Z can be used in a word.';
@@ -244,7 +244,7 @@ const SOLVED_LINE = /DEW dune fare towel/g;
 
 async function playSmallPuzzle(page, { last = true } = {}) {
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the puzzle');
-  for (const word of ['dune', 'fare', 'towel']) {
+  for (const word of SMALL_WORDS) {
     await type(page, word);
     if (word === 'towel' && !last) return;
     await press(page, 'Enter', 'ArrowDown');
