@@ -1,21 +1,17 @@
 // "IDD_STATS": the figures of the games played, and the guesses of the solved
 // puzzles as a bar chart drawn with GDI.
-#include <cstdio>
 #include <string>
 
 #include "core/puzzle_commands.h"
 #include "core/texts.h"
 #include "shell/dialog_support.h"
 #include "shell/dialogs.h"
+#include "shell/gdi_canvas.h"
 
 namespace {
 
 // The figures the dialog opened with; the chart is drawn from them.
 StatisticsFigures shown{};
-
-constexpr COLORREF Colour(uint32_t rgb) {
-    return RGB(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff);
-}
 
 void SetNumber(HWND dialog, int control, int32_t value) {
     SetDlgItemTextA(dialog, control, std::to_string(value).c_str());
@@ -67,7 +63,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
     const int top = area.top + line + 2;
     const int tallest = TallestGuessBar(shown);
 
-    HBRUSH bar = CreateSolidBrush(Colour(GuessBarRgb));
+    HBRUSH bar = CreateSolidBrush(ColourOf(GuessBarRgb));
     for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
         const int count = shown.guessBars[guesses];
         const int left = area.left + (guesses - 1) * slot;
@@ -86,7 +82,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
         }
     }
     DeleteObject(bar);
-    HPEN pen = CreatePen(PS_SOLID, 1, Colour(GuessAxisRgb));
+    HPEN pen = CreatePen(PS_SOLID, 1, ColourOf(GuessAxisRgb));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     MoveToEx(dc, area.left, baseline, nullptr);
     LineTo(dc, area.left + slot * GuessBars, baseline);
