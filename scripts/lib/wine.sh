@@ -49,12 +49,18 @@ wine_unmanaged() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
+# wine_no_sound: no sound card here; keeps Wine from probing for one in every process.
+# Call it after wine_prefix, which sets the overrides afresh.
+wine_no_sound() {
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winealsa.drv=d"
+}
+
 # wine_scaled_prefix NAME DPI: wine_prefix NAME at a display scale of its own (Wine
 # takes the scale from the prefix's LogPixels, read when its server starts), its
 # windows unmanaged and no sound card probed for.
 wine_scaled_prefix() {
   wine_prefix "$1"
-  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winealsa.drv=d"
+  wine_no_sound
   wine_unmanaged
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
   wine_server_end
