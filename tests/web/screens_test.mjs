@@ -71,6 +71,28 @@ test('a resized window refits the board and changes to the sheet of its new size
   check((await snapshot(page)).image.data.equals(before), 'the same picture again');
 }, { context: { viewport: ONE_TO_ONE } });
 
+test('a larger sheet that arrives after the window is back at its old size is not used', async ({ page, url }) => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route(/sprites@2x\.png/, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await openGame(page, url);
+  const before = (await snapshot(page)).image.data;
+  const asked = page.waitForRequest(/sprites@2x\.png/);
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await asked;
+  await page.setViewportSize(ONE_TO_ONE);
+  await waitFor(async () => (await boardFacts(page)).pixels[0] === layout.pictureWidth, 'the 1x size');
+  const arrived = page.waitForResponse(/sprites@2x\.png/);
+  release();
+  await arrived;
+  await page.waitForTimeout(1000);  // time to decode it, were it still wanted
+  equal((await boardFacts(page)).sheet, 1, 'the 1x sheet kept');
+  check((await snapshot(page)).image.data.equals(before), 'drawn pixel for pixel as before');
+}, { context: { viewport: ONE_TO_ONE, serviceWorkers: 'block' } });  // the sheet held on its way
+
 // A played row's letter tiles at whole scales are the art of that scale: no more
 // colours than it has (a stretched 1x tile would blend thousands).
 for (const scale of [2, 3]) {

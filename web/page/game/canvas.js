@@ -97,7 +97,13 @@ function smoothing() {
 // Another sheet for a new size, fetched once and drawn from as soon as it is there;
 // the one in hand draws until then.
 function wantSheet(scale) {
-  if (!view.sheet || scale === view.sheetScale || scale === view.loadingSheet) return;
+  if (!view.sheet || scale === view.loadingSheet) return;
+  if (scale === view.sheetScale) {
+    // Back to the sheet in hand: a sheet still on its way for another size is no
+    // longer wanted.
+    view.loadingSheet = 0;
+    return;
+  }
   view.loadingSheet = scale;
   window.tarnwickEarly.loadSheet(scale).then((sheet) => {
     if (view.loadingSheet !== scale) return;
