@@ -20,9 +20,9 @@
 const TAB_CHANNEL = 'tarnwick-data-folder';
 const ASK_MS = 300;
 const ASK_AGAIN_MS = 2000;
-// Longer than a save may take: the tab handing over saves first, and its save must
-// not land after this one has read the files.
-const GIVE_UP_PATIENCE_MS = SAVE_PATIENCE_MS + 1000;
+// Longer than the handing-over tab's saving may take (a save under way, then one with
+// what is still unsaved): its last save must not land after this one has read the files.
+const GIVE_UP_PATIENCE_MS = 2 * SAVE_PATIENCE_MS + 1000;
 
 const tabs = {
   id: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`,
