@@ -25,11 +25,6 @@ public:
     WindowStretch& operator=(const WindowStretch&) = delete;
 };
 
-int SelectedRow() {
-    const int32_t row = GameState.selectedRow;
-    return row >= 0 && row < MaxRows ? row : 0;
-}
-
 // A whole bitmap at (x, y).
 void Place(Surface on, Bitmap bitmap, int width, int height, int x, int y) {
     CanvasBlit(on, bitmap, 0, 0, width, height, x, y);
@@ -102,9 +97,7 @@ void EmptyBoard(Surface on) {
 }
 
 void BoardLetters() {
-    const int rows = GameState.rowCount < 0        ? 0
-                     : GameState.rowCount > MaxRows ? MaxRows
-                                                    : GameState.rowCount;
+    const int rows = RowsOnBoard();
     for (int row = 0; row < rows; ++row) {
         const int length = LettersInRow(row);
         for (int letter = 0; letter < length; ++letter) {
@@ -181,6 +174,16 @@ void FrameOn(Surface on, int left, int top, int right, int bottom, uint32_t rgb)
 }
 
 }  // namespace
+
+int RowsOnBoard() {
+    const int32_t rows = GameState.rowCount;
+    return rows < 0 ? 0 : (rows > MaxRows ? MaxRows : rows);
+}
+
+int SelectedRow() {
+    const int32_t row = GameState.selectedRow;
+    return row >= 0 && row < MaxRows ? row : 0;
+}
 
 // A mark's band is the mark itself.
 static_assert(MarkRightPlace == BandRightPlace && MarkWrongPlace == BandWrongPlace);

@@ -15,6 +15,10 @@ void PaintPicture();
 // The status-bar help for a point of the picture: the first area of the hover table
 // that holds it, else the welcome line (core/texts.h).
 const char* HoverHelpText(int x, int y);
+// The rows the board shows and the selected row, held inside the game's arrays
+// whatever the record says (the screen reader's board reads the same rows).
+int RowsOnBoard();
+int SelectedRow();
 // The "Letters" band a board square of a row's word is drawn in: plain (a blank, or
 // a letter not in the word), the key column, the right place (and the key column
 // once the key word is found), the wrong place.

@@ -16,17 +16,6 @@ namespace {
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
-// Held inside the arrays whatever the record says, as the picture holds them.
-int32_t RowsOnBoard() {
-    const int32_t rows = GameState.rowCount;
-    return rows < 0 ? 0 : (rows > MaxRows ? MaxRows : rows);
-}
-
-int32_t SelectedRow() {
-    const int32_t row = GameState.selectedRow;
-    return row >= 0 && row < MaxRows ? row : 0;
-}
-
 // A row of squares as letters, '@' for a blank (anything else that cannot be drawn
 // is blank in the picture too).
 std::string Squares(const char* squares, int32_t length) {
