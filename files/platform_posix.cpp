@@ -293,10 +293,11 @@ bool PlatformReplaceFile(const char* from, const char* to) {
     // findable by name, so that removing the new one uncovers the old (the page lists
     // and removes files when it saves and takes them back). The old file is moved
     // aside first, so that the rename replaces nothing, and removed once the new one
-    // is in place; a rename that fails puts it back.
+    // is in place; a rename that fails puts it back. Its name ends like a temporary
+    // file's, which the page never saves, should it ever be left behind.
     struct stat status;
     if (stat(to, &status) == 0 && S_ISREG(status.st_mode)) {
-        const std::string aside = std::string(to) + ".old";
+        const std::string aside = std::string(to) + ".old.tmp";
         std::remove(aside.c_str());
         if (std::rename(to, aside.c_str()) != 0) {
             return false;
