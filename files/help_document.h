@@ -15,7 +15,7 @@ HelpDocumentRead ReadHelpDocument(std::string* document);
 // become lines (CR LF), escapes become their characters (single-byte, Windows-1252),
 // and the tables of fonts and colours, pictures and other hidden groups are left out.
 std::string RichTextToPlainText(const std::string& rtf);
-// Whether a group that opens with this control word is left out of every view of the
+// Whether a group holding this control word is left out of every view of the
 // document (the tables of fonts and colours, the information, pictures, headers...).
 bool IsHiddenGroup(const std::string& word);
 
