@@ -4,7 +4,7 @@
 // each stretch of drawing (web/board_state.cpp); and the announcements of the
 // message line's notices and of a solved puzzle, each once.
 
-const mirror = { record: '', shown: '', pending: false, solved: false };
+const mirror = { record: '', shown: '', pending: false };
 
 // Called during the drawing; the table is brought up to date once the task's
 // drawing is over, and only when the board changed (the clocks' ticks draw too).
@@ -53,10 +53,8 @@ function cell(tag, text, scope) {
 }
 
 function showBoardState(state) {
-  if (state.solved && !mirror.solved) announce(Texts.PuzzleSolvedNotice);
   // A new puzzle (or a reveal) takes the solved panel away.
   if (!state.solved) hideSolved();
-  mirror.solved = Boolean(state.solved);
 
   const table = document.getElementById('mirror-board');
   const paused = Boolean(state.paused);

@@ -10,6 +10,7 @@ const solvedPanel = { share: '', timer: null };
 const SolvedPanelDelayMs = 700;
 
 function solvedSoon(record) {
+  announce(Texts.PuzzleSolvedNotice);
   clearTimeout(solvedPanel.timer);
   solvedPanel.timer = setTimeout(() => {
     solvedPanel.timer = null;
