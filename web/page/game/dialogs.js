@@ -234,17 +234,25 @@ function drawGuessChart(svg, { bars, tallest, barColour, axisColour }) {
   add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis', stroke: axisColour });
 }
 
+// Each value as the text of the element `${prefix}-${id}`.
+function putTexts(prefix, values) {
+  for (const [id, value] of Object.entries(values)) {
+    document.getElementById(`${prefix}-${id}`).textContent = String(value);
+  }
+}
+
 function openStatistics() {
   const dialog = document.getElementById('statistics');
   const figures = JSON.parse(Module.ccall('WebStatistics', 'string', [], []));
-  const put = (id, value) => { document.getElementById(`statistics-${id}`).textContent = String(value); };
-  put('played', figures.played);
-  put('solved', figures.solved);
-  put('current-streak', figures.currentStreak);
-  put('longest-streak', figures.longestStreak);
-  put('times-for', figures.timesFor);
-  put('best-time', figures.bestTime);
-  put('median-time', figures.medianTime);
+  putTexts('statistics', {
+    played: figures.played,
+    solved: figures.solved,
+    'current-streak': figures.currentStreak,
+    'longest-streak': figures.longestStreak,
+    'times-for': figures.timesFor,
+    'best-time': figures.bestTime,
+    'median-time': figures.medianTime,
+  });
   drawGuessChart(document.getElementById('statistics-chart'), figures);
   const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
   dialog.querySelector('button.default').focus();

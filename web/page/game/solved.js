@@ -20,13 +20,14 @@ function solvedSoon(record) {
 
 function showSolved(record) {
   const summary = JSON.parse(record);
-  const put = (id, value) => { document.getElementById(`solved-${id}`).textContent = String(value); };
-  put('puzzle', summary.puzzle);
-  put('time', summary.time);
-  put('guesses', summary.guesses);
-  put('streak', summary.streak);
-  put('share-text', summary.share);
-  put('share-status', '');
+  putTexts('solved', {
+    puzzle: summary.puzzle,
+    time: summary.time,
+    guesses: summary.guesses,
+    streak: summary.streak,
+    'share-text': summary.share,
+    'share-status': '',
+  });
   solvedPanel.share = summary.share;
   const panel = document.getElementById('solved');
   panel.hidden = false;
