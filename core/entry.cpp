@@ -11,17 +11,6 @@
 
 namespace {
 
-// The key codes both front ends pass in (the Windows virtual keys).
-constexpr int32_t KeyBackspace = KEY_BACKSPACE;
-constexpr int32_t KeyEnter = KEY_ENTER;
-constexpr int32_t KeySpace = KEY_SPACE;
-constexpr int32_t KeyEnd = KEY_END;
-constexpr int32_t KeyHome = KEY_HOME;
-constexpr int32_t KeyLeft = KEY_LEFT;
-constexpr int32_t KeyUp = KEY_UP;
-constexpr int32_t KeyRight = KEY_RIGHT;
-constexpr int32_t KeyDown = KEY_DOWN;
-
 // Squares the entry really has. A row without a word (settings that name no puzzle)
 // has none, and then nothing may be written.
 int32_t UsableSquares() {
@@ -48,18 +37,18 @@ void MoveCursor(int32_t key) {
         EraseCursor();
     }
     switch (key) {
-        case KeyEnd:
+        case KEY_END:
             GameState.cursorColumn = UsableSquares() - 1;
             break;
-        case KeyHome:
+        case KEY_HOME:
             GameState.cursorColumn = 0;
             break;
-        case KeyLeft:
+        case KEY_LEFT:
             if (GameState.cursorColumn > 0) {
                 --GameState.cursorColumn;
             }
             break;
-        case KeyRight:
+        case KEY_RIGHT:
             if (GameState.cursorColumn < UsableSquares() - 1) {
                 ++GameState.cursorColumn;
             }
@@ -106,12 +95,12 @@ void HandleCharacter(int32_t code) {
         return;
     }
     char square;
-    if (code == KeySpace) {
+    if (code == KEY_SPACE) {
         square = EmptySquare;
     } else if (IsAsciiLetter(code)) {
         square = AsciiCapital(static_cast<char>(code));
     } else {
-        if (code == KeyEnter) {
+        if (code == KEY_ENTER) {
             SubmitEntry();
         }
         return;
@@ -133,28 +122,28 @@ void HandleCharacter(int32_t code) {
 
 void HandleKeyDown(int32_t key) {
     switch (key) {
-        case KeyBackspace:
-        case KeyEnd:
-        case KeyHome:
-        case KeyLeft:
-        case KeyRight:
+        case KEY_BACKSPACE:
+        case KEY_END:
+        case KEY_HOME:
+        case KEY_LEFT:
+        case KEY_RIGHT:
             if (GameState.paused || UsableSquares() == 0) {
                 return;
             }
             HoldCursorInEntry();
-            if (key == KeyBackspace) {
+            if (key == KEY_BACKSPACE) {
                 Backspace();
             } else {
                 MoveCursor(key);
             }
             return;
-        case KeyUp:
+        case KEY_UP:
             if (GameState.paused || GameState.selectedRow <= 0) {
                 return;
             }
             ChangeRow(-1);
             return;
-        case KeyDown:
+        case KEY_DOWN:
             if (!GameState.hasStarted || GameState.paused ||
                 GameState.selectedRow >= GameState.rowCount - 1 ||
                 GameState.selectedRow >= MaxRows - 1) {
