@@ -2,14 +2,14 @@
 #include "core/puzzle_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <tuple>
 
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_generator.h"
+#include "core/puzzle_table.h"
 #include "core/texts.h"
 #include "files/answer_list.h"
 #include "files/calendar.h"
@@ -28,8 +28,8 @@ std::unique_ptr<Answers> answers;
 
 // The last number dealt in this run for each choice of options: the settings file
 // keeps it between runs, but one that cannot be read or written must not deal the
-// same puzzle again at every press.
-std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> numbersDealt;
+// same puzzle again at every press. By OptionChoice.
+std::array<int32_t, PuzzleCount> numbersDealt{};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ bool AnswersLoaded() { return answers != nullptr; }
 
 void FreeAnswers() {
     answers.reset();
-    numbersDealt.clear();
+    numbersDealt.fill(0);
 }
 
 void DealPuzzleOfTheDay() {
@@ -69,7 +69,8 @@ void DealAnotherPuzzle() {
     const int32_t shortest = Settings.shortestWord;
     const int32_t longest = Settings.longestWord;
     // The file's number may be ahead: another browser tab played on.
-    int32_t& dealtHere = numbersDealt[{size, shortest, longest}];
+    const int32_t choice = OptionChoice(size, shortest, longest);
+    const int32_t dealtHere = choice < 0 ? 0 : numbersDealt[static_cast<size_t>(choice)];
     const int32_t last = std::max(ReadLastNumber(size, shortest, longest), dealtHere);
     const int32_t next = last < INT32_MAX ? last + 1 : 1;
     DealtPuzzle puzzle{};
@@ -78,8 +79,9 @@ void DealAnotherPuzzle() {
         NewPuzzle();
         return;
     }
+    // Dealt, so the options are a choice of the table's.
     if (NewDealtPuzzle(puzzle)) {
-        dealtHere = next;
+        numbersDealt[static_cast<size_t>(choice)] = next;
         SaveLastNumber(size, shortest, longest, next);
     }
 }
