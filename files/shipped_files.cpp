@@ -196,6 +196,7 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     // shipped length still held, and a shorter new list would lose the player's words
     // between the two lengths: the record first forgets the lengths about to change,
     // so that a stop between the writes leaves lists that are looked through whole.
+    bool listsMayChange = true;
     if (anyRewrite) {
         ShippedRecord during = before;
         for (int32_t length = Shortest; length <= Longest; ++length) {
@@ -203,11 +204,12 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
         }
         const std::string duringText = FormatShippedRecord(during);
         if (duringText != recordText && !WriteFileWhole(recordPath.c_str(), {duringText})) {
-            return;  // no list is touched that the record could misdescribe
+            listsMayChange = false;  // no list is touched that the record could misdescribe
+        } else {
+            recordText = duringText;
         }
-        recordText = duringText;
     }
-    for (int32_t length = Shortest; length <= Longest; ++length) {
+    for (int32_t length = Shortest; length <= Longest && listsMayChange; ++length) {
         if (!rewrite[length]) continue;
         const std::string path = PathIn(dataFolder, ListName(length));
         if (!WriteFileWhole(path.c_str(), {merged[length]})) {
@@ -228,5 +230,5 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     }
 
     const std::string newRecord = FormatShippedRecord(after);
-    if (newRecord != recordText) WriteFileWhole(recordPath.c_str(), {newRecord});
+    if (listsMayChange && newRecord != recordText) WriteFileWhole(recordPath.c_str(), {newRecord});
 }

@@ -82,14 +82,18 @@ TEST_F(ShippedFilesTest, TheNewListThenThePlayersWords) {
 }
 
 // A list is rewritten only once the record no longer describes it: a record that
-// cannot be written leaves every list as it was.
+// cannot be written leaves every list as it was. The texts it does not describe are
+// still the new release's.
 TEST_F(ShippedFilesTest, ARecordThatCannotBeWrittenLeavesTheListsAlone) {
     WriteBytes("data/dic5.dat", Old + Added);
     std::filesystem::create_directory("data/shipped.json");
     Ship(Shorter);
+    WriteBytes("shipped/answers.dat", "Tarnwick answers 2\nsecond");
     Install();
     EXPECT_EQ(ReadBytes("data/dic5.dat"), Old + Added);
     EXPECT_FALSE(Exists("data/dic8.dat"));
+    EXPECT_EQ(ReadBytes("data/qpi.txt"), "How to play.");
+    EXPECT_EQ(ReadBytes("data/answers.dat"), "Tarnwick answers 2\nsecond");
 }
 
 TEST_F(ShippedFilesTest, ADamagedRecordIsNoRecordAndNeverDoublesTheList) {
