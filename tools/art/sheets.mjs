@@ -96,7 +96,7 @@ export function scaledSheets(sourceRoot) {
   return { places: packed.places, sheets };
 }
 
-function sheetFile(scale) {
+export function sheetFile(scale) {
   return scale === 1 ? 'sprites.png' : `sprites@${scale}x.png`;
 }
 

@@ -11,7 +11,7 @@ import zlib from 'node:zlib';
 import { minify } from 'terser';
 
 import { readBmp, writePng } from './sprites.mjs';
-import { scaledSheets, sheetScales, spriteNames } from '../../tools/art/sheets.mjs';
+import { scaledSheets, sheetFile, sheetScales, spriteNames } from '../../tools/art/sheets.mjs';
 import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
 
 const args = {};
@@ -75,7 +75,7 @@ if (JSON.stringify(inputs.sprites) !== JSON.stringify(spriteNames)) {
   throw new Error(`the sheets' bitmaps (tools/art/sheets.mjs) are not the program's: ${inputs.sprites}`);
 }
 const sheet = scaledSheets(source);
-const sheetNames = sheetScales.map((scale) => (scale === 1 ? 'sprites.png' : `sprites@${scale}x.png`));
+const sheetNames = sheetScales.map(sheetFile);
 sheetScales.forEach((scale, index) => write(sheetNames[index], writePng(sheet.sheets[scale])));
 write('logo.png', writePng(readBmp(fs.readFileSync(path.join(source, 'resources/bitmaps/Logo.bmp')))));
 
@@ -124,10 +124,14 @@ function minifiedStyle(css) {
 // the first picture.
 const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
 const script = await minified(gameScript);
+const earlySource = fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8');
+// It runs before anything else of the page, so it states the picture's size itself.
+const pictureSize = `const pictureSize = [${inputs.layout.pictureWidth}, ${inputs.layout.pictureHeight}];`;
+if (!earlySource.includes(pictureSize)) throw new Error(`early.js no longer says ${pictureSize} as the layout has it`);
 const earlyScript = await minified(Object.entries(versioned).reduce((code, [name, named]) => {
   if (!code.includes(`'${name}'`)) throw new Error(`early.js no longer names '${name}' as the assembler expects`);
   return code.replace(`'${name}'`, `'${named}'`);
-}, fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8')));
+}, earlySource));
 const inline = (code) => `<script>${code.replace(/<\/script/gi, '<\\/script')}</script>`;
 let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inputs)
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)

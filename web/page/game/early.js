@@ -18,7 +18,8 @@
   // size: the board is drawn from the smallest that is at least its size in device
   // pixels (3x beyond), so that nothing is enlarged; only that one is fetched.
   const sheets = { 1: 'sprites.png', 2: 'sprites@2x.png', 3: 'sprites@3x.png' };
-  const sheetScaleFor = (scale) => Math.min(3, Math.max(1, Math.ceil(scale - 0.001)));
+  const largestSheet = Math.max(...Object.keys(sheets).map(Number));
+  const sheetScaleFor = (scale) => Math.min(largestSheet, Math.max(1, Math.ceil(scale - 0.001)));
   // Decoded off the main thread. The service worker keeps the 1x sheet ahead and the
   // others once fetched: offline, a larger sheet not yet kept gives way to the 1x one.
   const loadSheet = (scale) => fetch(sheets[scale])
@@ -34,7 +35,8 @@
   // The board's size guessed before the page is laid out, from the window less the
   // page's bars (about 110 CSS pixels); the canvas asks for another sheet if the
   // guess was wrong.
-  const guessedZoom = Math.min(innerWidth / 662, Math.max(0.3, innerHeight - 110) / 461);
+  const pictureSize = [662, 461];
+  const guessedZoom = Math.min(innerWidth / pictureSize[0], Math.max(0.3, innerHeight - 110) / pictureSize[1]);
   const spriteSheet = loadSheet(sheetScaleFor(guessedZoom * (window.devicePixelRatio || 1)))
     .then((sheet) => {
       performance.mark('tarnwick-sprites');
