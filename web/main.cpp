@@ -2,7 +2,6 @@
 // key, tap, pointer move, menu command, clock tick and dialog button.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/checking.h"
@@ -202,15 +201,10 @@ EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askT
 // The statistics dialog's figures for the current options and today, as one record,
 // with the guesses chart as the Windows dialog draws it:
 //   {"played":12,"solved":9,"currentStreak":2,"longestStreak":4,"timesFor":"...",
-//    "bestTime":"1:05","medianTime":"2:10","tallest":3,"barColour":"#2e8b57",
-//    "axisColour":"#606060","bars":[["1",0],...,["16+",1]]}
+//    "bestTime":"1:05","medianTime":"2:10","tallest":3,"barColour":3050327,
+//    "axisColour":6316128,"bars":[["1",0],...,["16+",1]]}  (colours as 0xRRGGBB)
 EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
     const StatisticsFigures figures = CurrentStatistics();
-    const auto colour = [](uint32_t rgb) {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
-        return JsonString(text);
-    };
     std::string record = "{\"played\":" + std::to_string(figures.played) +
                          ",\"solved\":" + std::to_string(figures.solved) +
                          ",\"currentStreak\":" + std::to_string(figures.currentStreak) +
@@ -219,8 +213,8 @@ EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
                          ",\"bestTime\":" + JsonString(StatisticsTime(figures.bestSeconds).c_str()) +
                          ",\"medianTime\":" + JsonString(StatisticsTime(figures.medianSeconds).c_str()) +
                          ",\"tallest\":" + std::to_string(TallestGuessBar(figures)) +
-                         ",\"barColour\":" + colour(GuessBarRgb) +
-                         ",\"axisColour\":" + colour(GuessAxisRgb) + ",\"bars\":[";
+                         ",\"barColour\":" + std::to_string(GuessBarRgb) +
+                         ",\"axisColour\":" + std::to_string(GuessAxisRgb) + ",\"bars\":[";
     for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
         record += std::string(guesses > 1 ? "," : "") + "[" +
                   JsonString(GuessBarLabel(guesses).c_str()) + "," +

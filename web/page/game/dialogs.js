@@ -226,12 +226,12 @@ function drawGuessChart(svg, { bars, tallest, barColour, axisColour }) {
     const x = index * slot;
     const barHeight = Math.round((baseline - top) * count / tallest);
     if (barHeight > 0) {
-      add('rect', { x: x + 2, y: baseline - barHeight, width: slot - 4, height: barHeight, class: 'bar', fill: barColour, 'data-guesses': guesses, 'data-count': count });
+      add('rect', { x: x + 2, y: baseline - barHeight, width: slot - 4, height: barHeight, class: 'bar', fill: cssColour(barColour), 'data-guesses': guesses, 'data-count': count });
       add('text', { x: x + slot / 2, y: baseline - barHeight - 3, 'text-anchor': 'middle', class: 'count' }, String(count));
     }
     add('text', { x: x + slot / 2, y: height - 2, 'text-anchor': 'middle' }, guesses);
   });
-  add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis', stroke: axisColour });
+  add('line', { x1: 0, y1: baseline, x2: width, y2: baseline, class: 'axis', stroke: cssColour(axisColour) });
 }
 
 // Each value as the text of the element `${prefix}-${id}`.
