@@ -88,7 +88,12 @@ test('a screen reader reads the board: letters, marks and clues of each row, and
   equal(await heard(page), [], 'hover help is not announced');
 
   await press(page, 'ArrowDown');
-  await enterRow(page, 'rfae');
+  // Typing changes the entry line only: the table's rows stay, and a reader's place in them.
+  await page.evaluate(() => { window.keptRow = document.querySelector('#mirror-board tbody tr'); });
+  await type(page, 'r');
+  await waitFor(() => page.evaluate(() => document.getElementById('mirror-entry').textContent.startsWith('Entry line: R,')), 'the letter typed');
+  check(await page.evaluate(() => window.keptRow.isConnected), 'the rows kept while typing');
+  await enterRow(page, 'fae');
   await waitFor(async () => (await heard(page)).length > 0, 'the refusal');
   equal(await heard(page), ['Sorry, RFAE is not in my dictionary.'], 'the refusal, once, without the title');
   tree = await treeRows(page);

@@ -4,7 +4,7 @@
 // each stretch of drawing (web/board_state.cpp); and the announcements of the
 // message line's notices and of a solved puzzle, each once.
 
-const mirror = { record: '', shown: '', pending: false };
+const mirror = { record: '', shown: '', pending: false, table: '' };
 
 // Called during the drawing; the table is brought up to date once the task's
 // drawing is over, and only when the board changed (the clocks' ticks draw too).
@@ -56,8 +56,19 @@ function showBoardState(state) {
   // A new puzzle (or a reveal) takes the solved panel away.
   if (!state.solved) hideSolved();
 
-  const table = document.getElementById('mirror-board');
   const paused = Boolean(state.paused);
+  // Typing changes only the entry line: the table is left as it is, and a screen
+  // reader's place in it with it.
+  const table = document.getElementById('mirror-board');
+  const tableState = JSON.stringify([state.rows, state.selected, paused]);
+  if (tableState !== mirror.table) {
+    mirror.table = tableState;
+    showTable(table, state, paused);
+  }
+  showEntry(state, paused);
+}
+
+function showTable(table, state, paused) {
   table.caption.textContent = paused ? `${Texts.MirrorLabel}: ${Texts.PausedNotice}` : Texts.MirrorLabel;
   const squares = Math.max(0, ...state.rows.map((row) => row.letters.length));
   const head = table.tHead.rows[0];
@@ -80,7 +91,9 @@ function showBoardState(state) {
     return line;
   });
   table.tBodies[0].replaceChildren(...rows);
+}
 
+function showEntry(state, paused) {
   const entry = [...state.entry].map((letter) => (letter === Board.EmptySquare || paused ? Texts.MirrorBlank : letter));
   let text = state.rows.length === 0 && !state.running ? `${Texts.MirrorNoPuzzle} ` : '';
   text += `${Texts.MirrorEntryLine}: ${entry.join(', ')}`;
