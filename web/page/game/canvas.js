@@ -122,12 +122,15 @@ function refit() {
   if (fitCanvas()) Module._WebRepaint(1);
 }
 
-function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
+// Where part of a bitmap (a rectangle of its 1x art) lies in a sheet of a scale.
+function sheetRectangle(sprite, x, y, width, height, scale) {
   const place = SPRITES[sprite];
-  const k = view.sheetScale;
-  const [left, top, w, h] = device(x, y, width, height);
-  surfaceOf(surface).drawImage(view.sheet, (place[0] + sx) * k, (place[1] + sy) * k, width * k, height * k,
-    left, top, w, h);
+  return [(place[0] + x) * scale, (place[1] + y) * scale, width * scale, height * scale];
+}
+
+function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
+  surfaceOf(surface).drawImage(view.sheet, ...sheetRectangle(sprite, sx, sy, width, height, view.sheetScale),
+    ...device(x, y, width, height));
 }
 
 // A colour the C++ side hands as 0xRRGGBB.

@@ -27,7 +27,6 @@ function drawLegend(dialog, sheet, sheetScale) {
   const ratio = window.devicePixelRatio || 1;
   for (const canvas of dialog.querySelectorAll('canvas[data-mark]')) {
     const [sprite, x, y, width, height] = LEGEND[canvas.dataset.mark];
-    const place = SPRITES[sprite];
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     canvas.style.width = `${canvas.width / ratio}px`;
@@ -35,8 +34,8 @@ function drawLegend(dialog, sheet, sheetScale) {
     const context = canvas.getContext('2d');
     context.imageSmoothingEnabled = ratio !== sheetScale;
     context.imageSmoothingQuality = 'high';
-    context.drawImage(sheet, (place[0] + x) * sheetScale, (place[1] + y) * sheetScale,
-      width * sheetScale, height * sheetScale, 0, 0, canvas.width, canvas.height);
+    context.drawImage(sheet, ...sheetRectangle(sprite, x, y, width, height, sheetScale),
+      0, 0, canvas.width, canvas.height);
   }
 }
 
