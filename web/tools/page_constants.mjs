@@ -208,9 +208,8 @@ export function menuHtml(menu) {
 
 // The options dialog's radio buttons, as the core offers them: [value, control, group]
 // each, the control's text from the dialog's template (IDC_OPTIONS_<control>), a rule
-// between groups of ranges as wide. Their names are the fieldset's: size or range.
-function optionsHtml(choices, indent) {
-  const name = choices[0][1].startsWith('SIZE') ? 'size' : 'range';
+// between groups of ranges as wide, all named as their fieldset is (size or range).
+function optionsHtml(name, choices, indent) {
   return choices.map(([value, control, group], index) =>
     (index > 0 && group !== choices[index - 1][2] ? `${indent}<hr>\n` : '') +
     `${indent}<label><input type="radio" name="${name}" value="${value}"> {{Rc.DLG_OPTIONS.IDC_OPTIONS_${control}}}</label>`)
@@ -230,8 +229,8 @@ export function fillPage(html, inputs) {
   };
   return html
     .replace('<!--MENU-->', () => menuHtml(inputs.menu))
-    .replace('<!--SIZES-->', () => optionsHtml(inputs.options.sizes.map((size) => [String(size), `SIZE_${size}`, 0]), '          '))
-    .replace('<!--RANGES-->', () => optionsHtml(inputs.options.ranges.map(([shortest, longest]) =>
+    .replace('<!--SIZES-->', () => optionsHtml('size', inputs.options.sizes.map((size) => [String(size), `SIZE_${size}`, 0]), '          '))
+    .replace('<!--RANGES-->', () => optionsHtml('range', inputs.options.ranges.map(([shortest, longest]) =>
       [`${shortest}-${longest}`, `RANGE_${shortest}_${longest}`, longest - shortest]), '        '))
     .replace(/<button data-command="([A-Za-z]+)">/g, (m, name) => {
       const command = need(inputs.commands, name, 'the command');
