@@ -152,7 +152,8 @@ constexpr char CloseLabel[] = "Close";
 constexpr char CannotStart[] = TARNWICK_NAME " could not start in this browser: ";
 
 // The browser page: the game has ended; its storage failed, cannot be had, or holds
-// a file it cannot read (the file names go between the two parts); another tab plays.
+// a file it cannot read (the file names go between the two parts); another tab plays,
+// and what this one changed was not saved.
 constexpr char StoppedTitle[] = TARNWICK_NAME " has stopped.";
 constexpr char EndedTitle[] = TARNWICK_NAME " has ended.";
 constexpr char EndedStatus[] = "Reload the page to play again.";
@@ -163,6 +164,7 @@ constexpr char StorageDamagedAfter[] = ": it is damaged.\nThe game goes on as if
 constexpr char OtherTabTitle[] = TARNWICK_NAME " is open in another tab.";
 constexpr char OtherTabText[] = "This tab neither plays nor saves while that one does, so that neither overwrites the other's games.";
 constexpr char OtherTabButton[] = "Play here";
+constexpr char OtherTabNotSavedNotice[] = TARNWICK_NAME " is open in another tab, which plays now: what just changed in this tab was not saved. Press Play here to play in this tab on what that one saved.";
 constexpr char TabsUnguardedNotice[] = "This browser cannot tell " TARNWICK_NAME " whether it is open in another tab. Play in one tab at a time: two tabs would overwrite each other's games.";
 
 }  // namespace Texts

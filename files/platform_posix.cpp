@@ -18,6 +18,10 @@
 #include "files/ascii.h"
 #include "files/file_io.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 const char PlatformPathSeparator = '/';
 
 uint32_t PlatformGetCurrentDirectory(char* buffer, uint32_t size) {
@@ -280,12 +284,28 @@ bool PlatformWriteProfileString(const char* section, const char* key, const char
     return WriteLines(file, lines);
 }
 
+#ifdef __EMSCRIPTEN__
+// time_t has 32 bits in WebAssembly and would wrap to 1901 after 19 January 2038: the
+// browser's own clock gives the local date instead, right to the year 275760.
+// clang-format off
+EM_JS(int, JsLocalDate, (), {
+    const now = new Date();
+    return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+// clang-format on
+
+LocalDate PlatformLocalDate() {
+    const int date = JsLocalDate();
+    return LocalDate{date / 10000, date / 100 % 100, date % 100};
+}
+#else
 LocalDate PlatformLocalDate() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
     return LocalDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
+#endif
 
 bool PlatformReplaceFile(const char* from, const char* to) {
 #ifdef __EMSCRIPTEN__

@@ -1,5 +1,6 @@
 // The browser front end's entry points: the page calls these for start-up, every
-// key, tap, pointer move, menu command, clock tick and dialog button.
+// key, tap, pointer move, menu command, clock tick and dialog button. Each holds a
+// PageCall, so that what one call writes is saved together (web/page.h).
 #include <emscripten.h>
 
 #include <string>
@@ -72,6 +73,7 @@ extern "C" {
 // The first picture, drawn as soon as the bitmaps are there: the empty board with
 // the welcome word in the entry line. Nothing of the data folder is needed yet.
 EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
+    const PageCall call;
     PutWelcomeWord();
     BuildBackBuffer();
     PaintPicture();
@@ -80,15 +82,20 @@ EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
 // The release's files, which the page has put in shippedFolder, into the kept data
 // folder: the player's added words stay after a newer word list.
 EMSCRIPTEN_KEEPALIVE void WebInstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
+    const PageCall call;
     InstallShippedFiles(shippedFolder, dataFolder);
 }
 
 // Another tab plays now: this one's clocks stand still as under a dialog.
-EMSCRIPTEN_KEEPALIVE void WebFilesTaken() { OpenModal(); }
+EMSCRIPTEN_KEEPALIVE void WebFilesTaken() {
+    const PageCall call;
+    OpenModal();
+}
 
 // This tab plays again, on the saved files as the other tab left them: the options,
 // the word lists and the log are read again.
 EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
+    const PageCall call;
     Settings = ReadSettingsAtStartUp();
     EnsureGameLog();
     // The other tab's games too; a puzzle left there is recorded there.
@@ -104,6 +111,7 @@ EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
 // Returns 1 when the game can be played, 0 when it has ended (data paths that would
 // not fit, a missing file).
 EMSCRIPTEN_KEEPALIVE int WebStart() {
+    const PageCall call;
     if (!StartUpWindow() || !StartUpPlay()) {
         EndGame(PageEndFatal);
         return 0;
@@ -114,6 +122,7 @@ EMSCRIPTEN_KEEPALIVE int WebStart() {
 
 // The canvas changed its resolution: the back buffer is built again at it.
 EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
+    const PageCall call;
     if (rebuild != 0) {
         BuildBackBuffer();
     }
@@ -121,33 +130,53 @@ EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
 }
 
 EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
+    const PageCall call;
     PlayKey([code] { HandleCharacter(code); });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
+    const PageCall call;
     PlayKey([key] { HandleKeyDown(key); });
 }
 
-EMSCRIPTEN_KEEPALIVE void WebCommand(int command) { DispatchCommand(command); }
+EMSCRIPTEN_KEEPALIVE void WebCommand(int command) {
+    const PageCall call;
+    DispatchCommand(command);
+}
 
 EMSCRIPTEN_KEEPALIVE int WebCommandEnabled(int command) {
+    const PageCall call;
     return IsCommandEnabled(command) && !GameEnded() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void WebTick() {
+    const PageCall call;
     if (!GameEnded()) {
         ClockTick(ClockTimerId);
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void WebPointer(int x, int y) { PointerAt(x, y); }
-EMSCRIPTEN_KEEPALIVE void WebPointerLeft() { PointerLeft(); }
-EMSCRIPTEN_KEEPALIVE void WebTap(int x, int y) { TapAt(x, y); }
+EMSCRIPTEN_KEEPALIVE void WebPointer(int x, int y) {
+    const PageCall call;
+    PointerAt(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void WebPointerLeft() {
+    const PageCall call;
+    PointerLeft();
+}
+EMSCRIPTEN_KEEPALIVE void WebTap(int x, int y) {
+    const PageCall call;
+    TapAt(x, y);
+}
 
-EMSCRIPTEN_KEEPALIVE void WebModalClosed() { CloseModal(); }
+EMSCRIPTEN_KEEPALIVE void WebModalClosed() {
+    const PageCall call;
+    CloseModal();
+}
 
 // The browser asks before the page goes away only when a puzzle would be lost.
 EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
+    const PageCall call;
     return Settings.askToQuit && GameState.inProgress && !GameEnded() ? 1 : 0;
 }
 
@@ -155,13 +184,17 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
 // them, and a puzzle in progress is recorded as left (replaced by its real ending
 // should the page come back and play on).
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
+    const PageCall call;
     if (!GameEnded()) {
         RecordPuzzleLeftAtExit();
         SaveSettings(Settings);
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(PageEndExit); }
+EMSCRIPTEN_KEEPALIVE void WebQuit() {
+    const PageCall call;
+    EndGame(PageEndExit);
+}
 
 // --- Dialogs ----------------------------------------------------------------------
 
@@ -170,6 +203,7 @@ EMSCRIPTEN_KEEPALIVE void WebQuit() { EndGame(PageEndExit); }
 //   {"dictionaryCheck":1,"soundOn":1,"askToQuit":1,"puzzleSize":4,"shortestWord":4,
 //    "longestWord":5,"sizes":[[3,true],...],"ranges":[[3,4,true],...]}
 EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
+    const PageCall call;
     OpenOptions();
     const OptionsChoice shown = OptionsShown();
     std::string record = "{\"dictionaryCheck\":" + std::to_string(shown.dictionaryCheck) +
@@ -194,6 +228,7 @@ EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
 
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
                                              int size, int shortest, int longest) {
+    const PageCall call;
     AcceptOptions(OptionsChoice{dictionary, sound, askToQuit, size, shortest, longest});
     ShowPuzzleOnBoard();
 }
@@ -204,6 +239,7 @@ EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askT
 //    "bestTime":"1:05","medianTime":"2:10","tallest":3,"barColour":3050327,
 //    "axisColour":6316128,"bars":[["1",0],...,["16+",1]]}  (colours as 0xRRGGBB)
 EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
+    const PageCall call;
     const StatisticsFigures figures = CurrentStatistics();
     std::string record = "{\"played\":" + std::to_string(figures.played) +
                          ",\"solved\":" + std::to_string(figures.solved) +
@@ -224,17 +260,36 @@ EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* WebAddWord(const char* text) {
+    const PageCall call;
     return Hand(AddDictionaryWord(text));
 }
 
-EMSCRIPTEN_KEEPALIVE int WebCloseDictionary() { return CloseDictionary() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int WebCloseDictionary() {
+    const PageCall call;
+    return CloseDictionary() ? 1 : 0;
+}
 
-EMSCRIPTEN_KEEPALIVE const char* WebLogText() { return Hand(LogText()); }
-EMSCRIPTEN_KEEPALIVE const char* WebLogCaption() { return Hand(LogCaption()); }
-EMSCRIPTEN_KEEPALIVE void WebClearLog() { ClearLog(); }
-EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() { return Hand(QuickPlayText()); }
+EMSCRIPTEN_KEEPALIVE const char* WebLogText() {
+    const PageCall call;
+    return Hand(LogText());
+}
+EMSCRIPTEN_KEEPALIVE const char* WebLogCaption() {
+    const PageCall call;
+    return Hand(LogCaption());
+}
+EMSCRIPTEN_KEEPALIVE void WebClearLog() {
+    const PageCall call;
+    ClearLog();
+}
+EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
+    const PageCall call;
+    return Hand(QuickPlayText());
+}
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.
-EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) { ShowNotice(text); }
+EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) {
+    const PageCall call;
+    ShowNotice(text);
+}
 
 }  // extern "C"

@@ -15,7 +15,7 @@ int32_t PlatformMessageBox(const char* text, const char* caption, uint32_t flags
 
 // The data folder lives in memory until the page saves it to the browser's storage.
 void PlatformDataFileWritten(const char*) {
-    PagePersist();
+    PageFileWritten();
 }
 
 void PlatformDestroyMainWindow() {

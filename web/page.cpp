@@ -44,5 +44,28 @@ void PageMessage(const char* text, const char* caption, uint32_t flags) {
 void PageShowHelp() { JsShowHelp(); }
 void PageCloseHelp() { JsCloseHelp(); }
 void PageEnd(const char* reason) { JsEnd(std::strcmp(reason, PageEndFatal) == 0 ? 1 : 0); }
-void PagePersist() { JsPersist(); }
+
+namespace {
+// Calls from the page nest (a dialog the program opens asks the program for its
+// contents): the outermost one saves.
+int callDepth = 0;
+bool fileWritten = false;
+}  // namespace
+
+PageCall::PageCall() { ++callDepth; }
+
+PageCall::~PageCall() {
+    if (--callDepth == 0 && fileWritten) {
+        fileWritten = false;
+        JsPersist();
+    }
+}
+
+void PageFileWritten() {
+    if (callDepth > 0) {
+        fileWritten = true;
+    } else {
+        JsPersist();
+    }
+}
 void PageSolved(const char* record) { JsSolved(record); }

@@ -30,5 +30,18 @@ constexpr char PageEndExit[] = "";
 // A key has solved the puzzle: the page shows its solved panel with this record
 // (web/main.cpp's SolvedRecord).
 void PageSolved(const char* record);
-// The page saves the data folder to the browser's storage.
-void PagePersist();
+// A data file was written: the page saves the data folder to the browser's storage
+// once the page's call into the program that wrote it returns (at once outside one).
+void PageFileWritten();
+
+// Held by every call from the page into the program (web/main.cpp): whatever files
+// one call writes (a solving Enter writes the log and the statistics) go to the
+// storage together, in one save asked for before the call returns, so that a tab
+// closed a moment later keeps all of them or, should the save fail, none.
+class PageCall {
+public:
+    PageCall();
+    ~PageCall();
+    PageCall(const PageCall&) = delete;
+    PageCall& operator=(const PageCall&) = delete;
+};

@@ -67,6 +67,28 @@ test('F6 deals the day\'s puzzle again and F7 the next number, which a reload go
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the table\'s first row');
 });
 
+// The local date from the page's clock (in Tokyo, nine hours ahead of UTC), from the
+// second after 32-bit time runs out to the last day a date here can hold.
+test('the day\'s puzzle, the statistics and the log carry the local date up to 9999-12-31', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  for (const [instant, day] of [['2038-01-19T03:14:08Z', '2038-01-19'],
+    ['2100-02-28T20:00:00Z', '2100-03-01'], ['9999-12-31T14:59:59Z', '9999-12-31']]) {
+    await page.clock.setFixedTime(new Date(instant));
+    await press(page, 'F6');
+    equal(await puzzleName(page), `Puzzle of the day ${day}`, `the day's puzzle at ${instant}`);
+    await press(page, 'F4', 'F1');
+    await solveSmallPuzzle(page);
+    await saved(page);
+    const records = (await storedFile(page, 'twstats.txt')).split('\r\n').slice(-3, -1);
+    equal(records.map((line) => line.split(' ').slice(0, 5).join(' ')),
+      [`${day} 3 4 5 day:${day}`, `${day} 3 4 5 table`], `the statistics records at ${instant}`);
+    const [year, month, date] = day.split('-');
+    equal((await storedFile(page, 'twgamelog.txt')).slice(0, 9), `${month}/${date}/${year.slice(2)} `,
+      `the log line at ${instant}`);
+  }
+}, { context: { timezoneId: 'Asia/Tokyo' } });
+
 test('the statistics dialog counts a scripted series and keeps it over a reload', async ({ page, url }) => {
   await openGame(page, url);
   await setOptions(page, SMALL);

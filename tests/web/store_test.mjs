@@ -8,8 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  answerBox, boxes, check, CHROMIUM_FLAGS, dist, equal, openGame, press, root, saved, setOptions,
-  SMALL_WORDS, snapshot, storedFile, test, type, waitFor, waitForBox,
+  answerBox, boxes, check, CHROMIUM_FLAGS, dist, equal, openGame, pageInputs, press, root, saved,
+  setOptions, SMALL_WORDS, snapshot, storedFile, test, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 const NOT_LETTERS = 'Only the letters A to Z can be used in a word.';
@@ -315,12 +315,96 @@ test('two tabs on localhost: one plays at a time, and every game and word is kep
   await twoTabs(args, args.url);
 }, { timeout: 120000 });
 
+const WITHOUT_LOCKS = { args: [...CHROMIUM_FLAGS, '--host-resolver-rules=MAP tarnwick.test 127.0.0.1'] };
+
+// The address on which the tabs agree over a BroadcastChannel, with no Web Locks.
+async function withoutLocks(page, url) {
+  const address = url.replace('localhost', 'tarnwick.test');
+  await page.goto(address);
+  equal(await page.evaluate(() => [isSecureContext, 'locks' in navigator]), [false, false], 'no Web Locks here');
+  return address;
+}
+
 test('two tabs on a plain http address, without Web Locks: the same', async (args) => {
-  const address = args.url.replace('localhost', 'tarnwick.test');
-  await args.page.goto(address);
-  equal(await args.page.evaluate(() => [isSecureContext, 'locks' in navigator]), [false, false], 'no Web Locks here');
-  await twoTabs(args, address);
-}, { timeout: 120000, context: { args: [...CHROMIUM_FLAGS, '--host-resolver-rules=MAP tarnwick.test 127.0.0.1'] } });
+  await twoTabs(args, await withoutLocks(args.page, args.url));
+}, { timeout: 120000, context: WITHOUT_LOCKS });
+
+// The page's CPU slowed as on a slow phone (1: full speed again).
+async function slowDown(context, page, rate) {
+  if (!page.cdp) page.cdp = await context.newCDPSession(page);
+  await page.cdp.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+const playing = async (tab) => !(await elsewhereShown(tab)) &&
+  (await tab.evaluate(() => document.body.dataset.ready)) === 'yes';
+const solvedRecords = async (page) => ((await storedFile(page, 'twstats.txt')) || '').match(/ table solved /g)?.length || 0;
+
+// Tab A plays; C and D wait. Play here in C, and in D the moment C starts to take the
+// game (it says so to the other tabs), both slowed 6 times: C hands over in the middle
+// of its own start-up. Only D may play then, and every game either plays is kept.
+async function playHereTwice({ context, page }, address) {
+  await openGame(page, address);
+  await setOptions(page, SMALL);
+  await saved(page);
+  const [c, d] = [await context.newPage(), await context.newPage()];
+  for (const tab of [c, d]) {
+    await openGame(tab, address);
+    await waitFor(() => elsewhereShown(tab), 'the notice');
+    await slowDown(context, tab, 6);
+  }
+  // The tab that A hands over to is C; C then says that it plays.
+  await d.evaluate(() => {
+    const channel = new BroadcastChannel('tarnwick-data-folder');
+    let handedTo = null;
+    channel.onmessage = ({ data }) => {
+      if (data.type === 'given-up') handedTo = data.to;
+      if (data.type === 'plays' && data.from === handedTo && !window.pressedAfterC) {
+        window.pressedAfterC = true;
+        setTimeout(() => document.querySelector('#elsewhere button').click(), 20);
+      }
+    };
+  });
+  await c.click('#elsewhere button');
+  await waitFor(() => playing(d), 'D to play', 30000);
+  // Long enough for C's start-up, slowed, to have ended: it must not play meanwhile.
+  const until = Date.now() + 4000;
+  while (Date.now() < until) {
+    equal([await playing(c), await elsewhereShown(c), await playing(page)], [false, true, false],
+      'C and A (playing, notice shown; A playing) while D plays');
+    await page.waitForTimeout(100);
+  }
+  for (const tab of [c, d]) await slowDown(context, tab, 1);
+
+  // A game in D, then C takes the game and plays one too: both are kept.
+  await press(d, 'F1');
+  await playSmallPuzzle(d);
+  await saved(d);
+  await c.click('#elsewhere button');
+  await waitFor(() => playing(c), 'C to play');
+  await waitFor(() => elsewhereShown(d), 'the notice in D');
+  await press(c, 'F1');
+  await playSmallPuzzle(c);
+  await saved(c);
+  equal([(await storedFile(c, 'twgamelog.txt')).match(SOLVED_LINE)?.length, await solvedRecords(c)], [2, 2],
+    'the log lines and the statistics records of both games');
+
+  // A tab that does not play saves nothing, and says so should its game write a file.
+  await d.evaluate(() => {
+    window.Module.FS.writeFile('/tarnwick/data/twgamelog.txt', 'not saved\r\n');
+    window.tarnwick.persist();
+  });
+  const box = await waitForBox(d);
+  equal(box.text, pageInputs.texts.OtherTabNotSavedNotice, 'the refused save told');
+  equal((await storedFile(c, 'twgamelog.txt')).match(SOLVED_LINE)?.length, 2, 'the stored log untouched');
+}
+
+test('Play here in two waiting tabs, the second while the first is starting: one plays, every game kept', async (args) => {
+  await playHereTwice(args, args.url);
+}, { timeout: 120000 });
+
+test('the same without Web Locks', async (args) => {
+  await playHereTwice(args, await withoutLocks(args.page, args.url));
+}, { timeout: 120000, context: WITHOUT_LOCKS });
 
 // The storage refuses writes as Chromium does when the quota is used up: the write
 // transaction aborts (QuotaExceededError) and no error event is fired. (The devtools'
@@ -486,21 +570,24 @@ test('the browser is asked to keep the site data once a game or a word is worth 
   check(/site data/.test(await help.text()), 'the help says what the browser does with site data');
 });
 
-test('closing the tab right after the solving Enter keeps the log line', async ({ context, page, url }) => {
+// Slowed 8 times, as on a slow phone: the log line and the statistics record go in
+// the one save that the solving Enter asks for, or neither would.
+test('closing the tab right after the solving Enter keeps the log line and the statistics record', async ({ context, page, url }) => {
   await openGame(page, url);
   await setOptions(page, SMALL);
   await saved(page);
   let tab = page;
-  for (let round = 1; round <= 4; round++) {
+  for (let round = 1; round <= 5; round++) {
     await press(tab, 'F1');
     await playSmallPuzzle(tab, { last: false });
+    await slowDown(context, tab, 8);
     await press(tab, 'Enter');
     await tab.close();
     tab = await context.newPage();
     await openGame(tab, url);
-    equal(await solvedLines(tab), round, `lines after round ${round}`);
+    equal([await solvedLines(tab), await solvedRecords(tab)], [round, round], `lines and records after round ${round}`);
   }
-}, { timeout: 120000 });
+}, { timeout: 150000 });
 
 // The folder in memory lists every file that reads by its name, and one removal
 // removes it, however often the game has replaced the file whole: the page saves

@@ -120,10 +120,11 @@ function setUpInput() {
 
 // The page is hidden, and may never run again (a closing tab is hidden, then goes:
 // tabs.js's pagehide calls this too): the settings and a puzzle in play are kept
-// once for each time the page is hidden, not once for each event that says so.
+// once for each time the page is hidden, not once for each event that says so. A tab
+// that another one took the game from saved everything as it handed over.
 const leaving = { kept: false };
 function leaveOnce() {
-  if (!game.ready || leaving.kept) return;
+  if (!game.ready || leaving.kept || !tabs.owner) return;
   leaving.kept = true;
   Module._WebLeaving();
 }

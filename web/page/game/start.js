@@ -29,7 +29,8 @@ async function start() {
   const [files] = await Promise.all([shippedFiles, openDataFolder()]);
   latestShippedFiles = files;
   if (await claimGame()) {
-    await beginGame();
+    const term = tabs.term;
+    await beginGame(() => tabs.owner && tabs.term === term);
   } else {
     showElsewhere(true);
     document.body.dataset.ready = 'waiting';
@@ -43,12 +44,17 @@ async function start() {
 let latestShippedFiles = [];
 
 // The game itself, once this tab plays: the saved files, the shipped ones, start-up.
-async function beginGame() {
+// owns() tells after each wait whether this tab still plays (another may have asked
+// for the game meanwhile); where it does not, nothing more is done, and the result is
+// false.
+async function beginGame(owns) {
   await loadStoredFiles();
+  if (!owns()) return false;
   installShippedFiles(latestShippedFiles);
-  tabs.started = true;
   // The dictionaries' load is a task of its own.
   await new Promise((resolve) => setTimeout(resolve));
+  if (!owns()) return false;
+  tabs.started = true;
   if (Module._WebStart() === 1) {
     game.ready = true;
     setUpInput();
@@ -61,6 +67,7 @@ async function beginGame() {
     notice(Texts.TabsUnguardedNotice);
   }
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
+  return true;
 }
 
 function cannotStart(error) {

@@ -1,7 +1,7 @@
 // The data folder in the browser's storage. The game works on a folder in memory; this
 // reads the saved files into it at start-up (and when this tab takes the game back
 // from another), installs the shipped files, and saves what changed whenever the C++
-// side's file seam has written a data file (PagePersist), the one place the page
+// side's file seam has written a data file (PageFileWritten), the one place the page
 // saves. Saved in IndexedDB as the file system library's IDBFS kept them, so that
 // the files players already have are read as they are.
 
@@ -20,9 +20,11 @@ const storage = {
   db: null,               // the open database, or null when the browser has none to give
   openError: null,        // why not
   confirmed: new Map(),   // name -> the bytes the storage is known to hold
+  sent: new Map(),        // name -> the bytes a save under way puts (null: deletes)
   damaged: new Set(),     // names whose stored record cannot be read: never written
   reportedDamage: new Set(),
   failing: false,         // the last save failed; told once until one succeeds
+  refusedTold: false,     // a save refused while another tab plays told; until this one plays
   askedToKeep: false,     // navigator.storage.persist() asked
 };
 
@@ -82,6 +84,8 @@ async function loadStoredFiles() {
     if (name !== '.' && name !== '..') FS.unlink(`${DATA_FOLDER}/${name}`);
   }
   storage.confirmed.clear();
+  storage.sent.clear();
+  storage.refusedTold = false;
   storage.damaged.clear();
   if (!storage.db) return;
   const { keys, values, error } = await readStore();
@@ -134,7 +138,14 @@ async function openDataFolder() {
 
 const sameBytes = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
 
-// What differs from what the storage holds: files to put and names to delete.
+// What the storage will hold of a file once every save sent has ended: the bytes, or
+// undefined when it will hold none.
+function expected(name) {
+  return storage.sent.has(name) ? storage.sent.get(name) || undefined : storage.confirmed.get(name);
+}
+
+// What differs from what the storage holds, or will once the saves sent have ended:
+// files to put and names to delete.
 function changes() {
   const FS = Module.FS;
   const puts = [];
@@ -148,88 +159,114 @@ function changes() {
       continue;
     }
     present.add(name);
-    if (!sameBytes(storage.confirmed.get(name), bytes)) puts.push([name, bytes]);
+    if (!sameBytes(expected(name), bytes)) puts.push([name, bytes]);
   }
-  const removals = [...storage.confirmed.keys()].filter((name) => !present.has(name));
+  const stored = new Set([...storage.confirmed.keys(), ...storage.sent.keys()]);
+  const removals = [...stored].filter((name) => !present.has(name) && expected(name) !== undefined);
   return { puts, removals };
 }
 
-// One transaction with every change; resolves with null or the error. Chromium tells
-// a full quota only as an abort, so that ends a save as surely as an error does.
-function writeChanges() {
-  const { puts, removals } = changes();
-  if (puts.length === 0 && removals.length === 0) return Promise.resolve(null);
-  return new Promise((resolve) => {
-    let settled = false;
-    const finish = (error) => {
-      if (settled) return;
-      settled = true;
-      clearTimeout(patience);
-      resolve(error);
-    };
-    const patience = setTimeout(() => finish(new Error('the storage did not answer')), SAVE_PATIENCE_MS);
-    let transaction = null;
-    try {
-      transaction = storage.db.transaction(STORE_NAME, 'readwrite');
-      const store = transaction.objectStore(STORE_NAME);
-      for (const [name, bytes] of puts) store.put({ timestamp: new Date(), mode: FILE_MODE, contents: bytes }, keyOf(name));
-      for (const name of removals) store.delete(keyOf(name));
-      transaction.oncomplete = () => {
-        for (const [name, bytes] of puts) storage.confirmed.set(name, bytes);
-        for (const name of removals) storage.confirmed.delete(name);
-        finish(null);
-      };
-      transaction.onabort = () => finish(transaction.error || new Error('the save was cut off'));
-      // Sent at once: a tab closed a moment after a solve keeps its log line.
-      if (transaction.commit) transaction.commit();
-    } catch (error) {
-      try {
-        if (transaction) transaction.abort();
-      } catch (ignored) { /* already ended */ }
-      finish(error);
-    }
-  });
-}
-
-// Saves run one after another; a save asked for while one runs follows it, with
-// everything that is still unsaved then (a failed save's changes too).
+// Saves run in the order they were sent, one transaction each (the storage keeps
+// that order), and each is sent at once rather than after the one before it: a tab
+// closed a moment after a save has asked for it keeps it.
 const saving = {
-  running: false,
-  again: false,
+  running: 0,   // saves sent that have not ended
   waiters: [],
   idle() {
     return this.running ? new Promise((resolve) => this.waiters.push(resolve)) : Promise.resolve();
   },
+  ended() {
+    this.running -= 1;
+    if (this.running === 0) for (const resolve of this.waiters.splice(0)) resolve();
+  },
 };
 
-function persist() {
-  if (!tabs.owner || !storage.db || !Module.FS) return;
-  if (saving.running) {
-    saving.again = true;
-    return;
-  }
-  saving.running = true;
-  writeChanges().then((error) => {
-    saving.running = false;
+// One transaction with every change. Chromium tells a full quota only as an abort,
+// so that ends a save as surely as an error does; what an ended save did not store is
+// sent again with the next.
+function writeChanges() {
+  const { puts, removals } = changes();
+  if (puts.length === 0 && removals.length === 0) return;
+  saving.running += 1;
+  let told = false;
+  const tell = (error) => {
+    if (told) return;
+    told = true;
+    clearTimeout(patience);
+    saving.ended();
     if (error) {
       reportStorageFailure();
     } else {
       storage.failing = false;
       askToKeep();
     }
-    if (saving.again) {
-      saving.again = false;
-      persist();
-      return;
+  };
+  const patience = setTimeout(() => tell(new Error('the storage did not answer')), SAVE_PATIENCE_MS);
+  // Each file's entry in storage.sent is this save's until a later save sends the file again.
+  const mine = new Map();
+  for (const [name, bytes] of puts) mine.set(name, bytes);
+  for (const name of removals) mine.set(name, null);
+  for (const [name, value] of mine) storage.sent.set(name, value);
+  const settle = (stored) => {
+    for (const [name, value] of mine) {
+      if (stored) {
+        if (value) storage.confirmed.set(name, value);
+        else storage.confirmed.delete(name);
+      }
+      if (storage.sent.has(name) && storage.sent.get(name) === value) storage.sent.delete(name);
     }
-    for (const resolve of saving.waiters.splice(0)) resolve();
-  });
+  };
+  let transaction = null;
+  try {
+    transaction = storage.db.transaction(STORE_NAME, 'readwrite');
+    const store = transaction.objectStore(STORE_NAME);
+    for (const [name, bytes] of puts) store.put({ timestamp: new Date(), mode: FILE_MODE, contents: bytes }, keyOf(name));
+    for (const name of removals) store.delete(keyOf(name));
+    transaction.oncomplete = () => {
+      settle(true);
+      tell(null);
+    };
+    transaction.onabort = () => {
+      settle(false);
+      tell(transaction.error || new Error('the save was cut off'));
+    };
+    if (transaction.commit) transaction.commit();
+  } catch (error) {
+    try {
+      if (transaction) transaction.abort();
+    } catch (ignored) { /* already ended */ }
+    settle(false);
+    tell(error);
+  }
+}
+
+// Saves what changed: asked for by the program once each call from the page that wrote
+// a file has returned (web/page.h), and by the page itself.
+function persist() {
+  if (!storage.db || !Module.FS) return;
+  if (!tabs.owner) {
+    refusedForOtherTab();
+    return;
+  }
+  writeChanges();
 }
 
 // Everything saved that can be: before another tab takes the game.
 async function saveEverything() {
   persist();
   await saving.idle();
+}
+
+// A tab that does not play never saves, and never plays: should its game have written
+// a file all the same, the player is told that it was not saved, and the notice
+// that another tab plays stays up.
+function refusedForOtherTab() {
+  if (!tabs.started || storage.refusedTold) return;
+  const { puts, removals } = changes();
+  if (puts.length === 0 && removals.length === 0) return;
+  storage.refusedTold = true;
+  showElsewhere(true);
+  notice(Texts.OtherTabNotSavedNotice);
 }
 
 function reportStorageFailure() {

@@ -28,6 +28,10 @@ const tabs = {
   id: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`,
   owner: false,
   started: false,          // this tab's game has started
+  lock: null,              // the lock this tab holds (Web Locks), as its own token
+  // Counts the times this tab took the game or lost it: a take-over checks after each
+  // step it waited on that it still owns the files, and stops where it does not.
+  term: 0,
   channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(TAB_CHANNEL) : null,
   queued: null,            // the AbortController of the lock request that waits
   asking: null,            // the answers gathered while this tab asks who plays
@@ -46,24 +50,40 @@ function post(message) {
 // ({ ifAvailable }), or when the request is aborted.
 function requestLock(options) {
   return new Promise((resolve) => {
+    const token = {};
     navigator.locks.request(TAB_CHANNEL, options, (lock) => {
       if (!lock) {
         resolve(false);
         return null;
       }
+      tabs.lock = token;
       resolve(true);
       return new Promise(() => {});  // held while the page lives, or until taken
     }).catch(() => {
       resolve(false);
-      // Taken by a tab that asked for it (only after this one handed over).
-      if (tabs.owner) loseGame();
+      // Called off while it waited, or a lock this tab has since taken again.
+      if (tabs.lock !== token) return;
+      // Taken by a tab that asked for it: after this one handed over, or while this
+      // one was still taking the game (two tabs pressed Play here one after the other).
+      tabs.lock = null;
+      loseGame();
     });
   });
 }
 
 function queueForLock() {
-  tabs.queued = new AbortController();
-  requestLock({ signal: tabs.queued.signal }).then((got) => { if (got) takeGame(); });
+  const queued = new AbortController();
+  tabs.queued = queued;
+  requestLock({ signal: queued.signal }).then((got) => {
+    if (tabs.queued === queued) tabs.queued = null;
+    if (got) takeGame();
+  });
+}
+
+// A tab that does not play waits in turn for the lock, so that it plays once the
+// tab that plays goes.
+function waitInTurn() {
+  if (navigator.locks && !tabs.owner && tabs.queued === null) queueForLock();
 }
 
 // --- BroadcastChannel -------------------------------------------------------------------
@@ -146,15 +166,17 @@ async function handOver(to) {
   post({ type: 'given-up', to });
 }
 
+// Also when this tab is still taking the game: the take-over stops at its next step.
+// The lock is let go only once the other tab takes it (it steals it).
 function loseGame() {
-  if (!tabs.owner) return;
-  tabs.owner = false;
-  if (tabs.started) Module._WebFilesTaken();
-  showElsewhere(true);
-  if (navigator.locks) {
-    // Let go only once the other tab takes the lock (it steals it); then wait in turn.
-    if (tabs.queued === null) queueForLock();
+  tabs.term += 1;
+  if (tabs.owner) {
+    tabs.owner = false;
+    if (tabs.started) Module._WebFilesTaken();
   }
+  showElsewhere(true);
+  if (document.body.dataset.ready !== 'ended') document.body.dataset.ready = 'waiting';
+  waitInTurn();
 }
 
 // The button: this tab asks the one that plays to hand over, then plays.
@@ -170,25 +192,38 @@ async function playHere() {
   if (navigator.locks) {
     if (tabs.queued) tabs.queued.abort();
     tabs.queued = null;
-    if (!(await requestLock({ steal: true }))) return;
+    if (!(await requestLock({ steal: true }))) {
+      waitInTurn();
+      return;
+    }
   }
   takeGame();
 }
 
-// This tab plays from now on: the saved files as they now stand.
+// This tab plays from now on: the saved files as they now stand. Another tab may ask
+// for the game while this one waits on the storage: then this one stops where it is,
+// and the notice stays.
 async function takeGame() {
   if (tabs.owner) return;
+  // The lock already taken again by a tab that asked for it since.
+  if (navigator.locks && tabs.lock === null) {
+    waitInTurn();
+    return;
+  }
   tabs.owner = true;
-  tabs.queued = null;
+  const term = ++tabs.term;
+  const owns = () => tabs.owner && tabs.term === term;
   post({ type: 'plays' });
   if (tabs.started) {
     await loadStoredFiles();
+    if (!owns()) return;
     installShippedFiles(latestShippedFiles);
     Module._WebFilesBack();
     persist();
     reportStorage();
-  } else {
-    await beginGame();
+    document.body.dataset.ready = game.ready && !game.ended ? 'yes' : 'ended';
+  } else if (!(await beginGame(owns))) {
+    return;
   }
   showElsewhere(false);
 }
