@@ -341,7 +341,7 @@ const solvedRecords = async (page) => ((await storedFile(page, 'twstats.txt')) |
 
 // Tab A plays; C and D wait. Play here in C, and in D the moment C starts to take the
 // game (it says so to the other tabs), both slowed 6 times: C hands over in the middle
-// of its own start-up. Only D may play then, and every game either plays is kept.
+// of its own start-up. One tab plays then, never two, and every game either plays is kept.
 async function playHereTwice({ context, page }, address) {
   await openGame(page, address);
   await setOptions(page, SMALL);
@@ -365,37 +365,45 @@ async function playHereTwice({ context, page }, address) {
     };
   });
   await c.click('#elsewhere button');
-  await waitFor(() => playing(d), 'D to play', 30000);
-  // Long enough for C's start-up, slowed, to have ended: it must not play meanwhile.
+  // D as a rule. Without Web Locks a tab that asks who plays and hears no answer in
+  // time (the one that plays is slowed) takes the game, and of two the later yields:
+  // then C or A may play instead.
+  const all = [page, c, d];
+  const players = async () => Promise.all(all.map(playing));
+  await waitFor(async () => (await players()).includes(true), 'a tab to play', 30000);
+  // Long enough for C's start-up, slowed, to have ended: never two tabs play at once.
   const until = Date.now() + 4000;
   while (Date.now() < until) {
-    equal([await playing(c), await elsewhereShown(c), await playing(page)], [false, true, false],
-      'C and A (playing, notice shown; A playing) while D plays');
+    const now = await players();
+    check(now.filter(Boolean).length === 1, `one tab plays (A, C, D playing: ${now})`);
     await page.waitForTimeout(100);
   }
+  const first = all[(await players()).indexOf(true)];
+  const second = first === d ? c : d;
+  check(await elsewhereShown(second), 'the notice over a tab that does not play');
   for (const tab of [c, d]) await slowDown(context, tab, 1);
 
-  // A game in D, then C takes the game and plays one too: both are kept.
-  await press(d, 'F1');
-  await playSmallPuzzle(d);
-  await saved(d);
-  await c.click('#elsewhere button');
-  await waitFor(() => playing(c), 'C to play');
-  await waitFor(() => elsewhereShown(d), 'the notice in D');
-  await press(c, 'F1');
-  await playSmallPuzzle(c);
-  await saved(c);
-  equal([(await storedFile(c, 'twgamelog.txt')).match(SOLVED_LINE)?.length, await solvedRecords(c)], [2, 2],
+  // A game in the one, then the other takes the game and plays one too: both are kept.
+  await press(first, 'F1');
+  await playSmallPuzzle(first);
+  await saved(first);
+  await second.click('#elsewhere button');
+  await waitFor(() => playing(second), 'the other to play');
+  await waitFor(() => elsewhereShown(first), 'the notice in the first');
+  await press(second, 'F1');
+  await playSmallPuzzle(second);
+  await saved(second);
+  equal([(await storedFile(second, 'twgamelog.txt')).match(SOLVED_LINE)?.length, await solvedRecords(second)], [2, 2],
     'the log lines and the statistics records of both games');
 
   // A tab that does not play saves nothing, and says so should its game write a file.
-  await d.evaluate(() => {
+  await first.evaluate(() => {
     window.Module.FS.writeFile('/tarnwick/data/twgamelog.txt', 'not saved\r\n');
     window.tarnwick.persist();
   });
-  const box = await waitForBox(d);
+  const box = await waitForBox(first);
   equal(box.text, pageInputs.texts.OtherTabNotSavedNotice, 'the refused save told');
-  equal((await storedFile(c, 'twgamelog.txt')).match(SOLVED_LINE)?.length, 2, 'the stored log untouched');
+  equal((await storedFile(second, 'twgamelog.txt')).match(SOLVED_LINE)?.length, 2, 'the stored log untouched');
 }
 
 test('Play here in two waiting tabs, the second while the first is starting: one plays, every game kept', async (args) => {

@@ -236,7 +236,8 @@ function writeChanges() {
       if (transaction) transaction.abort();
     } catch (ignored) { /* already ended */ }
     settle(false);
-    tell(error);
+    // Told once the page's call into the game has returned, as an abort is.
+    queueMicrotask(() => tell(error));
   }
 }
 
@@ -266,7 +267,7 @@ function refusedForOtherTab() {
   if (puts.length === 0 && removals.length === 0) return;
   storage.refusedTold = true;
   showElsewhere(true);
-  notice(Texts.OtherTabNotSavedNotice);
+  queueMicrotask(() => notice(Texts.OtherTabNotSavedNotice));
 }
 
 function reportStorageFailure() {
