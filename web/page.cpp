@@ -44,6 +44,7 @@ void PageMessage(const char* text, const char* caption, uint32_t flags) {
 void PageShowHelp() { JsShowHelp(); }
 void PageCloseHelp() { JsCloseHelp(); }
 void PageEnd(const char* reason) { JsEnd(std::strcmp(reason, PageEndFatal) == 0 ? 1 : 0); }
+void PageSolved(const char* record) { JsSolved(record); }
 
 namespace {
 // Calls from the page nest (a dialog the program opens asks the program for its
@@ -68,4 +69,3 @@ void PageFileWritten() {
         JsPersist();
     }
 }
-void PageSolved(const char* record) { JsSolved(record); }

@@ -410,7 +410,7 @@ test('Play here in two waiting tabs, the second while the first is starting: one
   await playHereTwice(args, args.url);
 }, { timeout: 120000 });
 
-test('the same without Web Locks', async (args) => {
+test('Play here in two waiting tabs without Web Locks: the same', async (args) => {
   await playHereTwice(args, await withoutLocks(args.page, args.url));
 }, { timeout: 120000, context: WITHOUT_LOCKS });
 
