@@ -219,8 +219,9 @@ bool PlatformReplaceFile(const char* from, const char* to) {
     if (!WideFromUtf8(from, &wideFrom) || !WideFromUtf8(to, &wideTo)) {
         return false;
     }
-    // The new file is as likely to be held (a scanner reading what was just written)
-    // as the one it replaces; the folder answers for either.
+    // Either file may be held: the old one by a reader, the new one by a scanner
+    // looking at what was just written. A folder or a read-only file in the old one's
+    // place is refused for good.
     return RetryWhileHeld(wideTo, [&] {
         return MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
