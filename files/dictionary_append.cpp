@@ -72,8 +72,12 @@ bool AppendWordToDictionary(const char* word) {
     }
     const char* path = DataPaths.dictionaryFile[length];
 
-    // A missing dictionary file is reported, never created.
-    if (OpenDataFileForReading(path) == nullptr) {
+    // A missing dictionary file is reported, never created. The file must be there and
+    // readable; opened for update, never created, it is also waited for like any write
+    // when another program holds it a moment.
+    const PathKind kind = PlatformPathKind(path);
+    if (kind == PathKind::Directory || kind == PathKind::Other ||
+        OpenFile(PlatformOpenFile(path, "r+b")) == nullptr) {
         ReportAppendFailure(word, length);
         return false;
     }

@@ -31,6 +31,10 @@ struct LocalDate {
 };
 LocalDate PlatformLocalDate();
 
+// The writes below (replace, cut, and an open for writing) wait a little for a file
+// that another program holds open: on Windows a scanner or indexer may hold it for a
+// moment just after the game wrote it. After about a second they fail as before.
+
 // Moves from over to, replacing to if it exists. Both on the same volume.
 bool PlatformReplaceFile(const char* from, const char* to);
 // Cuts the file back to size bytes (undoing an append that did not complete).
@@ -39,6 +43,7 @@ bool PlatformDirectoryExists(const char* path);
 
 // Paths are UTF-8 throughout the program; these open, remove and inspect files by
 // such a path (on Windows through the wide-character calls, so any folder name works).
+// A mode that writes ("w", "a" or "+") waits for a held file as the writes above do.
 FILE* PlatformOpenFile(const char* path, const char* mode);
 bool PlatformRemoveFile(const char* path);
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,6 +73,51 @@ struct WideArgument {
     }
     const wchar_t* get() const { return null ? nullptr : text.c_str(); }
 };
+
+// Another program may have a file open for a moment: a virus scanner or an indexer
+// just after the game wrote it, a backup, an editor. Windows then refuses to replace,
+// open or cut the file; a reader that opened it the C runtime's way (without
+// FILE_SHARE_DELETE) is enough to stop a replace. A write tries again after a
+// growing pause, for about a second in all, before it is given up.
+constexpr ULONGLONG HeldFileWaitMs = 1000;
+constexpr DWORD FirstPauseMs = 5;
+constexpr DWORD LongestPauseMs = 200;
+
+// Whether the refusal may pass once the other program lets go. Access is denied for
+// good to a folder or a read-only file in the file's place: no use waiting for that.
+bool MayBeHeldByAnother(DWORD error, const std::wstring& path) {
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        return true;
+    }
+    if (error != ERROR_ACCESS_DENIED) {
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES ||
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// attempt() returns whether it succeeded and leaves the system's error when not.
+template <typename Attempt>
+bool RetryWhileHeld(const std::wstring& path, Attempt attempt) {
+    const ULONGLONG giveUpAt = GetTickCount64() + HeldFileWaitMs;
+    DWORD pause = FirstPauseMs;
+    while (!attempt()) {
+        const DWORD error = GetLastError();
+        const ULONGLONG now = GetTickCount64();
+        if (now >= giveUpAt || !MayBeHeldByAnother(error, path)) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(static_cast<DWORD>(std::min<ULONGLONG>(pause, giveUpAt - now)));
+        pause = std::min(pause * 2, LongestPauseMs);
+    }
+    return true;
+}
+
+bool WritesTo(const char* mode) {
+    return std::strpbrk(mode, "wa+") != nullptr;
+}
 
 }  // namespace
 
@@ -173,8 +219,13 @@ bool PlatformReplaceFile(const char* from, const char* to) {
     if (!WideFromUtf8(from, &wideFrom) || !WideFromUtf8(to, &wideTo)) {
         return false;
     }
-    return MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // Either file may be held: the old one by a reader, the new one by a scanner
+    // looking at what was just written. A folder or a read-only file in the old one's
+    // place is refused for good.
+    return RetryWhileHeld(wideTo, [&] {
+        return MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
 }
 
 bool PlatformTruncateFile(const char* path, uint64_t size) {
@@ -182,9 +233,13 @@ bool PlatformTruncateFile(const char* path, uint64_t size) {
     if (!WideFromUtf8(path, &widePath)) {
         return false;
     }
-    HANDLE file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    const bool opened = RetryWhileHeld(widePath, [&] {
+        file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+    });
+    if (!opened) {
         return false;
     }
     LARGE_INTEGER end;
@@ -208,7 +263,17 @@ FILE* PlatformOpenFile(const char* path, const char* mode) {
     if (!WideFromUtf8(path, &widePath) || !WideFromUtf8(mode, &wideMode)) {
         return nullptr;
     }
-    return _wfopen(widePath.c_str(), wideMode.c_str());
+    FILE* file = nullptr;
+    const auto open = [&] {
+        file = _wfopen(widePath.c_str(), wideMode.c_str());
+        return file != nullptr;
+    };
+    if (WritesTo(mode)) {
+        RetryWhileHeld(widePath, open);
+    } else {
+        open();
+    }
+    return file;
 }
 
 bool PlatformRemoveFile(const char* path) {

@@ -216,11 +216,15 @@ void PrepareClockFont() {
 
 namespace {
 
+// A close that came while a box was up; it is carried out once the box has gone.
+bool closeWaiting = false;
+
 // WM_CREATE. Returns -1 to close the window at once (the screen is too small, or
 // the working directory's paths too long).
 LRESULT CreateMainWindow(HWND window) {
     ShellResources.mainWindow = window;
     PlatformSetMainWindow(window);
+    closeWaiting = false;
 
     ShellResources.puzzleMenu = GetSubMenu(GetMenu(window), PuzzleMenuPosition);
 
@@ -239,6 +243,30 @@ LRESULT CreateMainWindow(HWND window) {
     // Paths that would not fit have been reported; the program ends before any
     // file is read or written.
     return StartUpWindow() ? 0 : -1;
+}
+
+// While one of the game's own message boxes or dialogs is up, this window, their
+// owner, is disabled, yet the box's own message loop still hands it whatever was
+// posted or queued for it: a key pressed just before the box, a menu command, a
+// clock tick. None of them may start, end or record a puzzle underneath the box
+// (a command handled there would run inside the one that opened the box). Keys,
+// commands and ticks are dropped, so the clocks stand still; a close waits.
+bool HeldBackByABox(HWND window, UINT message) {
+    if (IsWindowEnabled(window)) {
+        return false;
+    }
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_COMMAND:
+    case WM_TIMER:
+        return true;
+    case WM_CLOSE:
+        closeWaiting = true;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CloseMainWindow(HWND window) {
@@ -371,7 +399,17 @@ int RunMessageLoop() {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HeldBackByABox(window, message)) {
+        return 0;
+    }
     switch (message) {
+    case WM_ENABLE:
+        // The last box has closed.
+        if (wParam && closeWaiting) {
+            closeWaiting = false;
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+        return 0;
     case WM_CREATE:
         return CreateMainWindow(window);
     case WM_PAINT:

@@ -354,13 +354,23 @@ bool Sandbox::Exists(const std::string& name) const {
 }
 
 std::string Sandbox::Read(const std::string& name) const {
+    // The program may be replacing the file this very moment, and a replace fails
+    // while another handle holds the file without sharing its deletion (under Wine,
+    // while any handle holds it). So the file is held as briefly as can be, for one
+    // read, and shared in every way; the program waits out such a moment itself.
     std::string bytes;
-    FILE* file = _wfopen(Wide(DataPath(name)).c_str(), L"rb");
-    if (!file) return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    std::fclose(file);
+    HANDLE file = CreateFileW(Wide(DataPath(name)).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1LL << 30)) {
+        bytes.resize(size_t(size.QuadPart));
+        DWORD got = 0;
+        if (!ReadFile(file, &bytes[0], DWORD(bytes.size()), &got, nullptr)) got = 0;
+        bytes.resize(got);
+    }
+    CloseHandle(file);
     return bytes;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -398,6 +399,33 @@ TEST_F(InProcess, ClocksStandStillWhileEachModalWindowIsOpenAndGoOnAfter) {
     EXPECT_EQ(sum, GameState.gameSeconds);
     EXPECT_GT(GameState.wordSeconds[1], 0);
     EXPECT_GT(GameState.wordSeconds[2], 0);
+}
+
+// A message of the file layer that comes while a puzzle runs: Another puzzle deals
+// and starts the clock, then cannot save its number because another program holds
+// the settings file. The box's own loop must not let the clock count under it.
+TEST_F(InProcess, ClocksStandStillUnderAFileMessageThatComesWhileAPuzzleRuns) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    Key(VK_F7);
+    ASSERT_TRUE(GameState.running);
+    wchar_t path[MAX_PATH] = {};
+    ASSERT_GT(MultiByteToWideChar(CP_UTF8, 0, sandbox_.DataPath("Tarnwick.ini").c_str(), -1, path, MAX_PATH), 0);
+    FILE* held = _wfopen(path, L"rb");  // a reader, as the C runtime opens files
+    ASSERT_TRUE(held);
+    {
+        Answerer answer("Tarnwick", {IDOK}, 2100);
+        Send(CMD_ANOTHER_PUZZLE);
+        answer.Finish();
+        ASSERT_TRUE(answer.Seen());
+        EXPECT_EQ(answer.SecondsAtClose(), answer.SecondsAtOpen()) << "the clock ran under the message";
+    }
+    std::fclose(held);
+    EXPECT_TRUE(GameState.running);
+    EXPECT_EQ(GameState.puzzle.identity.number, 2);
+    const int afterClose = GameState.gameSeconds;
+    DWORD closed = GetTickCount();
+    while (GameState.gameSeconds == afterClose && GetTickCount() - closed < 5000) Pump(20);
+    EXPECT_EQ(GameState.gameSeconds, afterClose + 1) << "the clock did not go on after the message";
 }
 
 // The help viewer is a window of its own, not owned by the game, so nothing of the

@@ -1,6 +1,7 @@
 // The puzzles beyond the table and the statistics, played through the real program:
 // the commands as menu choices, the number that goes on after a restart, the
-// statistics dialog's figures for a scripted series, and a damaged statistics file.
+// statistics dialog's figures for a scripted series, a damaged statistics file, and
+// one that another program holds open while the game saves it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,4 +150,105 @@ TEST(MorePuzzles, ADamagedStatisticsFileIsToldOnceAndKept) {
     for (HWND dialog : game.Dialogs()) open += " \"" + WindowText(dialog) + "\": " + MessageBoxText(dialog);
     ASSERT_TRUE(ended) << "open:" << open;
     EXPECT_EQ(sandbox.Read("twstats.txt"), damaged);
+}
+
+namespace {
+
+// Another program reading the statistics file, holding it open as the C runtime's
+// fopen does (sharing reading and writing, not deletion): a scanner, an indexer or a
+// backup just after the game wrote it. Such a handle stops the game's replace.
+class HeldOpen {
+public:
+    explicit HeldOpen(const std::string& path) {
+        wchar_t wide[MAX_PATH] = {};
+        if (MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide, MAX_PATH) > 0) {
+            file_ = _wfopen(wide, L"rb");
+        }
+    }
+    ~HeldOpen() { LetGo(); }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool held() const { return file_ != nullptr; }
+    void LetGo() {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    FILE* file_ = nullptr;
+};
+
+// A game with a numbered puzzle in play, the statistics file there and nothing in it.
+void StartWithPuzzleNumberOne(Sandbox& sandbox, Game& game) {
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    sandbox.Write("twstats.txt", "Tarnwick statistics 1\r\n");
+    ASSERT_TRUE(game.Start());
+    game.Command(CMD_ANOTHER_PUZZLE);
+    ASSERT_TRUE(WaitUntil("number 1 kept", [&] { return sandbox.Setting("Numbers", "3 4-5") == "1"; },
+                          [&] { return sandbox.Read("Tarnwick.ini"); }));
+}
+
+}  // namespace
+
+TEST(HeldStatisticsFile, HeldAMomentTheRecordIsSavedOnceItIsLetGoWithoutAMessage) {
+    Sandbox sandbox;
+    Game game(sandbox);
+    StartWithPuzzleNumberOne(sandbox, game);
+    if (HasFatalFailure()) return;
+    HeldOpen held(sandbox.DataPath("twstats.txt"));
+    ASSERT_TRUE(held.held());
+
+    game.PostKey(VK_F7);  // puzzle 1 is left: its record is saved
+    // The new file is written and waits beside the held one; closely watched, since
+    // the program waits about a second before it gives up.
+    const DWORD since = GetTickCount();
+    while (!sandbox.Exists("twstats.tmp") && game.Dialogs().empty() &&
+           GetTickCount() - since < DWORD(DefaultWaitMs)) {
+        Sleep(2);
+    }
+    ASSERT_TRUE(sandbox.Exists("twstats.tmp")) << "dialogs up: " << game.Dialogs().size();
+    Sleep(300);
+    held.LetGo();
+
+    ASSERT_TRUE(WaitUntil("the record saved",
+                          [&] { return GamesPlayed(sandbox.Read("twstats.txt")) == "3 4 5 number:1 left"; },
+                          [&] { return sandbox.Read("twstats.txt"); }));
+    ASSERT_TRUE(WaitUntil("number 2 dealt", [&] { return sandbox.Setting("Numbers", "3 4-5") == "2"; },
+                          [&] { return sandbox.Read("Tarnwick.ini"); }));
+    std::string open;
+    for (HWND dialog : game.Dialogs()) open += " \"" + WindowText(dialog) + "\": " + MessageBoxText(dialog);
+    EXPECT_EQ(open, "") << "no message for a file held a moment";
+    EXPECT_FALSE(sandbox.Exists("twstats.tmp"));
+}
+
+// The save fails and its message is up. Keys, commands and a close that arrive
+// meanwhile must not run under the message: a second puzzle started there would
+// record the puzzle in play a second time. The close waits for the message.
+TEST(HeldStatisticsFile, HeldForGoodItIsToldOnceAndNoGameIsRecordedTwice) {
+    Sandbox sandbox;
+    Game game(sandbox);
+    StartWithPuzzleNumberOne(sandbox, game);
+    if (HasFatalFailure()) return;
+    HeldOpen held(sandbox.DataPath("twstats.txt"));
+    ASSERT_TRUE(held.held());
+
+    game.PostKey(VK_F7);
+    HWND box = game.WaitForDialog("Tarnwick");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(MessageBoxText(box), "Sorry! I couldn't save the statistics file.");
+    game.PostKey(VK_F6);
+    game.Command(CMD_NEW_PUZZLE);
+    game.Command(CMD_PUZZLE_OF_THE_DAY);
+    game.Close();
+    ClickButton(box, IDOK);
+    held.LetGo();
+
+    // Puzzle 2 was dealt after the message, and is left when the waiting close ends
+    // the program; the record that could not be saved goes with that save.
+    const bool ended = game.WaitForExit();
+    std::string open;
+    for (HWND dialog : game.Dialogs()) open += " \"" + WindowText(dialog) + "\": " + MessageBoxText(dialog);
+    ASSERT_TRUE(ended) << "open:" << open;
+    EXPECT_EQ(GamesPlayed(sandbox.Read("twstats.txt")), "3 4 5 number:1 left|3 4 5 number:2 left");
+    EXPECT_EQ(sandbox.Setting("Numbers", "3 4-5"), "2");
 }
