@@ -34,6 +34,8 @@ std::string CommandName(int32_t command) {
         case CmdNewPuzzle: return "NewPuzzle";
         case CmdPauseResume: return "PauseResume";
         case CmdSolvePuzzle: return "SolvePuzzle";
+        case CmdPuzzleOfTheDay: return "PuzzleOfTheDay";
+        case CmdAnotherPuzzle: return "AnotherPuzzle";
         default: return std::to_string(command);
     }
 }
