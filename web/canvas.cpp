@@ -56,7 +56,7 @@ constexpr int StripRight = Layout::EntryStripX + Layout::EntryStripWidth;
 constexpr int StripBottom = EntryOriginY + EntryHeight;
 static_assert(Layout::CursorTopY >= StripTop && Layout::CursorBottomY < StripBottom,
               "the cursor's box lies in the strip");
-static_assert(Layout::GameClockFaceX + Layout::ClockFaceWidth <= StripLeft &&
+static_assert(Layout::GameClockFaceX + ClockFaceWidth <= StripLeft &&
                   Layout::WordClockFaceX >= StripRight,
               "the clocks' text never reaches the strip");
 

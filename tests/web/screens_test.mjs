@@ -232,15 +232,17 @@ function partAgainstRepaint(page) {
 test('at scales that are not whole, a board drawn a part at a time is the full repaint to the pixel', async ({ page, url }) => {
   await openGame(page, url);
   const scales = [];
-  for (const [width, height] of [[900, 700], [1000, 760], [820, 640], [1300, 900]]) {
+  let previous = 1;
+  for (const [width, height] of [[900, 700], [1000, 760], [760, 600], [1300, 900]]) {
     await page.setViewportSize({ width, height });
     await waitFor(async () => {
       const { scale, sheet } = await boardFacts(page);
-      return scale !== 1 && sheet === (await page.evaluate((s) => window.tarnwickEarly.sheetScaleFor(s), scale));
+      return scale !== previous && sheet === (await page.evaluate((s) => window.tarnwickEarly.sheetScaleFor(s), scale));
     }, `the board refitted to ${width} x ${height}`);
     const { scale } = await boardFacts(page);
     check(!Number.isInteger(scale), `a scale that is not whole at ${width} x ${height}: ${scale}`);
     scales.push(scale);
+    previous = scale;
     await press(page, 'F1');
     const steps = [
       ['zzzzz and Enter', async () => { await type(page, 'zzzzz'); await press(page, 'Enter'); }],

@@ -144,8 +144,16 @@ function sheetRectangle(sprite, x, y, width, height, scale) {
 }
 
 function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
-  surfaceOf(surface).drawImage(view.sheet, ...sheetRectangle(sprite, sx, sy, width, height, view.sheetScale),
-    ...device(x, y, width, height));
+  const context = surfaceOf(surface);
+  const rect = device(x, y, width, height);
+  // Resampled, a sprite's pixels can come out a shade short of opaque, and what lay
+  // beneath would show through by a level: on black, a sprite gives the same pixels
+  // wherever and whenever it is drawn, so a part drawn again is the repaint's.
+  if (context.imageSmoothingEnabled) {
+    context.fillStyle = '#000';
+    context.fillRect(...rect);
+  }
+  context.drawImage(view.sheet, ...sheetRectangle(sprite, sx, sy, width, height, view.sheetScale), ...rect);
 }
 
 // A colour the C++ side hands as 0xRRGGBB.
