@@ -31,8 +31,10 @@ std::string Squares(const char* squares, int32_t length) {
 std::string BoardStateJson() {
     const bool solved = PuzzleSolvedByPlayer();
     // Solve ended the puzzle: every letter the player had not found in place is the
-    // answer's, whatever band the picture gives it.
-    const bool revealed = GameState.hasStarted && !GameState.inProgress && !solved;
+    // answer's, whatever band the picture gives it. Solve stops the game before it
+    // draws the answer, and the puzzle is over only after.
+    const bool revealed =
+        GameState.hasStarted && !GameState.running && !GameState.paused && !solved;
     std::string record = "{\"paused\":" + Number(GameState.paused) +
                          ",\"running\":" + Number(GameState.running) +
                          ",\"solved\":" + Number(solved ? 1 : 0) +
