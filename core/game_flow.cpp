@@ -16,7 +16,7 @@
 namespace {
 
 // Puzzle of the day and Another puzzle deal nothing while the game is paused, so they
-// are grayed with New puzzle; they follow the specified calls.
+// are grayed with New puzzle, after the calls that change the other items.
 void EnableDealCommands(bool enabled) {
     SetCommandEnabled(CmdPuzzleOfTheDay, enabled);
     SetCommandEnabled(CmdAnotherPuzzle, enabled);
