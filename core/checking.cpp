@@ -62,9 +62,16 @@ void SubmitEntry() {
         SetTitle(WindowTitle);  // clears an earlier complaint
     }
 
+    // The word of a solved row entered again changes nothing, so it is no guess: the
+    // count and the share's squares stay as the player earned them.
+    const bool sameSolvedWord =
+        RowSolved(row) && std::memcmp(GameState.playerGrid[row], GameState.entry,
+                                      static_cast<size_t>(length)) == 0;
     std::memcpy(GameState.playerGrid[row], GameState.entry, static_cast<size_t>(length));
-    ++GameState.guessCount;
-    ++GameState.rowGuesses[row];
+    if (!sameSolvedWord) {
+        ++GameState.guessCount;
+        ++GameState.rowGuesses[row];
+    }
     ScoreRow(row);
     TestPuzzleComplete();
 

@@ -15,6 +15,13 @@
 
 namespace {
 
+// Puzzle of the day and Another puzzle deal nothing while the game is paused, so they
+// are grayed with New puzzle, after the calls that change the other items.
+void EnableDealCommands(bool enabled) {
+    SetCommandEnabled(CmdPuzzleOfTheDay, enabled);
+    SetCommandEnabled(CmdAnotherPuzzle, enabled);
+}
+
 // Spaces that push the pause notice to the right of the title bar.
 constexpr size_t PauseIndent = 57;
 
@@ -128,6 +135,7 @@ void TogglePause() {
         BlankBoard();
         EraseCursor();
         StopClockTimer();
+        EnableDealCommands(false);
     } else {
         if (GameState.running || !GameState.inProgress) {
             return;
@@ -142,6 +150,7 @@ void TogglePause() {
         DrawBoard();
         DrawCursor();
         StartClockTimer();
+        EnableDealCommands(true);
     }
 }
 
@@ -193,6 +202,7 @@ void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith
     }
     // A size or range that only an edited settings file can hold names no puzzle:
     // the game stays as it was and New puzzle tells the player why.
+    const bool wasPaused = GameState.paused != 0;
     if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) != nullptr) {
         if (GameState.inProgress) {
             RecordPuzzleEnd(GameResult::Left);
@@ -202,6 +212,9 @@ void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith
         GameState.paused = 0;  // lets New puzzle run when the game was paused
     }
     NewPuzzle();
+    if (wasPaused && !GameState.paused) {
+        EnableDealCommands(true);
+    }
 }
 
 std::string FormatClock(int32_t seconds) {

@@ -41,6 +41,7 @@ constexpr char MirrorBlank[] = "blank";
 constexpr char MirrorRightPlace[] = "right place";
 constexpr char MirrorWrongPlace[] = "wrong place";
 constexpr char MirrorNotInWord[] = "not in the word";
+constexpr char MirrorRevealed[] = "revealed";
 constexpr char MirrorKeyColumn[] = "key column";
 constexpr char MirrorKeyWordFound[] = "key column, key word found";
 constexpr char MirrorAbove[] = "common letters with the word above";

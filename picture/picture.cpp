@@ -290,6 +290,16 @@ void DrawCursor() {
 
 void EraseCursor() {
     WindowStretch stretch;
+    // Paused, the entry line shows blank squares, whose edges are not the entry
+    // squares' navy: the blank square goes back, as a repaint draws it.
+    if (GameState.paused) {
+        const int length = LettersInEntry();
+        const int32_t column = GameState.cursorColumn;
+        if (column >= 0 && column < length) {
+            DrawEmptySquare(Surface::Window, EntrySquareX(column, length), CursorTopY);
+        }
+        return;
+    }
     CursorBox(CursorEraseRow);
 }
 

@@ -30,6 +30,11 @@ std::string Squares(const char* squares, int32_t length) {
 
 std::string BoardStateJson() {
     const bool solved = PuzzleSolvedByPlayer();
+    // Solve ended the puzzle: every letter the player had not found in place is the
+    // answer's, whatever band the picture gives it. Solve stops the game before it
+    // draws the answer, and the puzzle is over only after.
+    const bool revealed =
+        GameState.hasStarted && !GameState.running && !GameState.paused && !solved;
     std::string record = "{\"paused\":" + Number(GameState.paused) +
                          ",\"running\":" + Number(GameState.running) +
                          ",\"solved\":" + Number(solved ? 1 : 0) +
@@ -43,6 +48,11 @@ std::string BoardStateJson() {
                   "\",\"key\":" + Number(GameState.keyPosition[row]) + ",\"bands\":[";
         for (int32_t letter = 0; letter < length; ++letter) {
             record += std::string(letter > 0 ? "," : "") + Number(SquareBand(row, letter));
+        }
+        record += "],\"revealed\":[";
+        for (int32_t letter = 0; letter < length; ++letter) {
+            const bool answer = revealed && GameState.squareMark[row][letter] != MarkRightPlace;
+            record += std::string(letter > 0 ? "," : "") + (answer ? "1" : "0");
         }
         record += "],\"clues\":[" + Number(GameState.aboveClue[row]) + "," +
                   Number(GameState.belowClue[row]) + "," + Number(GameState.duplicateClue[row]) +

@@ -26,10 +26,12 @@ int32_t pointerY = 0;
 int modalDepth = 0;
 bool ended = false;
 
-// New puzzle, Pause/Resume and Solve puzzle change state; the rest stay enabled.
+// The commands the core enables and grays; the rest stay enabled.
 bool newPuzzleEnabled = true;
 bool pauseEnabled = false;
 bool solveEnabled = false;
+bool dayPuzzleEnabled = true;
+bool anotherPuzzleEnabled = true;
 
 bool* EnabledFlag(int32_t command) {
     switch (command) {
@@ -39,6 +41,10 @@ bool* EnabledFlag(int32_t command) {
         return &pauseEnabled;
     case CMD_SOLVE_PUZZLE:
         return &solveEnabled;
+    case CMD_PUZZLE_OF_THE_DAY:
+        return &dayPuzzleEnabled;
+    case CMD_ANOTHER_PUZZLE:
+        return &anotherPuzzleEnabled;
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
+#include "picture/picture.h"
 
 std::vector<std::string> ShellCalls;
 
@@ -34,6 +35,8 @@ std::string CommandName(int32_t command) {
         case CmdNewPuzzle: return "NewPuzzle";
         case CmdPauseResume: return "PauseResume";
         case CmdSolvePuzzle: return "SolvePuzzle";
+        case CmdPuzzleOfTheDay: return "PuzzleOfTheDay";
+        case CmdAnotherPuzzle: return "AnotherPuzzle";
         default: return std::to_string(command);
     }
 }
@@ -99,20 +102,64 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return JoinLines(lines.begin(), lines.end());
 }
 
-void DrawEntrySquare(int32_t column) { Record("DrawEntrySquare(" + std::to_string(column) + ")"); }
-void DrawEntryLine() { Record("DrawEntryLine"); }
-void DrawEntryLetters() { Record("DrawEntryLetters"); }
-void BlankEntryLetters() { Record("BlankEntryLetters"); }
-void DrawCursor() { RecordAtColumn("DrawCursor"); }
-void EraseCursor() { RecordAtColumn("EraseCursor"); }
-void BlankBoard() { Record("BlankBoard"); }
-void DrawBoardLetters() { Record("DrawBoardLetters"); }
-void DrawBoard() { Record("DrawBoard"); }
-void DrawRowClues() { RecordAtRow("DrawRowClues"); }
-void ClearRowMarkers() { RecordAtRow("ClearRowMarkers"); }
-void DrawGameClock() { Record("DrawGameClock"); }
-void DrawWordClock() { Record("DrawWordClock"); }
-void DrawBlankClocks() { Record("DrawBlankClocks"); }
+bool ShellDrawsThePicture = false;
+
+void DrawEntrySquare(int32_t column) {
+    Record("DrawEntrySquare(" + std::to_string(column) + ")");
+    if (ShellDrawsThePicture) Picture::DrawEntrySquare(column);
+}
+void DrawEntryLine() {
+    Record("DrawEntryLine");
+    if (ShellDrawsThePicture) Picture::DrawEntryLine();
+}
+void DrawEntryLetters() {
+    Record("DrawEntryLetters");
+    if (ShellDrawsThePicture) Picture::DrawEntryLetters();
+}
+void BlankEntryLetters() {
+    Record("BlankEntryLetters");
+    if (ShellDrawsThePicture) Picture::BlankEntryLetters();
+}
+void DrawCursor() {
+    RecordAtColumn("DrawCursor");
+    if (ShellDrawsThePicture) Picture::DrawCursor();
+}
+void EraseCursor() {
+    RecordAtColumn("EraseCursor");
+    if (ShellDrawsThePicture) Picture::EraseCursor();
+}
+void BlankBoard() {
+    Record("BlankBoard");
+    if (ShellDrawsThePicture) Picture::BlankBoard();
+}
+void DrawBoardLetters() {
+    Record("DrawBoardLetters");
+    if (ShellDrawsThePicture) Picture::DrawBoardLetters();
+}
+void DrawBoard() {
+    Record("DrawBoard");
+    if (ShellDrawsThePicture) Picture::DrawBoard();
+}
+void DrawRowClues() {
+    RecordAtRow("DrawRowClues");
+    if (ShellDrawsThePicture) Picture::DrawRowClues();
+}
+void ClearRowMarkers() {
+    RecordAtRow("ClearRowMarkers");
+    if (ShellDrawsThePicture) Picture::ClearRowMarkers();
+}
+void DrawGameClock() {
+    Record("DrawGameClock");
+    if (ShellDrawsThePicture) Picture::DrawGameClock();
+}
+void DrawWordClock() {
+    Record("DrawWordClock");
+    if (ShellDrawsThePicture) Picture::DrawWordClock();
+}
+void DrawBlankClocks() {
+    Record("DrawBlankClocks");
+    if (ShellDrawsThePicture) Picture::DrawBlankClocks();
+}
 
 void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
 void SetCommandEnabled(int32_t command, bool enabled) {

@@ -14,6 +14,9 @@
 #include <vector>
 
 extern std::vector<std::string> ShellCalls;
+// When set, each drawing operation is also carried out by the picture (picture.h) as
+// it is recorded, onto the recording canvas: a test can then lay out the pixels.
+extern bool ShellDrawsThePicture;
 
 void ClearShellCalls();
 

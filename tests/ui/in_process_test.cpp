@@ -205,10 +205,12 @@ protected:
         for (char c : text) SendMessageA(ShellResources.mainWindow, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
         Pump(20);
     }
-    // "e" enabled, "g" grayed, for New puzzle, Pause/Resume and Solve puzzle.
+    // "e" enabled, "g" grayed, for New puzzle, Pause/Resume, Solve puzzle, Puzzle of
+    // the day and Another puzzle.
     std::string PuzzleItems() const {
         std::string states;
-        for (int command : {CMD_NEW_PUZZLE, CMD_PAUSE_RESUME, CMD_SOLVE_PUZZLE}) {
+        for (int command : {CMD_NEW_PUZZLE, CMD_PAUSE_RESUME, CMD_SOLVE_PUZZLE,
+                            CMD_PUZZLE_OF_THE_DAY, CMD_ANOTHER_PUZZLE}) {
             UINT state = GetMenuState(ShellResources.puzzleMenu, UINT(command), MF_BYCOMMAND);
             states += state == UINT(-1) ? '?' : (state & (MF_GRAYED | MF_DISABLED)) ? 'g' : 'e';
         }
@@ -307,46 +309,49 @@ TEST_F(InProcess, MorePuzzlesFollowTheSpecifiedItemsAndTheStatusBarNamesThePuzzl
     EXPECT_EQ(part(1).rfind("Puzzle of the day 20", 0), 0u) << part(1);
     Key(VK_F1);
     EXPECT_EQ(part(1), "Table puzzle");
-    EXPECT_EQ(PuzzleItems(), "eee");
+    EXPECT_EQ(PuzzleItems(), "eeeee");
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {
     ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
-    EXPECT_EQ(PuzzleItems(), "egg") << "at start-up";
+    EXPECT_EQ(PuzzleItems(), "eggee") << "at start-up";
     Key(VK_F2);
     Key(VK_F4);
-    EXPECT_EQ(PuzzleItems(), "egg") << "Pause and Solve do nothing before a puzzle";
+    EXPECT_EQ(PuzzleItems(), "eggee") << "Pause and Solve do nothing before a puzzle";
     Key(VK_F1);
-    EXPECT_EQ(PuzzleItems(), "eee") << "a new puzzle";
+    EXPECT_EQ(PuzzleItems(), "eeeee") << "a new puzzle";
     Key(VK_F2);
-    EXPECT_EQ(PuzzleItems(), "geg") << "paused";
-    Key(VK_F1);
-    EXPECT_EQ(PuzzleItems(), "geg") << "New puzzle while paused";
+    EXPECT_EQ(PuzzleItems(), "geggg") << "paused: nothing that deals a puzzle";
+    const PuzzleKind paused = GameState.puzzle.identity.kind;
+    for (int key : {VK_F1, VK_F6, VK_F7}) Key(key);
+    EXPECT_EQ(PuzzleItems(), "geggg") << "New puzzle, Puzzle of the day and Another puzzle while paused";
+    EXPECT_EQ(GameState.puzzle.identity.kind, paused);
+    EXPECT_TRUE(GameState.paused);
     Key(VK_F2);
-    EXPECT_EQ(PuzzleItems(), "eee") << "resumed";
+    EXPECT_EQ(PuzzleItems(), "eeeee") << "resumed";
     Key(VK_F4);
-    EXPECT_EQ(PuzzleItems(), "egg") << "solved on request";
+    EXPECT_EQ(PuzzleItems(), "eggee") << "solved on request";
     Key(VK_F2);
-    EXPECT_EQ(PuzzleItems(), "egg") << "Pause after the end";
+    EXPECT_EQ(PuzzleItems(), "eggee") << "Pause after the end";
     Send(CMD_NEW_PUZZLE);
-    EXPECT_EQ(PuzzleItems(), "eee") << "New puzzle after the end";
+    EXPECT_EQ(PuzzleItems(), "eeeee") << "New puzzle after the end";
     Type("dune\r");
     Key(VK_DOWN);
     Type("fare\r");
     Key(VK_DOWN);
     Type("towel\r");
-    EXPECT_EQ(PuzzleItems(), "egg") << "finished by the player";
+    EXPECT_EQ(PuzzleItems(), "eggee") << "finished by the player";
     EXPECT_FALSE(GameState.running);
 
     // Options from the paused state starts a new puzzle: everything enabled again.
     Key(VK_F1);
     Key(VK_F2);
-    ASSERT_EQ(PuzzleItems(), "geg");
+    ASSERT_EQ(PuzzleItems(), "geggg");
     Answerer options("Tarnwick Game Options", {IDC_OPTIONS_RANGE_5_6, IDOK}, 200);  // a new range, accepted
     Key(VK_F3);
     options.Finish();
     ASSERT_TRUE(options.Seen());
-    EXPECT_EQ(PuzzleItems(), "eee");
+    EXPECT_EQ(PuzzleItems(), "eeeee");
     EXPECT_TRUE(GameState.running);
     EXPECT_FALSE(GameState.paused);
     EXPECT_EQ(Settings.shortestWord, 5);

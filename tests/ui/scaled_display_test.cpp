@@ -191,3 +191,40 @@ TEST(ScaledSettings, WindowPositionIsKeptInHundredPercentUnits) {
     // the frame's rounding.
     EXPECT_NEAR(right - left, 668, 4) << saved;
 }
+
+// Play draws the picture a part at a time: what it leaves is what a repaint of the
+// whole window draws, pixel for pixel. The clocks' faces are left out, since a tick
+// may come between the two captures.
+TEST_F(Scaled, APartDrawnInPlayIsTheRepaintsPicture) {
+    const auto repainted = [&] {
+        RedrawWindow(game.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return game.SettledCapture();
+    };
+    const auto onAClock = [&](int x, int y) {
+        const bool down = y >= At(ClockFaceY) - 2 && y < At(ClockFaceY + ClockFaceHeight) + 2;
+        const auto across = [&](int faceX) {
+            return x >= At(faceX) - 2 && x < At(faceX + ClockFaceWidth) + 2;
+        };
+        return down && (across(GameClockFaceX) || across(WordClockFaceX));
+    };
+    const auto differing = [&](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (int y = 0; y < std::min({a.height, b.height, At(PictureHeight)}); ++y)
+            for (int x = 0; x < std::min(a.width, b.width); ++x)
+                count += !onAClock(x, y) && a.At(x, y) != b.At(x, y);
+        return count;
+    };
+    game.PostKey(VK_F1);
+    ASSERT_TRUE(game.WaitForPicture("the first word's key letter in blue", [&](const Picture& p) {
+        return BandAt(p, KeyColumnX, BoardOriginY) == Band::Blue;
+    }));
+    game.Type("zzzzz\r");  // refused, or taken: either way the cursor leaves the fifth square
+    Picture played = game.SettledCapture();
+    EXPECT_EQ(differing(played, repainted()), 0) << "a guess entered, at " << percent << " percent";
+
+    game.PostKey(VK_F2);
+    ASSERT_TRUE(game.WaitForTitle(std::string(Texts::WindowTitle) + std::string(57, ' ') +
+                                  Texts::PausedNotice));
+    played = game.SettledCapture();
+    EXPECT_EQ(differing(played, repainted()), 0) << "paused, at " << percent << " percent";
+}

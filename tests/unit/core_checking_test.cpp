@@ -9,6 +9,7 @@
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/solved_summary.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_shell.h"
 
@@ -133,6 +134,45 @@ TEST_F(CheckingTest, WrongWordMakesASolvedRowUnsolvedAgain) {
     Type("dunk");
     Enter();
     EXPECT_EQ(Marks(0), "GGGY");
+}
+
+// The word of a solved row entered again is no guess, in the count (which the
+// statistics record keeps) and the row's share squares; another word there is one, and so is finding it again.
+TEST_F(CheckingTest, TheSameWordAgainOnASolvedRowIsNoGuess) {
+    Type("dune");
+    Enter();
+    for (int again = 0; again < 2; ++again) {
+        Key(VkHome);
+        Type("dune");
+        Enter();
+    }
+    EXPECT_EQ(GameState.guessCount, 1);
+    EXPECT_EQ(GameState.rowGuesses[0], 1);
+    EXPECT_EQ(Marks(0), "GGGG");
+    Key(VkDown);
+    Type("fare");
+    Enter();
+    Key(VkDown);
+    Type("towel");
+    Enter();
+    ASSERT_TRUE(PuzzleSolvedByPlayer());
+    EXPECT_EQ(GameState.guessCount, 3);
+    const std::string green = "\U0001F7E9";
+    const std::string share = ShareText();
+    EXPECT_EQ(share.substr(share.find('\n') + 1),
+              "Solved in 0:00 with 3 guesses\n" + green + "\n" + green + "\n" + green);
+
+    Deal(3, 4, 5);
+    Type("dune");
+    Enter();
+    Key(VkHome);
+    Type("dunk");
+    Enter();
+    Key(VkHome);
+    Type("dune");
+    Enter();
+    EXPECT_EQ(GameState.guessCount, 3);
+    EXPECT_EQ(GameState.rowGuesses[0], 3);
 }
 
 TEST_F(CheckingTest, KeyWordCueSoundsEachTimeTheColumnBecomesRight) {

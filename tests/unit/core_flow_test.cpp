@@ -46,10 +46,11 @@ std::string StateName() {
     return "inconsistent flags";
 }
 
-// The Puzzle menu as loaded, then every enable/gray the core asked for: N, P and S
-// for New puzzle, Pause/Resume and Solve puzzle when enabled, - when grayed.
+// The Puzzle menu as loaded, then every enable/gray the core asked for: N, P, S, D
+// and A for New puzzle, Pause/Resume, Solve puzzle, Puzzle of the day and Another
+// puzzle when enabled, - when grayed.
 std::string MenuState() {
-    std::string menu = "N--";
+    std::string menu = "N--DA";
     const struct {
         const char* call;
         size_t item;
@@ -61,6 +62,10 @@ std::string MenuState() {
         {"SetCommandEnabled(PauseResume, off)", 1, '-'},
         {"SetCommandEnabled(SolvePuzzle, on)", 2, 'S'},
         {"SetCommandEnabled(SolvePuzzle, off)", 2, '-'},
+        {"SetCommandEnabled(PuzzleOfTheDay, on)", 3, 'D'},
+        {"SetCommandEnabled(PuzzleOfTheDay, off)", 3, '-'},
+        {"SetCommandEnabled(AnotherPuzzle, on)", 4, 'A'},
+        {"SetCommandEnabled(AnotherPuzzle, off)", 4, '-'},
     };
     for (const std::string& call : ShellCalls) {
         for (const auto& change : changes) {
@@ -84,20 +89,20 @@ class FlowTest : public CoreTest {};
 
 TEST_F(FlowTest, TransitionsAndPuzzleMenu) {
     const Transition table[] = {
-        {Start::NoPuzzle, Event::New, "Running", "NPS", false},
-        {Start::Running, Event::New, "Running", "NPS", false},
-        {Start::OverSolved, Event::New, "Running", "NPS", false},
-        {Start::OverRevealed, Event::New, "Running", "NPS", false},
-        {Start::Paused, Event::New, "Paused", "-P-", true},
-        {Start::Running, Event::PauseResume, "Paused", "-P-", false},
-        {Start::Paused, Event::PauseResume, "Running", "NPS", false},
-        {Start::NoPuzzle, Event::PauseResume, "No puzzle yet", "N--", true},
-        {Start::OverSolved, Event::PauseResume, "Over", "N--", true},
-        {Start::OverRevealed, Event::PauseResume, "Over", "N--", true},
-        {Start::Running, Event::Solve, "Over", "N--", false},
-        {Start::NoPuzzle, Event::Solve, "No puzzle yet", "N--", true},
-        {Start::Paused, Event::Solve, "Paused", "-P-", true},
-        {Start::OverSolved, Event::Solve, "Over", "N--", true},
+        {Start::NoPuzzle, Event::New, "Running", "NPSDA", false},
+        {Start::Running, Event::New, "Running", "NPSDA", false},
+        {Start::OverSolved, Event::New, "Running", "NPSDA", false},
+        {Start::OverRevealed, Event::New, "Running", "NPSDA", false},
+        {Start::Paused, Event::New, "Paused", "-P---", true},
+        {Start::Running, Event::PauseResume, "Paused", "-P---", false},
+        {Start::Paused, Event::PauseResume, "Running", "NPSDA", false},
+        {Start::NoPuzzle, Event::PauseResume, "No puzzle yet", "N--DA", true},
+        {Start::OverSolved, Event::PauseResume, "Over", "N--DA", true},
+        {Start::OverRevealed, Event::PauseResume, "Over", "N--DA", true},
+        {Start::Running, Event::Solve, "Over", "N--DA", false},
+        {Start::NoPuzzle, Event::Solve, "No puzzle yet", "N--DA", true},
+        {Start::Paused, Event::Solve, "Paused", "-P---", true},
+        {Start::OverSolved, Event::Solve, "Over", "N--DA", true},
     };
     for (const Transition& t : table) {
         ResetGame();
@@ -148,7 +153,7 @@ TEST_F(FlowTest, LastRowSolvedEndsAndLogsOnce) {
     NewPuzzle();
     SolveByTyping();
     EXPECT_EQ(StateName(), "Over");
-    EXPECT_EQ(MenuState(), "N--");
+    EXPECT_EQ(MenuState(), "N--DA");
     EXPECT_EQ(GameState.keyWordFound, 1);
     EXPECT_EQ(CountCalls("PlayCue(PuzzleSolved)"), 1);
     EXPECT_EQ(CountCallsStarting("PlayCue"), 1) << ShellCallsText();
@@ -258,7 +263,9 @@ TEST_F(FlowTest, PauseHidesAndStopsResumeShowsAndStarts) {
     EXPECT_EQ(ShellCallsText(),
               Lines({PausedTitle, "SetCommandEnabled(NewPuzzle, off)",
                      "SetCommandEnabled(SolvePuzzle, off)", "BlankEntryLetters", "BlankBoard",
-                     "EraseCursor@2", "StopClockTimer"}));
+                     "EraseCursor@2", "StopClockTimer",
+                     "SetCommandEnabled(PuzzleOfTheDay, off)",
+                     "SetCommandEnabled(AnotherPuzzle, off)"}));
     EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");
 
     ClearShellCalls();
@@ -266,7 +273,9 @@ TEST_F(FlowTest, PauseHidesAndStopsResumeShowsAndStarts) {
     EXPECT_EQ(ShellCallsText(),
               Lines({"SetTitle(Tarnwick)", "SetCommandEnabled(NewPuzzle, on)",
                      "SetCommandEnabled(SolvePuzzle, on)", "DrawEntryLetters", "DrawBoard",
-                     "DrawCursor@2", "StartClockTimer"}));
+                     "DrawCursor@2", "StartClockTimer",
+                     "SetCommandEnabled(PuzzleOfTheDay, on)",
+                     "SetCommandEnabled(AnotherPuzzle, on)"}));
     EXPECT_EQ(GameState.gameSeconds, 1);
     EXPECT_EQ(GameState.wordSeconds[0], 1);
     EXPECT_EQ(std::string(GameState.entry, 4), "DU@@");

@@ -334,8 +334,8 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     Type("word");
     Enter();
     EXPECT_EQ(GameState.guessCount, 1);
-    SolveByTyping();
-    EXPECT_EQ(GameState.guessCount, 4);
+    SolveByTyping();  // WORD again on its solved row is no guess
+    EXPECT_EQ(GameState.guessCount, 3);
     EXPECT_EQ(GameState.inProgress, 0);
     const std::string log = ReadLog();
     EXPECT_NE(log.find(" ROT word ore tin\r\n"), std::string::npos) << log;

@@ -138,7 +138,20 @@ TEST_F(PhaseTest, AcceptingOptionsStartsANewPuzzleOnlyWhenItMust) {
             EXPECT_EQ(GameState.rowCount, c.chosen.puzzleSize);
             EXPECT_EQ(GameState.gameSeconds, 0);
             EXPECT_GE(FindCall("SetTitle(Tarnwick)"), 0) << ShellCallsText();
-            EXPECT_EQ(ShellCalls.back(), "StartClockTimer");
+            // New puzzle's steps end with the clock; a pause that ended gives the
+            // commands that deal puzzles back after them.
+            std::vector<std::string> after;
+            if (c.before == Phase::Paused) {
+                after = {"SetCommandEnabled(PuzzleOfTheDay, on)",
+                         "SetCommandEnabled(AnotherPuzzle, on)"};
+            }
+            ASSERT_GT(ShellCalls.size(), after.size());
+            EXPECT_EQ(ShellCalls[ShellCalls.size() - after.size() - 1], "StartClockTimer")
+                << ShellCallsText();
+            EXPECT_EQ(std::vector<std::string>(ShellCalls.end() - static_cast<long>(after.size()),
+                                               ShellCalls.end()),
+                      after)
+                << ShellCallsText();
         } else {
             EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
             EXPECT_EQ(ShellCalls.size(), c.chosen.soundOn ? 1u : 0u) << ShellCallsText();

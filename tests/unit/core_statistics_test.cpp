@@ -205,11 +205,11 @@ TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
     RecordPuzzleLeftAtExit();  // hidden again, a second later
     EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table left 1 1"}));
 
-    SolveByTyping();  // back, and solved
+    SolveByTyping();  // back, and solved: DUNE again on its solved row is no guess
     NewPuzzle();      // a new one, hidden, then left for another
     RecordPuzzleLeftAtExit();
     NewPuzzle();
-    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 4",
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 3",
                                                          "3 4 5 table left 0 0"}));
 
     // Hidden, then the game taken back after another tab recorded a game: the files
@@ -223,10 +223,10 @@ TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
     }
     StartStatistics();
     SolveByTyping();
-    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 4",
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 3",
                                                          "3 4 5 table left 0 0",
                                                          "6 6 8 number:3 solved 99 7",
-                                                         "3 4 5 table solved 0 4"}));
+                                                         "3 4 5 table solved 0 3"}));
 }
 
 TEST_F(RecordingTest, RecordingAddsNoShellCall) {

@@ -126,9 +126,11 @@ test('a solution revealed by Solve is shown in words and not announced as solved
   await type(page, 'nude');
   await press(page, 'Enter', 'F4');
   const tree = await treeRows(page);
-  // Found squares keep their mark; the rest are shown plain, as in the picture.
-  equal(tree.rows[1].slice(2), ['D, key column', 'U, right place', 'N, not in the word', 'E, right place'], 'DUNE revealed');
-  equal(tree.rows[3].slice(2, 4), ['T, not in the word', 'O, not in the word'], 'TOWEL revealed');
+  // Found squares keep their mark; the rest are read as the answer's letters, never
+  // as letters not in the word.
+  equal(tree.rows[1].slice(2), ['D, key column, revealed', 'U, right place', 'N, revealed', 'E, right place'], 'DUNE revealed');
+  equal(tree.rows[3].slice(2), ['T, revealed', 'O, revealed', 'W, key column, revealed', 'E, revealed', 'L, revealed'], 'TOWEL revealed');
+  check(!tree.texts.some((text) => /not in the word/.test(text)), 'no letter of the answer said not to be in it');
   await page.waitForTimeout(200);
   equal(await heard(page), [], 'nothing announced');
 });

@@ -125,15 +125,27 @@ test('pause hides the board and the entry letters; resume shows them again', asy
   for (let row = 0; row < 8; row++) equal(shot.rowText(row), '...............', `paused row ${row}`);
   equal(shot.entryText(4), '....', 'entry squares blanked');
   check(!(await clockRunning(page)), 'clocks stopped');
+  // Every control of New puzzle, Solve, Puzzle of the day and Another puzzle (the
+  // menu, the tool bar, the solved panel's button) grays while paused: none deals.
+  const dealing = () => page.evaluate(() => [200, 202, 214, 215].map((c) =>
+    [...document.querySelectorAll(`[data-command="${c}"]`)].map((e) =>
+      `${e.closest('#menubar, #toolbar, #solved').id}:${e.disabled}:${e.getAttribute('aria-disabled')}`).join(' ')));
+  equal(await dealing(), ['menubar:true:true toolbar:true:true', 'menubar:true:true toolbar:true:true',
+    'menubar:true:true', 'menubar:true:true solved:true:true'], 'the dealing commands grayed while paused');
+  const named = await page.textContent('#puzzle-name');
   await type(page, 'abc');
-  await press(page, 'F1', 'F4');
+  await press(page, 'F1', 'F4', 'F6', 'F7');
   shot = await snapshot(page);
-  equal(shot.rowText(0), '...............', 'F1 and F4 do nothing while paused');
+  equal(shot.rowText(0), '...............', 'F1, F4, F6 and F7 do nothing while paused');
+  equal(await page.textContent('#puzzle-name'), named, 'the same puzzle');
+  equal(await boxes(page), [], 'and say nothing');
   await press(page, 'F2');
   await waitFor(async () => (await title(page)) === 'Tarnwick', 'the title back');
   shot = await snapshot(page);
   equal(shot.rowText(0), '.......DUNE....', 'board back');
   check(await clockRunning(page), 'clocks run again');
+  equal(await dealing(), ['menubar:false:false toolbar:false:false', 'menubar:false:false toolbar:false:false',
+    'menubar:false:false', 'menubar:false:false solved:false:false'], 'enabled again after resume');
 });
 
 test('Solve shows the solution, stops the clocks and writes no log line', async ({ page, url }) => {

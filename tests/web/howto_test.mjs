@@ -1,8 +1,8 @@
 // The how-to-play screen: once on a first visit, from the Help menu by keyboard, its
 // pictures the board's own marks and clues, the clocks still while it is open.
 import {
-  check, clockRunning, equal, markerFrame, openGame, pageInputs, press, scaledBitmapRegion, test,
-  tileName, waitFor,
+  answerBox, boxes, check, clockRunning, equal, HOW_TO_PLAY_SEEN, markerFrame, openGame, pageInputs,
+  press, saved, scaledBitmapRegion, test, tileName, waitFor, waitForBox,
 } from './harness.mjs';
 
 const isOpen = (page) => page.evaluate(() => document.getElementById('howto').open);
@@ -51,6 +51,31 @@ test('how to play: where the page\'s storage is blocked it shows each time, and 
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready === 'yes'), 'the game to start again', 15000);
   check(await isOpen(page), 'shown again');
+}, { context: { firstVisit: true } });
+
+test('how to play on a first visit waits until the damaged statistics file has been told', async ({ page, url }) => {
+  await openGame(page, url);
+  await page.locator('#howto').getByRole('button', { name: 'Play' }).click();
+  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
+  await page.evaluate(() => window.tarnwick.persist());
+  await saved(page);
+  // A first visit again, with the damage in storage.
+  await page.evaluate((key) => window.localStorage.removeItem(key), HOW_TO_PLAY_SEEN);
+  await page.reload();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
+  const box = await waitForBox(page);
+  check(box.text.startsWith('Sorry! The statistics file is damaged'), `told: ${box.text}`);
+  // The notice is what the player sees: on top, and nothing over its middle.
+  const seen = await page.evaluate(() => {
+    const notice = document.querySelector('dialog.message-box[open]');
+    const area = notice.getBoundingClientRect();
+    const top = document.elementFromPoint(area.x + area.width / 2, area.y + area.height / 2);
+    return { howTo: document.getElementById('howto').open, noticeOnTop: notice.contains(top) };
+  });
+  equal(seen, { howTo: false, noticeOnTop: true }, 'the notice first');
+  await answerBox(page, 'OK');
+  await waitFor(() => isOpen(page), 'how to play after the notice');
+  equal(await boxes(page), [], 'the notice answered');
 }, { context: { firstVisit: true } });
 
 test('how to play from the Help menu by keyboard: the clocks stand still, Escape closes it onto the board', async ({ page, url }) => {

@@ -3,7 +3,7 @@
 // frame in the system's dark or light colours around the same picture.
 import {
   check, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
-  scaledBitmapRegion, snapshot, test, waitFor,
+  scaledBitmapRegion, snapshot, test, type, waitFor,
 } from './harness.mjs';
 
 // The board's canvas: its pixels, the size it is shown at, and the sheet it draws from.
@@ -205,3 +205,59 @@ test('offline at density 2: the 1x sheet until the 2x one has been kept, then th
   equal(await page.evaluate(() => window.tarnwickProbe.sheetScale()), 2, 'online');
   equal(await offlineSheet(), 2, 'offline once the worker kept it');
 }, { context: { viewport: ONE_TO_ONE, deviceScaleFactor: 2 } });
+
+// The board as drawn a part at a time (a square as it is typed, the cursor moved and
+// erased, the pause) against a full repaint of the same moment, pixel for pixel: the
+// pixels that differ, and the box that holds them.
+function partAgainstRepaint(page) {
+  return page.evaluate(() => {
+    const board = document.getElementById('board');
+    const context = board.getContext('2d');
+    const part = context.getImageData(0, 0, board.width, board.height).data;
+    Module._WebRepaint(0);
+    const whole = context.getImageData(0, 0, board.width, board.height).data;
+    let differ = 0;
+    const box = [board.width, board.height, -1, -1];
+    for (let i = 0; i < part.length; i += 4) {
+      if (part[i] === whole[i] && part[i + 1] === whole[i + 1] && part[i + 2] === whole[i + 2]) continue;
+      differ += 1;
+      const x = (i / 4) % board.width;
+      const y = Math.floor(i / 4 / board.width);
+      box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y));
+    }
+    return differ === 0 ? 0 : `${differ} pixels in ${box}`;
+  });
+}
+
+test('at scales that are not whole, a board drawn a part at a time is the full repaint to the pixel', async ({ page, url }) => {
+  await openGame(page, url);
+  const scales = [];
+  let previous = 1;
+  for (const [width, height] of [[900, 700], [1000, 760], [760, 600], [1300, 900]]) {
+    await page.setViewportSize({ width, height });
+    await waitFor(async () => {
+      const { scale, sheet } = await boardFacts(page);
+      return scale !== previous && sheet === (await page.evaluate((s) => window.tarnwickEarly.sheetScaleFor(s), scale));
+    }, `the board refitted to ${width} x ${height}`);
+    const { scale } = await boardFacts(page);
+    check(!Number.isInteger(scale), `a scale that is not whole at ${width} x ${height}: ${scale}`);
+    scales.push(scale);
+    previous = scale;
+    await press(page, 'F1');
+    const steps = [
+      ['zzzzz and Enter', async () => { await type(page, 'zzzzz'); await press(page, 'Enter'); }],
+      ['typing, the cursor moved and a square blanked', async () => {
+        await press(page, 'ArrowDown');
+        await type(page, 'ab');
+        await press(page, 'ArrowLeft', 'Home', 'End', 'Backspace');
+      }],
+      ['paused', () => press(page, 'F2')],
+      ['resumed', () => press(page, 'F2')],
+    ];
+    for (const [what, step] of steps) {
+      await step();
+      equal(await partAgainstRepaint(page), 0, `${what} at ${scale.toFixed(3)}`);
+    }
+  }
+  equal(new Set(scales).size, scales.length, `four scales: ${scales}`);
+}, { context: { viewport: ONE_TO_ONE } });

@@ -68,6 +68,8 @@ std::string LayoutJson() {
         {"clockFaceY", ClockFaceY},
         {"clockFaceWidth", ClockFaceWidth},
         {"cursorTopY", CursorTopY},
+        {"entryStripX", EntryStripX},
+        {"entryStripWidth", EntryStripWidth},
         {"spacerLeftX", SpacerLeftX},
         {"spacerY", SpacerY},
         {"spacerSize", SpacerSize},

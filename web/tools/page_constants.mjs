@@ -158,6 +158,8 @@ export function constantsModule(inputs, spritePlaces) {
     line('PICTURE_HEIGHT', layout.pictureHeight) +
     line('BACK_WIDTH', layout.backBufferWidth) +
     line('BACK_HEIGHT', layout.backBufferHeight) +
+    line('ENTRY_STRIP', [layout.entryStripX, layout.entryOriginY, layout.entryStripWidth, layout.entryHeight],
+      "The entry line's strip, where the cursor's box lies: x, y, width, height.") +
     line('SHIPPED_DICTIONARIES', shipped('words')) +
     line('SHIPPED_TEXTS', shipped('text')) +
     line('SOUNDS', inputs.sounds, "Each cue's file in sounds/, by its id.") +

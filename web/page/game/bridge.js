@@ -78,6 +78,7 @@ window.tarnwick = {
   blit: drawSprite,
   fill: fillRectangle,
   copyBackBuffer,
+  restoreUnderCursor,
   clockText: drawClockText,
   boardState,
   setTitle,

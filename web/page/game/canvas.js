@@ -7,6 +7,10 @@ const view = {
   picture: null,
   backBuffer: null,
   back: null,
+  // The entry line's strip as the picture shows it without the cursor's box, kept by
+  // the C++ side (web/canvas.cpp): erasing the box copies it back.
+  strip: null,
+  underCursor: null,
   sheet: null,
   sheetScale: 1,  // the sprite sheet's size against the 1x sheet
   loadingSheet: 0,  // the scale of a sheet on its way, or 0
@@ -20,6 +24,8 @@ function setUpCanvas() {
   view.picture = view.canvas.getContext('2d', { alpha: false });
   view.backBuffer = document.createElement('canvas');
   view.back = view.backBuffer.getContext('2d', { alpha: false });
+  view.strip = document.createElement('canvas');
+  view.underCursor = view.strip.getContext('2d', { alpha: false });
 }
 
 function useSheet({ scale, bitmap }) {
@@ -35,7 +41,10 @@ function device(x, y, width, height) {
   return [left, top, Math.round((x + width) * view.scale) - left, Math.round((y + height) * view.scale) - top];
 }
 
-function surfaceOf(surface) { return surface === 1 ? view.back : view.picture; }
+function surfaceOf(surface) {
+  if (surface === 1) return view.back;
+  return surface === 2 ? view.underCursor : view.picture;
+}
 
 // The height of an element as laid out, margins and all; 0 when hidden.
 function outerHeight(element) {
@@ -81,6 +90,12 @@ function fitCanvas() {
   canvas.height = Math.round(PICTURE_HEIGHT * view.scale);
   view.backBuffer.width = Math.round(BACK_WIDTH * view.scale);
   view.backBuffer.height = Math.round(BACK_HEIGHT * view.scale);
+  // The strip's canvas holds the strip's pixels only: drawn on in the picture's
+  // device pixels, moved by the strip's corner.
+  const [left, top, stripWidth, stripHeight] = device(...ENTRY_STRIP);
+  view.strip.width = stripWidth;
+  view.strip.height = stripHeight;
+  view.underCursor.setTransform(1, 0, 0, 1, -left, -top);
   smoothing();
   return true;
 }
@@ -88,7 +103,7 @@ function fitCanvas() {
 // A sheet of the picture's own size is copied pixel for pixel; any other is
 // resampled, from the larger sheet wherever there is one, so that it shrinks cleanly.
 function smoothing() {
-  for (const context of [view.picture, view.back]) {
+  for (const context of [view.picture, view.back, view.underCursor]) {
     context.imageSmoothingEnabled = view.scale !== view.sheetScale;
     context.imageSmoothingQuality = 'high';
   }
@@ -129,8 +144,16 @@ function sheetRectangle(sprite, x, y, width, height, scale) {
 }
 
 function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
-  surfaceOf(surface).drawImage(view.sheet, ...sheetRectangle(sprite, sx, sy, width, height, view.sheetScale),
-    ...device(x, y, width, height));
+  const context = surfaceOf(surface);
+  const rect = device(x, y, width, height);
+  // Resampled, a sprite's pixels can come out a shade short of opaque, and what lay
+  // beneath would show through by a level: on black, a sprite gives the same pixels
+  // wherever and whenever it is drawn, so a part drawn again is the repaint's.
+  if (context.imageSmoothingEnabled) {
+    context.fillStyle = '#000';
+    context.fillRect(...rect);
+  }
+  context.drawImage(view.sheet, ...sheetRectangle(sprite, sx, sy, width, height, view.sheetScale), ...rect);
 }
 
 // A colour the C++ side hands as 0xRRGGBB.
@@ -142,9 +165,16 @@ function fillRectangle(surface, x, y, width, height, rgb) {
   context.fillRect(...device(x, y, width, height));
 }
 
-function copyBackBuffer(x, y, width, height) {
+function copyBackBuffer(surface, x, y, width, height) {
   const rect = device(x, y, width, height);
-  view.picture.drawImage(view.backBuffer, ...rect, ...rect);
+  surfaceOf(surface).drawImage(view.backBuffer, ...rect, ...rect);
+}
+
+// An edge of the cursor's box erased: what lies under it, pixel for pixel.
+function restoreUnderCursor(x, y, width, height) {
+  const rect = device(x, y, width, height);
+  const [left, top] = device(ENTRY_STRIP[0], ENTRY_STRIP[1], 0, 0);
+  view.picture.drawImage(view.strip, rect[0] - left, rect[1] - top, rect[2], rect[3], ...rect);
 }
 
 // The clock font: bold Arial of the cell height given, its cell centred on the

@@ -55,7 +55,25 @@ function openHowToPlay() {
   dialog.querySelector('button.default').focus({ preventScroll: true });
 }
 
-// The first visit: the screen before the first puzzle.
+// The first visit: the screen before the first puzzle. What start-up has to tell (a
+// damaged file, storage that is off) comes first: the screen waits until the last of
+// its boxes is answered, rather than covering it.
 function showHowToPlayOnce() {
-  if (!howToPlaySeen()) Module._WebCommand(Command.HowToPlay);
+  queueMicrotask(() => whenNoBoxIsOpen(() => {
+    if (!howToPlaySeen() && !game.ended) Module._WebCommand(Command.HowToPlay);
+  }));
+}
+
+function whenNoBoxIsOpen(then) {
+  const boxOpen = () => document.querySelector('dialog.message-box') !== null;
+  if (!boxOpen()) {
+    then();
+    return;
+  }
+  const watch = new MutationObserver(() => {
+    if (boxOpen()) return;
+    watch.disconnect();
+    then();
+  });
+  watch.observe(document.body, { childList: true });
 }

@@ -35,10 +35,14 @@ function clueWords(clue) {
   return clue >= 1 && clue <= Board.LastCountClue ? String(clue - 1) : '';
 }
 
-// A square's mark as its colour tells it (picture.h's bands).
-function squareWords(letter, band, isKey) {
+// A square's mark as its colour tells it (picture.h's bands); a letter Solve put
+// there is the answer's, whatever its colour.
+function squareWords(letter, band, isKey, revealed) {
   const marks = [];
-  if (isKey) marks.push(band === Board.RightPlace ? Texts.MirrorKeyWordFound : Texts.MirrorKeyColumn);
+  if (isKey) {
+    marks.push(band === Board.RightPlace ? Texts.MirrorKeyWordFound : Texts.MirrorKeyColumn);
+    if (revealed && band !== Board.RightPlace) marks.push(Texts.MirrorRevealed);
+  } else if (revealed) marks.push(Texts.MirrorRevealed);
   else if (band === Board.RightPlace) marks.push(Texts.MirrorRightPlace);
   else if (band === Board.WrongPlace) marks.push(Texts.MirrorWrongPlace);
   else if (letter !== Board.EmptySquare) marks.push(Texts.MirrorNotInWord);
@@ -86,7 +90,7 @@ function showTable(table, state, paused) {
     [...row.letters].forEach((letter, column) => {
       // A paused board is hidden in the picture, and here.
       line.append(cell('td', paused ? Texts.MirrorBlank
-        : squareWords(letter, row.bands[column], column === row.key)));
+        : squareWords(letter, row.bands[column], column === row.key, row.revealed[column] === 1)));
     });
     return line;
   });
