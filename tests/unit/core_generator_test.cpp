@@ -34,7 +34,7 @@ const GeneratorWords& Words() {
     return words;
 }
 
-// "WORD 2|ORE 0|TIN 0|KEY ROT", as the printer shows a puzzle.
+// "MILD 0|DOE 1|BOY 1|KEY MOO", as the printer shows a puzzle.
 std::string Text(const DealtPuzzle& puzzle) {
     std::string text;
     for (int32_t row = 0; row < puzzle.size; ++row) {
@@ -74,15 +74,15 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     };
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
-        {3, 3, 4, 1, 0, 0, 0, "WORD 2|ORE 0|TIN 0|KEY ROT"},
-        {4, 5, 7, 2, 0, 0, 0, "CANDLE 0|OASES 0|IMAGINE 1|LINEN 3|KEY COME"},
-        {5, 4, 6, 77, 0, 0, 0, "SNUG 2|BRINY 3|INDICT 4|TOUCAN 2|THUG 0|KEY UNCUT"},
+        {3, 3, 4, 1, 0, 0, 0, "MILD 0|DOE 1|BOY 1|KEY MOO"},
+        {4, 5, 7, 2, 0, 0, 0, "CRISPY 3|SHOOK 2|FORESAW 2|LOWER 3|KEY SORE"},
+        {5, 4, 6, 77, 0, 0, 0, "BASH 1|CHOSE 0|MYSTIC 3|BOLDLY 1|RUSH 0|KEY ACTOR"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "JACKAL 3|GARISH 3|ENRAGE 1|ENDIVE 2|BLUNDER 1|BETRAYAL 5|KEY KINDLY"},
-        {3, 4, 5, -1, 2026, 12, 13, "BASK 3|FETUS 1|GRAND 3|KEY KEN"},
-        {5, 5, 6, -1, 2024, 2, 29, "PROUD 4|PIANO 4|RUEFUL 5|MANLY 3|LAYMAN 2|KEY DOLLY"},
-        {6, 3, 5, -1, 2027, 1, 1, "ENJOY 2|PEW 1|EAGER 4|SIX 0|RELY 1|INKY 3|KEY JERSEY"},
-        {4, 6, 8, -1, 1970, 1, 1, "INCITE 4|LURCHING 4|ASSURED 3|ALARMIST 6|KEY THUS"},
+         "TEMPTING 3|CHALICE 2|SEQUEL 3|WORKSHOP 7|CLEANSE 2|THROUGH 2|KEY PAUPER"},
+        {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
+        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|DENTAL 4|SWILL 2|PRAISE 1|KEY CHAIR"},
+        {6, 3, 5, -1, 2027, 1, 1, "FAITH 3|CUE 2|SLIMY 3|PUP 0|LENT 0|FLED 2|KEY TEMPLE"},
+        {4, 6, 8, -1, 1970, 1, 1, "PENCIL 5|MARGINAL 4|MANDATE 0|CUSTOMER 6|KEY LIME"},
     };
     for (const Case& c : cases) {
         DealtPuzzle puzzle;
@@ -259,8 +259,8 @@ TEST(PuzzleGenerator, DayKeysArePermutationsSoAKeyWaitsAsManyDaysAsThereAreKeys)
         }
     }
     // Through the day's puzzle itself: size 3, 3 to 4 letters has the fewest keys.
-    const int32_t keys = static_cast<int32_t>(Words().keys[3].size());
-    ASSERT_GT(keys, 100);
+    const int32_t keys = static_cast<int32_t>(Words().dayKeys[3].size());
+    ASSERT_GE(keys, 300);
     std::set<std::string> keyWords;
     int64_t start = 0;
     ASSERT_TRUE(DayNumber(2026, 1, 1, &start));
@@ -281,7 +281,7 @@ TEST(PuzzleGenerator, DayKeysArePermutationsSoAKeyWaitsAsManyDaysAsThereAreKeys)
 
 TEST(PuzzleGenerator, AListWithoutUsableWordsFallsBackToTheTablesPuzzle) {
     AnswerList few;
-    const std::string bytes = "Tarnwick answers 1\n2 0 0 0 0 0\nantowl";
+    const std::string bytes = "Tarnwick answers 2\n2 0 0 0 0 0\nantowl";
     std::string problem;
     ASSERT_TRUE(ParseAnswerList(bytes.data(), bytes.size(), &few, &problem));
     const GeneratorWords words = ArrangeAnswers(few);
@@ -300,7 +300,7 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     Settings.shortestWord = 3;
     Settings.longestWord = 4;
     DealtPuzzle generated;
-    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // WORD, ORE, TIN: ROT
+    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // MILD, DOE, BOY: MOO
 
     // Not for the current options: nothing happens.
     DealtPuzzle other;
@@ -316,29 +316,29 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     ASSERT_TRUE(NewDealtPuzzle(generated));
     EXPECT_EQ(ShellCallsText(), tableCalls);
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
-    EXPECT_STREQ(GameState.solution[0], "WORD");
-    EXPECT_STREQ(GameState.solution[1], "ORE");
-    EXPECT_STREQ(GameState.solution[2], "TIN");
+    EXPECT_STREQ(GameState.solution[0], "MILD");
+    EXPECT_STREQ(GameState.solution[1], "DOE");
+    EXPECT_STREQ(GameState.solution[2], "BOY");
     EXPECT_EQ(GameState.wordLength[0], 4);
-    EXPECT_STREQ(GameState.keyWord, "ROT");
-    EXPECT_EQ(GameState.keyPosition[0], 2);
+    EXPECT_STREQ(GameState.keyWord, "MOO");
+    EXPECT_EQ(GameState.keyPosition[0], 0);
     EXPECT_EQ(GameState.rowCount, 3);
-    // Clues from the solution: WORD/ORE share O, R; ORE/TIN share nothing.
+    // Clues from the solution: MILD/DOE share D; DOE/BOY share O.
     EXPECT_EQ(GameState.aboveClue[0], NoNeighbourClue);
-    EXPECT_EQ(GameState.aboveClue[1], 3);
-    EXPECT_EQ(GameState.aboveClue[2], 1);
+    EXPECT_EQ(GameState.aboveClue[1], 2);
+    EXPECT_EQ(GameState.aboveClue[2], 2);
     EXPECT_EQ(GameState.belowClue[2], NoNeighbourClue);
     EXPECT_EQ(GameState.entryLength, 4);
 
     // Guesses are counted; solving it writes the usual log line.
-    Type("word");
+    Type("mild");
     Enter();
     EXPECT_EQ(GameState.guessCount, 1);
     SolveByTyping();
     EXPECT_EQ(GameState.guessCount, 4);
     EXPECT_EQ(GameState.inProgress, 0);
     const std::string log = ReadLog();
-    EXPECT_NE(log.find(" ROT word ore tin\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" MOO mild doe boy\r\n"), std::string::npos) << log;
 
     // New puzzle deals the table's puzzle again.
     NewPuzzle();
