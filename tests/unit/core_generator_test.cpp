@@ -75,14 +75,14 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
         {3, 3, 4, 1, 0, 0, 0, "MILD 0|DOE 1|BOY 1|KEY MOO"},
-        {4, 5, 7, 2, 0, 0, 0, "CRISPY 3|SHOOK 2|FORESAW 2|LOWER 3|KEY SORE"},
-        {5, 4, 6, 77, 0, 0, 0, "BASH 1|CHOSE 0|MYSTIC 3|BOLDLY 1|RUSH 0|KEY ACTOR"},
+        {4, 5, 7, 2, 0, 0, 0, "COBALT 5|TOUGH 2|REGIMEN 0|FLAKE 0|KEY TURF"},
+        {5, 4, 6, 77, 0, 0, 0, "KNOW 3|TWINE 2|UNDULY 2|ZEST 3|RADISH 5|KEY WIDTH"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "TEMPTING 3|CHALICE 2|SEQUEL 3|WORKSHOP 7|CLEANSE 2|THROUGH 2|KEY PAUPER"},
+         "HOARDING 0|EARNEST 1|REBORN 0|BUNGALOW 0|INVOLVE 3|RUSTLER 0|KEY HARBOR"},
         {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
-        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|DENTAL 4|SWILL 2|PRAISE 1|KEY CHAIR"},
-        {6, 3, 5, -1, 2027, 1, 1, "FAITH 3|CUE 2|SLIMY 3|PUP 0|LENT 0|FLED 2|KEY TEMPLE"},
-        {4, 6, 8, -1, 1970, 1, 1, "PENCIL 5|MARGINAL 4|MANDATE 0|CUSTOMER 6|KEY LIME"},
+        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|RAFFLE 1|TUNIC 3|DETOUR 5|KEY CHAIR"},
+        {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|TAR 1|ABOUT 4|ART 2|EAST 0|TREE 1|KEY MATTER"},
+        {4, 6, 8, -1, 1970, 1, 1, "PENCIL 5|LAZINESS 3|DILEMMA 4|PUBLICLY 0|KEY LIMP"},
     };
     for (const Case& c : cases) {
         DealtPuzzle puzzle;
