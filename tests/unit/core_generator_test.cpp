@@ -34,7 +34,7 @@ const GeneratorWords& Words() {
     return words;
 }
 
-// "MILD 0|DOE 1|BOY 1|KEY MOO", as the printer shows a puzzle.
+// "WELD 0|MAN 1|SIX 2|KEY WAX", as the printer shows a puzzle.
 std::string Text(const DealtPuzzle& puzzle) {
     std::string text;
     for (int32_t row = 0; row < puzzle.size; ++row) {
@@ -74,15 +74,15 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     };
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
-        {3, 3, 4, 1, 0, 0, 0, "MILD 0|DOE 1|BOY 1|KEY MOO"},
-        {4, 5, 7, 2, 0, 0, 0, "COBALT 5|TOUGH 2|REGIMEN 0|FLAKE 0|KEY TURF"},
-        {5, 4, 6, 77, 0, 0, 0, "KNOW 3|TWINE 2|UNDULY 2|ZEST 3|RADISH 5|KEY WIDTH"},
+        {3, 3, 4, 1, 0, 0, 0, "WELD 0|MAN 1|SIX 2|KEY WAX"},
+        {4, 5, 7, 2, 0, 0, 0, "STORMY 4|SCRAM 3|ROTUNDA 0|TIGER 0|KEY MART"},
+        {5, 4, 6, 77, 0, 0, 0, "WAGE 0|ELITE 2|SODIUM 2|WAITER 3|SHED 1|KEY WIDTH"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "HOARDING 0|EARNEST 1|REBORN 0|BUNGALOW 0|INVOLVE 3|RUSTLER 0|KEY HARBOR"},
+         "CALAMITY 1|VIBRATE 2|SAMPLE 0|ALTITUDE 7|PARTNER 4|PUNGENT 6|KEY ABSENT"},
         {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
-        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|RAFFLE 1|TUNIC 3|DETOUR 5|KEY CHAIR"},
-        {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|TAR 1|ABOUT 4|ART 2|EAST 0|TREE 1|KEY MATTER"},
-        {4, 6, 8, -1, 1970, 1, 1, "PENCIL 5|LAZINESS 3|DILEMMA 4|PUBLICLY 0|KEY LIMP"},
+        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|CRAYON 2|TUNIC 3|BUFFER 5|KEY CHAIR"},
+        {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|FAT 1|ABOUT 4|ART 2|DECK 1|ACRE 2|KEY MATTER"},
+        {4, 6, 8, -1, 1970, 1, 1, "MEDICAL 6|SERENITY 5|COMPUTE 2|PELVIS 0|KEY LIMP"},
     };
     for (const Case& c : cases) {
         DealtPuzzle puzzle;
@@ -300,7 +300,7 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     Settings.shortestWord = 3;
     Settings.longestWord = 4;
     DealtPuzzle generated;
-    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // MILD, DOE, BOY: MOO
+    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // WELD, MAN, SIX: WAX
 
     // Not for the current options: nothing happens.
     DealtPuzzle other;
@@ -316,29 +316,29 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     ASSERT_TRUE(NewDealtPuzzle(generated));
     EXPECT_EQ(ShellCallsText(), tableCalls);
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
-    EXPECT_STREQ(GameState.solution[0], "MILD");
-    EXPECT_STREQ(GameState.solution[1], "DOE");
-    EXPECT_STREQ(GameState.solution[2], "BOY");
+    EXPECT_STREQ(GameState.solution[0], "WELD");
+    EXPECT_STREQ(GameState.solution[1], "MAN");
+    EXPECT_STREQ(GameState.solution[2], "SIX");
     EXPECT_EQ(GameState.wordLength[0], 4);
-    EXPECT_STREQ(GameState.keyWord, "MOO");
-    EXPECT_EQ(GameState.keyPosition[0], 0);
+    EXPECT_STREQ(GameState.keyWord, "WAX");
+    EXPECT_EQ(GameState.keyPosition[2], 2);
     EXPECT_EQ(GameState.rowCount, 3);
-    // Clues from the solution: MILD/DOE share D; DOE/BOY share O.
+    // Clues from the solution: WELD/MAN and MAN/SIX share nothing.
     EXPECT_EQ(GameState.aboveClue[0], NoNeighbourClue);
-    EXPECT_EQ(GameState.aboveClue[1], 2);
-    EXPECT_EQ(GameState.aboveClue[2], 2);
+    EXPECT_EQ(GameState.aboveClue[1], 1);
+    EXPECT_EQ(GameState.aboveClue[2], 1);
     EXPECT_EQ(GameState.belowClue[2], NoNeighbourClue);
     EXPECT_EQ(GameState.entryLength, 4);
 
     // Guesses are counted; solving it writes the usual log line.
-    Type("mild");
+    Type("weld");
     Enter();
     EXPECT_EQ(GameState.guessCount, 1);
     SolveByTyping();
     EXPECT_EQ(GameState.guessCount, 4);
     EXPECT_EQ(GameState.inProgress, 0);
     const std::string log = ReadLog();
-    EXPECT_NE(log.find(" MOO mild doe boy\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" WAX weld man six\r\n"), std::string::npos) << log;
 
     // New puzzle deals the table's puzzle again.
     NewPuzzle();
