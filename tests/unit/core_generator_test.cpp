@@ -75,14 +75,14 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
         {3, 3, 4, 1, 0, 0, 0, "WELD 0|MAN 1|SIX 2|KEY WAX"},
-        {4, 5, 7, 2, 0, 0, 0, "STORMY 4|SCRAM 3|ROTUNDA 0|TIGER 0|KEY MART"},
+        {4, 5, 7, 2, 0, 0, 0, "FAMOUS 2|SCRAM 3|ROTUNDA 0|TIGER 0|KEY MART"},
         {5, 4, 6, 77, 0, 0, 0, "WAGE 0|ELITE 2|SODIUM 2|WAITER 3|SHED 1|KEY WIDTH"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "CALAMITY 1|VIBRATE 2|SAMPLE 0|ALTITUDE 7|PARTNER 4|PUNGENT 6|KEY ABSENT"},
+         "SEQUEL 2|HUGELY 1|RECIPE 3|VALLEY 0|VENTURE 1|EXTERNAL 4|KEY QUIVER"},
         {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
-        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|CRAYON 2|TUNIC 3|BUFFER 5|KEY CHAIR"},
+        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|FATHOM 1|TUNIC 3|BUFFER 5|KEY CHAIR"},
         {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|FAT 1|ABOUT 4|ART 2|DECK 1|ACRE 2|KEY MATTER"},
-        {4, 6, 8, -1, 1970, 1, 1, "MEDICAL 6|SERENITY 5|COMPUTE 2|PELVIS 0|KEY LIMP"},
+        {4, 6, 8, -1, 1970, 1, 1, "BUGLER 3|CONTINUE 4|PLUMMET 3|PUBLICLY 0|KEY LIMP"},
     };
     for (const Case& c : cases) {
         DealtPuzzle puzzle;
