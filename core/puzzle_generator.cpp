@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "core/day_key_words.h"
 #include "core/puzzle_table.h"
+#include "files/ascii.h"
 #include "files/calendar.h"
 
 namespace {
@@ -20,6 +22,13 @@ uint64_t Mix(uint64_t x) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+std::string Capitals(std::string word) {
+    for (char& c : word) {
+        c = AsciiCapital(c);
+    }
+    return word;
 }
 
 bool Inside(const std::string& outer, const std::string& inner) {
@@ -149,12 +158,22 @@ GeneratorWords ArrangeAnswers(const AnswerList& list) {
     GeneratorWords words;
     words.list = &list;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        const std::string dayKeys = DayKeyWordsOf(length);
+        size_t nextDayKey = 0;  // both in ascending order: one walk finds them all
         for (int32_t index = 0; index < list.Count(length); ++index) {
             const std::string word = list.Word(length, index);
             if (!HasAtMostOneDouble(word)) {
                 continue;
             }
             words.keys[length].push_back(index);
+            while (nextDayKey < dayKeys.size() &&
+                   Capitals(dayKeys.substr(nextDayKey, static_cast<size_t>(length))) < word) {
+                nextDayKey += static_cast<size_t>(length);
+            }
+            if (nextDayKey < dayKeys.size() &&
+                Capitals(dayKeys.substr(nextDayKey, static_cast<size_t>(length))) == word) {
+                words.dayKeys[length].push_back(index);
+            }
             bool seen[26] = {};
             for (char c : word) {
                 if (!seen[c - 'A']) {
@@ -252,7 +271,7 @@ bool DayPuzzle(const GeneratorWords& words, int32_t size, int32_t shortestWord,
         return false;
     }
     const Puzzle& table = *FindPuzzle(size, shortestWord, longestWord);
-    const std::vector<int32_t>& keys = words.keys[size];
+    const std::vector<int32_t>& keys = words.dayKeys[size];
     if (words.list == nullptr || keys.empty()) {
         *out = DealtFromTable(table);
     } else {

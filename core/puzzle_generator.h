@@ -40,12 +40,14 @@ int32_t OptionChoice(int32_t size, int32_t shortestWord, int32_t longestWord);
 
 // The answer list arranged for drawing: for each word length and letter, the
 // answers of that length with that letter and at most one letter twice; and for
-// each length the key word candidates, in list order. Built once per list; it
-// points into the list, which must outlive it.
+// each length the key word candidates of numbered puzzles and, of those, the ones of
+// the day (DayKeyWordsOf), in list order. Built once per list; it points into the
+// list, which must outlive it.
 struct GeneratorWords {
     const AnswerList* list = nullptr;
     std::vector<int32_t> withLetter[LongestAnswer + 1][26];
     std::vector<int32_t> keys[LongestAnswer + 1];
+    std::vector<int32_t> dayKeys[LongestAnswer + 1];
 };
 GeneratorWords ArrangeAnswers(const AnswerList& list);
 

@@ -1,7 +1,7 @@
 // data\answers.dat: the common words that generated puzzles are made of.
 //
 // The file, written by the dictionary tool:
-//   line 1  "Tarnwick answers 1"       the format and list version
+//   line 1  "Tarnwick answers 2"       the format and list version
 //   line 2  six counts, "459 1477 ..."  words of 3, 4, ... 8 letters, single spaces
 //   then    the words, lower case a-z, packed like the dictionary files: all the
 //           3-letter words back to back, then the 4-letter words, and so on, each
@@ -16,7 +16,7 @@
 #include <string>
 
 constexpr char AnswerListFileName[] = "answers.dat";
-constexpr int32_t AnswerListVersion = 1;
+constexpr int32_t AnswerListVersion = 2;
 constexpr int32_t ShortestAnswer = 3;
 constexpr int32_t LongestAnswer = 8;
 // More than any list needs, so a damaged count cannot ask for gigabytes.

@@ -34,7 +34,7 @@ const GeneratorWords& Words() {
     return words;
 }
 
-// "WORD 2|ORE 0|TIN 0|KEY ROT", as the printer shows a puzzle.
+// "WELD 0|MAN 1|SIX 2|KEY WAX", as the printer shows a puzzle.
 std::string Text(const DealtPuzzle& puzzle) {
     std::string text;
     for (int32_t row = 0; row < puzzle.size; ++row) {
@@ -74,15 +74,15 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     };
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
-        {3, 3, 4, 1, 0, 0, 0, "WORD 2|ORE 0|TIN 0|KEY ROT"},
-        {4, 5, 7, 2, 0, 0, 0, "CANDLE 0|OASES 0|IMAGINE 1|LINEN 3|KEY COME"},
-        {5, 4, 6, 77, 0, 0, 0, "SNUG 2|BRINY 3|INDICT 4|TOUCAN 2|THUG 0|KEY UNCUT"},
+        {3, 3, 4, 1, 0, 0, 0, "WELD 0|MAN 1|SIX 2|KEY WAX"},
+        {4, 5, 7, 2, 0, 0, 0, "FAMOUS 2|SCRAM 3|ROTUNDA 0|TIGER 0|KEY MART"},
+        {5, 4, 6, 77, 0, 0, 0, "WAGE 0|ELITE 2|SODIUM 2|WAITER 3|SHED 1|KEY WIDTH"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "JACKAL 3|GARISH 3|ENRAGE 1|ENDIVE 2|BLUNDER 1|BETRAYAL 5|KEY KINDLY"},
-        {3, 4, 5, -1, 2026, 12, 13, "BASK 3|FETUS 1|GRAND 3|KEY KEN"},
-        {5, 5, 6, -1, 2024, 2, 29, "PROUD 4|PIANO 4|RUEFUL 5|MANLY 3|LAYMAN 2|KEY DOLLY"},
-        {6, 3, 5, -1, 2027, 1, 1, "ENJOY 2|PEW 1|EAGER 4|SIX 0|RELY 1|INKY 3|KEY JERSEY"},
-        {4, 6, 8, -1, 1970, 1, 1, "INCITE 4|LURCHING 4|ASSURED 3|ALARMIST 6|KEY THUS"},
+         "SEQUEL 2|HUGELY 1|RECIPE 3|VALLEY 0|VENTURE 1|EXTERNAL 4|KEY QUIVER"},
+        {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
+        {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|FATHOM 1|TUNIC 3|BUFFER 5|KEY CHAIR"},
+        {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|FAT 1|ABOUT 4|ART 2|DECK 1|ACRE 2|KEY MATTER"},
+        {4, 6, 8, -1, 1970, 1, 1, "BUGLER 3|CONTINUE 4|PLUMMET 3|PUBLICLY 0|KEY LIMP"},
     };
     for (const Case& c : cases) {
         DealtPuzzle puzzle;
@@ -259,8 +259,8 @@ TEST(PuzzleGenerator, DayKeysArePermutationsSoAKeyWaitsAsManyDaysAsThereAreKeys)
         }
     }
     // Through the day's puzzle itself: size 3, 3 to 4 letters has the fewest keys.
-    const int32_t keys = static_cast<int32_t>(Words().keys[3].size());
-    ASSERT_GT(keys, 100);
+    const int32_t keys = static_cast<int32_t>(Words().dayKeys[3].size());
+    ASSERT_GE(keys, 300);
     std::set<std::string> keyWords;
     int64_t start = 0;
     ASSERT_TRUE(DayNumber(2026, 1, 1, &start));
@@ -281,7 +281,7 @@ TEST(PuzzleGenerator, DayKeysArePermutationsSoAKeyWaitsAsManyDaysAsThereAreKeys)
 
 TEST(PuzzleGenerator, AListWithoutUsableWordsFallsBackToTheTablesPuzzle) {
     AnswerList few;
-    const std::string bytes = "Tarnwick answers 1\n2 0 0 0 0 0\nantowl";
+    const std::string bytes = "Tarnwick answers 2\n2 0 0 0 0 0\nantowl";
     std::string problem;
     ASSERT_TRUE(ParseAnswerList(bytes.data(), bytes.size(), &few, &problem));
     const GeneratorWords words = ArrangeAnswers(few);
@@ -300,7 +300,7 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     Settings.shortestWord = 3;
     Settings.longestWord = 4;
     DealtPuzzle generated;
-    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // WORD, ORE, TIN: ROT
+    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // WELD, MAN, SIX: WAX
 
     // Not for the current options: nothing happens.
     DealtPuzzle other;
@@ -316,29 +316,29 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     ASSERT_TRUE(NewDealtPuzzle(generated));
     EXPECT_EQ(ShellCallsText(), tableCalls);
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
-    EXPECT_STREQ(GameState.solution[0], "WORD");
-    EXPECT_STREQ(GameState.solution[1], "ORE");
-    EXPECT_STREQ(GameState.solution[2], "TIN");
+    EXPECT_STREQ(GameState.solution[0], "WELD");
+    EXPECT_STREQ(GameState.solution[1], "MAN");
+    EXPECT_STREQ(GameState.solution[2], "SIX");
     EXPECT_EQ(GameState.wordLength[0], 4);
-    EXPECT_STREQ(GameState.keyWord, "ROT");
-    EXPECT_EQ(GameState.keyPosition[0], 2);
+    EXPECT_STREQ(GameState.keyWord, "WAX");
+    EXPECT_EQ(GameState.keyPosition[2], 2);
     EXPECT_EQ(GameState.rowCount, 3);
-    // Clues from the solution: WORD/ORE share O, R; ORE/TIN share nothing.
+    // Clues from the solution: WELD/MAN and MAN/SIX share nothing.
     EXPECT_EQ(GameState.aboveClue[0], NoNeighbourClue);
-    EXPECT_EQ(GameState.aboveClue[1], 3);
+    EXPECT_EQ(GameState.aboveClue[1], 1);
     EXPECT_EQ(GameState.aboveClue[2], 1);
     EXPECT_EQ(GameState.belowClue[2], NoNeighbourClue);
     EXPECT_EQ(GameState.entryLength, 4);
 
     // Guesses are counted; solving it writes the usual log line.
-    Type("word");
+    Type("weld");
     Enter();
     EXPECT_EQ(GameState.guessCount, 1);
     SolveByTyping();  // WORD again on its solved row is no guess
     EXPECT_EQ(GameState.guessCount, 3);
     EXPECT_EQ(GameState.inProgress, 0);
     const std::string log = ReadLog();
-    EXPECT_NE(log.find(" ROT word ore tin\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" WAX weld man six\r\n"), std::string::npos) << log;
 
     // New puzzle deals the table's puzzle again.
     NewPuzzle();

@@ -184,7 +184,7 @@ TEST_F(PuzzleCommandsTest, OptionsWithoutAPuzzleAreToldAsNewPuzzleTellsThem) {
 }
 
 TEST_F(PuzzleCommandsTest, WithoutTheAnswerListBothCommandsDealTheTablesPuzzle) {
-    for (const char* contents : {static_cast<const char*>(nullptr), "Tarnwick answers 1\n1 0 0 0 0 0\nab"}) {
+    for (const char* contents : {static_cast<const char*>(nullptr), "Tarnwick answers 2\n1 0 0 0 0 0\nab"}) {
         ShutDownPuzzlesAndStatistics();
         ResetRecordedMessages();
         const fs::path broken = folder / "answers.dat";

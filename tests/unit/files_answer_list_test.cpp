@@ -16,7 +16,7 @@ TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
     ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
     EXPECT_TRUE(RecordedMessages.boxes.empty());
     const std::set<std::string> dictionary = ShippedDictionaryWords();
-    const AnswerCounts counts = {460, 1478, 1999, 2653, 2651, 2468};
+    const AnswerCounts counts = {406, 1266, 1648, 1992, 1847, 1606};
     int32_t missing = 0;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
         EXPECT_EQ(list.Count(length), counts[length - ShortestAnswer]) << length << " letters";
@@ -41,7 +41,7 @@ TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
 class AnswerListFileTest : public FilesTest {};
 
 TEST_F(AnswerListFileTest, ReadsAWholeListAndRefusesDamagedOnes) {
-    const std::string good = "Tarnwick answers 1\n2 1 0 0 1 0\nantowlsnowcabinet";
+    const std::string good = "Tarnwick answers 2\n2 1 0 0 1 0\nantowlsnowcabinet";
     AnswerList list;
     std::string problem;
     ASSERT_TRUE(ParseAnswerList(good.data(), good.size(), &list, &problem)) << problem;
@@ -57,20 +57,20 @@ TEST_F(AnswerListFileTest, ReadsAWholeListAndRefusesDamagedOnes) {
         const char* problem;
     };
     const Case cases[] = {
-        {"", "is not an answer list of version 1"},
-        {"Tarnwick answers 2\n1 0 0 0 0 0\nant", "is not an answer list of version 1"},
-        {"Tarnwick answers 1\r\n1 0 0 0 0 0\nant", "is not an answer list of version 1"},
-        {"Tarnwick answers 1\n1 0 0 0 0\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n1 0 0 0 0 0 0\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n1 0 0 0 0 -0\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n1 0 0 0 0 100001\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n01 0 0 0 0 0\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n1  0 0 0 0\nant", "has damaged word counts"},
-        {"Tarnwick answers 1\n1 0 0 0 0 0\nan", "does not hold the words its counts announce"},
-        {"Tarnwick answers 1\n1 0 0 0 0 0\nants", "does not hold the words its counts announce"},
-        {"Tarnwick answers 1\n1 0 0 0 0 0\nAnt", "holds a character that is not a letter a to z"},
-        {"Tarnwick answers 1\n2 0 0 0 0 0\nowlant", "has its words out of order"},
-        {"Tarnwick answers 1\n2 0 0 0 0 0\nantant", "has its words out of order"},
+        {"", "is not an answer list of version 2"},
+        {"Tarnwick answers 1\n1 0 0 0 0 0\nant", "is not an answer list of version 2"},
+        {"Tarnwick answers 2\r\n1 0 0 0 0 0\nant", "is not an answer list of version 2"},
+        {"Tarnwick answers 2\n1 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n1 0 0 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n1 0 0 0 0 -0\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n1 0 0 0 0 100001\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n01 0 0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n1  0 0 0 0\nant", "has damaged word counts"},
+        {"Tarnwick answers 2\n1 0 0 0 0 0\nan", "does not hold the words its counts announce"},
+        {"Tarnwick answers 2\n1 0 0 0 0 0\nants", "does not hold the words its counts announce"},
+        {"Tarnwick answers 2\n1 0 0 0 0 0\nAnt", "holds a character that is not a letter a to z"},
+        {"Tarnwick answers 2\n2 0 0 0 0 0\nowlant", "has its words out of order"},
+        {"Tarnwick answers 2\n2 0 0 0 0 0\nantant", "has its words out of order"},
     };
     for (const Case& c : cases) {
         AnswerList kept = list;
@@ -92,7 +92,7 @@ TEST_F(AnswerListFileTest, AMissingOrDamagedFileIsToldOnceAndLeavesTheListEmpty)
     EXPECT_EQ(RecordedMessages.boxes[0].text,
               "Sorry! The answer list " + path + " is missing" + tail);
 
-    WriteBytes("data/answers.dat", "Tarnwick answers 1\n1 0 0 0 0 0\nan");
+    WriteBytes("data/answers.dat", "Tarnwick answers 2\n1 0 0 0 0 0\nan");
     EXPECT_FALSE(LoadAnswerList(path.c_str(), &list));
     ASSERT_EQ(RecordedMessages.boxes.size(), 2u);
     EXPECT_EQ(RecordedMessages.boxes[1].text,
@@ -100,7 +100,7 @@ TEST_F(AnswerListFileTest, AMissingOrDamagedFileIsToldOnceAndLeavesTheListEmpty)
                   " does not hold the words its counts announce" + tail);
     EXPECT_EQ(list.Count(3), 0);
 
-    WriteBytes("data/answers.dat", "Tarnwick answers 1\n1 0 0 0 0 0\nant");
+    WriteBytes("data/answers.dat", "Tarnwick answers 2\n1 0 0 0 0 0\nant");
     EXPECT_TRUE(LoadAnswerList(path.c_str(), &list));
     EXPECT_EQ(RecordedMessages.boxes.size(), 2u);
     EXPECT_TRUE(list.Contains("ANT"));

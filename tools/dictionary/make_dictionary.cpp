@@ -17,7 +17,7 @@
 // data/NOTICE).
 //
 // Usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE]
-//                        [--rude FILE] OUTPUT_DIR
+//                        [--curation DIR [--keys FILE]] OUTPUT_DIR
 //
 // Same input, same bytes. Fails (exit 1) when a word of the built-in puzzles is
 // in neither the word lists nor the supplement list, so a puzzle can never become
@@ -35,7 +35,9 @@
 #include <vector>
 
 #include "core/puzzle_table.h"
+#include "core/puzzle_generator.h"
 #include "files/answer_list.h"
+#include "tools/dictionary/curation.h"
 #include "tools/dictionary/scowl_words.h"
 
 namespace {
@@ -124,9 +126,11 @@ bool ReadWordList(const std::string& path, std::vector<std::string>& words) {
 
 
 // The answer list, by length: the candidates (3 to 8 letters a-z from the common
-// sizes), less inflected forms, less the rude words. Every answer must also be a
-// dictionary word, so a dealt puzzle can be solved with the dictionary check on.
-bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& rude,
+// sizes), less inflected forms, less what the curation lists keep out (rare,
+// offensive, rude, unpleasant, cut in review). Every answer must also be a
+// dictionary word, so a dealt puzzle can be solved with the dictionary check on,
+// and every answer of 3 or 4 letters must have been read in review and kept.
+bool AnswerWords(const std::string& scowlDir, const Curation& curation,
                  const std::vector<std::string> (&dictionary)[LongestWord + 1],
                  std::vector<std::string> (&answers)[LongestWord + 1]) {
     std::vector<std::string> lines;
@@ -144,6 +148,14 @@ bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& ru
     }
 
     const std::vector<std::string> puzzleWords = PuzzleWords();
+    const auto isPuzzleWord = [&](const std::string& word) {
+        return std::find(puzzleWords.begin(), puzzleWords.end(), word) != puzzleWords.end();
+    };
+    const auto onCutList = [&](const std::string& word) {
+        return curation.rude.count(word) + curation.offensive.count(word) +
+                   curation.unpleasant.count(word) + curation.cut.count(word) >
+               0;
+    };
     bool good = true;
     for (const std::string& word : puzzleWords) {
         if (const char* why = InflectionOf(word, forms)) {
@@ -152,17 +164,35 @@ bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& ru
             good = false;
         }
     }
-    for (const std::string& word : rude) {
-        const bool puzzleWord =
-            std::find(puzzleWords.begin(), puzzleWords.end(), word) != puzzleWords.end();
-        if (candidates.erase(word) == 0 || puzzleWord) {
-            std::cerr << "make_dictionary: rude word \"" << word << "\" "
-                      << (puzzleWord ? "is a puzzle word" : "is not a candidate answer") << "\n";
-            good = false;
+    // A hand-kept entry that is no candidate is a typo or out of date; a puzzle word
+    // among the rude words contradicts the table; a word both kept and cut, the
+    // review. The table may hold a word that generated puzzles leave out.
+    const struct {
+        const std::set<std::string>* words;
+        const char* list;
+        bool mayHoldPuzzleWords;
+    } handLists[] = {{&curation.rude, "rude_words.txt", false},
+                     {&curation.unpleasant, "unpleasant_words.txt", true},
+                     {&curation.cut, "review_cut.txt", true},
+                     {&curation.kept, "review_kept.txt", true},
+                     {&curation.notKey, "review_not_key.txt", true}};
+    for (const auto& hand : handLists) {
+        for (const std::string& word : *hand.words) {
+            const char* problem = candidates.count(word) == 0 ? "is not a candidate answer"
+                                  : !hand.mayHoldPuzzleWords && isPuzzleWord(word)
+                                      ? "is a puzzle word"
+                                  : hand.words == &curation.kept && onCutList(word)
+                                      ? "is also on a list that cuts it"
+                                      : nullptr;
+            if (problem != nullptr) {
+                std::cerr << "make_dictionary: " << hand.list << ": \"" << word << "\" " << problem
+                          << "\n";
+                good = false;
+            }
         }
     }
     for (const std::string& word : candidates) {
-        if (InflectionOf(word, forms) != nullptr) {
+        if (InflectionOf(word, forms) != nullptr || Blocked(curation, word) != nullptr) {
             continue;
         }
         const std::vector<std::string>& known = dictionary[word.size()];
@@ -170,14 +200,61 @@ bool AnswerWords(const std::string& scowlDir, const std::vector<std::string>& ru
             std::cerr << "make_dictionary: answer \"" << word << "\" is not in the dictionary\n";
             good = false;
         }
+        if (word.size() <= 4 && curation.kept.count(word) == 0) {
+            std::cerr << "make_dictionary: answer \"" << word
+                      << "\" has not been reviewed: add it to review_kept.txt or cut it\n";
+            good = false;
+        }
         answers[word.size()].push_back(word);  // in order: the set is sorted
     }
     return good;
 }
 
+// The key words of the day of each length: the answers that occur at least KeyFloor
+// times, can be a key word (at most one letter twice), and were not set aside in review.
+std::vector<std::string> KeyWords(const Curation& curation,
+                                  const std::vector<std::string>& answers) {
+    std::vector<std::string> keys;
+    for (const std::string& word : answers) {
+        if (Frequency(curation, word) >= KeyFloor && HasAtMostOneDouble(word) &&
+            curation.notKey.count(word) == 0) {
+            keys.push_back(word);
+        }
+    }
+    return keys;
+}
+
+// The C++ source of the key words of the day, compiled into the game so that every
+// front end deals the same days.
+std::string KeyWordSource(const std::vector<std::string> (&answers)[LongestWord + 1],
+                          const Curation& curation) {
+    std::string source =
+        "// The key words of the puzzle of the day, the everyday tier of the answer list.\n"
+        "// Written by tools/dictionary/make_dictionary from the answer list and its\n"
+        "// curation lists: do not edit, rebuild with the target dictionary_files.\n"
+        "#include \"core/day_key_words.h\"\n\n"
+        "const char* DayKeyWordsOf(int32_t length) {\n"
+        "    switch (length) {\n";
+    for (int32_t n = ShortestKey; n <= LongestKey; ++n) {
+        const std::vector<std::string> keys = KeyWords(curation, answers[n]);
+        source += "        case " + std::to_string(n) + ":  // " + std::to_string(keys.size()) +
+                  " words\n            return";
+        const size_t perLine = static_cast<size_t>(64 / n);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i % perLine == 0) {
+                source += i == 0 ? "\n                \"" : "\"\n                \"";
+            }
+            source += keys[i];
+        }
+        source += keys.empty() ? " \"\";\n" : "\";\n";
+    }
+    source += "        default:\n            return \"\";\n    }\n}\n";
+    return source;
+}
+
 int Usage() {
     std::cerr << "usage: make_dictionary [--scowl DIR] [--extra FILE] [--exclude FILE] "
-                 "[--rude FILE] OUTPUT_DIR\n";
+                 "[--curation DIR [--keys FILE]] OUTPUT_DIR\n";
     return 2;
 }
 
@@ -187,16 +264,19 @@ int main(int argc, char** argv) {
     std::string scowlDir = DefaultScowlDir;
     std::string extraPath;
     std::string excludePath;
-    std::string rudePath;
+    std::string curationDir;
+    std::string keysPath;
     std::string outputDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--scowl" || arg == "--extra" || arg == "--exclude" || arg == "--rude") &&
+        if ((arg == "--scowl" || arg == "--extra" || arg == "--exclude" || arg == "--curation" ||
+             arg == "--keys") &&
             i + 1 < argc) {
-            (arg == "--scowl"   ? scowlDir
-             : arg == "--extra" ? extraPath
-             : arg == "--rude"  ? rudePath
-                                : excludePath) = argv[++i];
+            (arg == "--scowl"      ? scowlDir
+             : arg == "--extra"    ? extraPath
+             : arg == "--curation" ? curationDir
+             : arg == "--keys"     ? keysPath
+                                   : excludePath) = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && outputDir.empty()) {
             outputDir = arg;
         } else {
@@ -287,13 +367,26 @@ int main(int argc, char** argv) {
     }
     std::cout << "total: " << total << " words\n";
 
-    std::vector<std::string> rude;
-    if (!rudePath.empty() && !ReadWordList(rudePath, rude)) {
+    // Without the curation lists (a build that wants only the dictionary), every
+    // candidate is rare and the answer list empty.
+    Curation curation;
+    if (!curationDir.empty() && !ReadCuration(curationDir, curation)) {
         return 1;
     }
     std::vector<std::string> answers[LongestWord + 1];
-    if (!AnswerWords(scowlDir, rude, words, answers)) {
+    if (!AnswerWords(scowlDir, curation, words, answers)) {
         return 1;
+    }
+    if (!keysPath.empty()) {
+        if (!WriteWholeFile(keysPath, KeyWordSource(answers, curation))) {
+            std::cerr << "make_dictionary: cannot write " << keysPath << "\n";
+            return 1;
+        }
+        std::cout << keysPath << ":";
+        for (int32_t n = ShortestKey; n <= LongestKey; ++n) {
+            std::cout << " " << KeyWords(curation, answers[n]).size();
+        }
+        std::cout << " key words of the day (3 to 6 letters)\n";
     }
     AnswerCounts counts = {};
     std::string packed;
