@@ -27,11 +27,29 @@ constexpr int PuzzleNameWidth = 170;
 
 LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam);
 
+// The shell's library is loaded on the first hand-off rather than with the program:
+// it is large, and start-up does not need it.
+using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
+
+ShellExecuteExFunction ShellExecuteExEntry() {
+    static const ShellExecuteExFunction entry = [] {
+        const HMODULE library = LoadLibraryA("shell32.dll");
+        return library != nullptr ? reinterpret_cast<ShellExecuteExFunction>(
+                                        reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteExA")))
+                                  : nullptr;
+    }();
+    return entry;
+}
+
 // Asks with OK and Cancel; on OK hands the address to the e-mail client or browser.
 // Whether one opens is not ours to report.
 void OfferHandOff(const char* prompt, const char* address) {
     if (MessageBoxA(ShellResources.mainWindow, prompt, Texts::MessageCaption, MB_OKCANCEL) !=
         IDOK) {
+        return;
+    }
+    const ShellExecuteExFunction shellExecuteEx = ShellExecuteExEntry();
+    if (shellExecuteEx == nullptr) {
         return;
     }
     SHELLEXECUTEINFOA execute{};
@@ -40,7 +58,7 @@ void OfferHandOff(const char* prompt, const char* address) {
     execute.hwnd = ShellResources.mainWindow;
     execute.lpFile = address;
     execute.nShow = SW_SHOWNORMAL;
-    ShellExecuteExA(&execute);
+    shellExecuteEx(&execute);
 }
 
 void ContactByEmail() {

@@ -3,7 +3,9 @@
 // visible and the program waits for input (its start-up work done, the first
 // paint handled), then ended. The runs alternate so that both see the same machine.
 //
-//   startup_bench <program folder> <bare_window.exe> [runs]
+//   startup_bench <program folder> <bare_window.exe> [runs] [other program folder]
+// With another program folder (an older build, say), its Tarnwick.exe is timed in the
+// same rounds, so that the two builds are compared on the same machine.
 #include <windows.h>
 
 #include <algorithm>
@@ -81,53 +83,79 @@ double Median(std::vector<double> values) {
 
 bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench <program folder> <bare_window.exe> [runs]\n");
-        return 2;
-    }
-    std::string dist = argv[1], bare = argv[2];
-    int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-
-    // A private copy of the program's folder, so that its settings and log stay ours.
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string folder = std::string(temp) + "tarnwick-startup-bench";
+// A private copy of a program's folder, so that its settings and log stay ours.
+bool CopyProgram(const std::string& dist, const std::string& folder) {
     CreateDirectoryA(folder.c_str(), nullptr);
     CreateDirectoryA((folder + "\\data").c_str(), nullptr);
     bool copied = Copy(dist + "\\Tarnwick.exe", folder + "\\Tarnwick.exe");
     for (const char* name : {"dic3.dat", "dic4.dat", "dic5.dat", "dic6.dat", "dic7.dat", "dic8.dat"})
         copied &= Copy(dist + "\\data\\" + name, folder + "\\data\\" + name);
-    if (!copied) {
-        std::fprintf(stderr, "cannot copy the program from %s\n", dist.c_str());
-        return 1;
+    if (!copied) std::fprintf(stderr, "cannot copy the program from %s\n", dist.c_str());
+    return copied;
+}
+
+// The goals: at most 1.30 times a bare window, and under 50 ms more than one.
+constexpr double RatioGoal = 1.30;
+constexpr double OverheadGoal = 0.050;
+
+const char* Verdict(bool within) { return within ? "within goal" : "OVER GOAL"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup_bench <program folder> <bare_window.exe> [runs] [other program folder]\n");
+        return 2;
     }
+    std::string dist = argv[1], bare = argv[2];
+    int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    std::string otherDist = argc > 4 ? argv[4] : "";
+
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "tarnwick-startup-bench";
+    std::string otherFolder = std::string(temp) + "tarnwick-startup-bench-other";
+    if (!CopyProgram(dist, folder) || (!otherDist.empty() && !CopyProgram(otherDist, otherFolder))) return 1;
     std::string tarnwick = folder + "\\Tarnwick.exe";
+    std::string other = otherFolder + "\\Tarnwick.exe";
 
     // One start of each first: the settings file and the log are created, and the
     // files are in the cache for every timed run.
     if (TimeStart(tarnwick, folder, "ProgName", true) < 0 || TimeStart(bare, folder, "BareWindow", false) < 0) return 1;
+    if (!otherDist.empty() && TimeStart(other, otherFolder, "ProgName", true) < 0) return 1;
 
-    std::vector<double> tarnwickTimes, bareTimes;
+    std::vector<double> tarnwickTimes, bareTimes, otherTimes;
     for (int i = 0; i < runs; ++i) {
         double t = TimeStart(tarnwick, folder, "ProgName", true);
         double b = TimeStart(bare, folder, "BareWindow", false);
         if (t < 0 || b < 0) return 1;
         tarnwickTimes.push_back(t);
         bareTimes.push_back(b);
+        if (!otherDist.empty()) {
+            double o = TimeStart(other, otherFolder, "ProgName", true);
+            if (o < 0) return 1;
+            otherTimes.push_back(o);
+        }
     }
 
     WIN32_FILE_ATTRIBUTE_DATA attributes{};
     GetFileAttributesExA(tarnwick.c_str(), GetFileExInfoStandard, &attributes);
     double tarnwickMedian = Median(tarnwickTimes), bareMedian = Median(bareTimes);
+    double ratio = tarnwickMedian / bareMedian, overhead = tarnwickMedian - bareMedian;
     std::printf("runs each:          %d (alternating)\n", runs);
     std::printf("Tarnwick.exe:       median %.1f ms, best %.1f ms\n", tarnwickMedian * 1000,
                 *std::min_element(tarnwickTimes.begin(), tarnwickTimes.end()) * 1000);
     std::printf("bare window:        median %.1f ms, best %.1f ms\n", bareMedian * 1000,
                 *std::min_element(bareTimes.begin(), bareTimes.end()) * 1000);
-    std::printf("ratio:              %.2f (goal: at most 1.30)\n", tarnwickMedian / bareMedian);
+    std::printf("ratio:              %.2f (goal at most %.2f): %s\n", ratio, RatioGoal, Verdict(ratio <= RatioGoal));
+    std::printf("overhead:           %.1f ms over the bare window (goal under %.0f ms): %s\n", overhead * 1000,
+                OverheadGoal * 1000, Verdict(overhead < OverheadGoal));
     std::printf("Tarnwick.exe size:  %lu bytes\n", attributes.nFileSizeLow);
+    if (!otherDist.empty()) {
+        double otherMedian = Median(otherTimes);
+        std::printf("other Tarnwick.exe: median %.1f ms, best %.1f ms, ratio %.2f, overhead %.1f ms (%s)\n",
+                    otherMedian * 1000, *std::min_element(otherTimes.begin(), otherTimes.end()) * 1000,
+                    otherMedian / bareMedian, (otherMedian - bareMedian) * 1000, otherDist.c_str());
+    }
     return 0;
 }

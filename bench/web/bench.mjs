@@ -4,6 +4,9 @@
 //   2. a key press to its painted frame (performance marks in the page);
 //   3. every byte the page loads, sounds and service worker included, before
 //      compression (the server sends the build's compressed copies; counted decoded).
+// Each figure is printed with whether it is within its goal. Given another build's
+// folder (bench/web/run 15 /path/to/old/dist/web), its first board is timed in the same
+// rounds, so that the two builds are compared on the same machine.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -11,6 +14,13 @@ import { openGame, serve, withBrowser, waitFor } from '../../tests/web/harness.m
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const rounds = Number(process.argv[2] || 15);
+const otherBuild = process.argv[3] ? path.resolve(process.argv[3]) : null;
+
+// The goals.
+const BOARD_RATIO_GOAL = 1.5;
+const KEY_TO_FRAME_GOAL = 16;
+const BYTES_GOAL = 2.5e6;
+const verdict = (within) => (within ? 'within goal' : 'OVER GOAL');
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -45,15 +55,19 @@ async function firstBoard(url, record) {
 
 const game = await serve();
 const blank = await serve(here);
+const other = otherBuild ? await serve(otherBuild) : null;
 try {
   // 1. Alternating, so that both see the same machine.
   const gameTimes = [];
   const blankTimes = [];
+  const otherTimes = [];
   await firstBoard(game.url);  // one of each first, to warm the disk cache
   await firstBoard(blank.url + 'blank.html');
+  if (other) await firstBoard(other.url);
   for (let i = 0; i < rounds; i++) {
     blankTimes.push(await firstBoard(blank.url + 'blank.html'));
     gameTimes.push(await firstBoard(game.url, true));
+    if (other) otherTimes.push(await firstBoard(other.url));
   }
   const gameMedian = median(gameTimes);
   const blankMedian = median(blankTimes);
@@ -98,16 +112,23 @@ try {
   const key95 = percentile(keyTimes, 95);
   const keyMax = Math.max(...keyTimes);
   console.log(`first board: ${gameMedian.toFixed(1)} ms; blank page with a canvas: ${blankMedian.toFixed(1)} ms; ` +
-    `ratio ${ratio.toFixed(2)} (goal at most 1.5; medians of ${rounds})`);
+    `ratio ${ratio.toFixed(2)} (goal at most ${BOARD_RATIO_GOAL}; medians of ${rounds}): ${verdict(ratio <= BOARD_RATIO_GOAL)}`);
+  if (other) {
+    const otherMedian = median(otherTimes);
+    console.log(`  the other build (${otherBuild}): first board ${otherMedian.toFixed(1)} ms, ratio ${(otherMedian / blankMedian).toFixed(2)}`);
+  }
   console.log(`  the game's steps (medians): script runs ${median(steps['tarnwick-start']).toFixed(0)} ms, ` +
     `first paint of the page ${median(steps['first-contentful-paint']).toFixed(0)} ms, ` +
     `program ready ${median(steps['tarnwick-runtime']).toFixed(0)} ms, bitmaps decoded ${median(steps['tarnwick-sprites']).toFixed(0)} ms`);
   console.log(`key press to painted frame: median ${keyMedian.toFixed(1)} ms, 95th percentile ${key95.toFixed(1)} ms, ` +
-    `most ${keyMax.toFixed(1)} ms over ${keyTimes.length} keys (goal within 16 ms)`);
+    `most ${keyMax.toFixed(1)} ms over ${keyTimes.length} keys (goal: 95th percentile within ${KEY_TO_FRAME_GOAL} ms): ` +
+    verdict(key95 <= KEY_TO_FRAME_GOAL));
   console.log(`  of which the key's own work, drawing included: median ${median(handledTimes).toFixed(1)} ms, ` +
     `95th percentile ${percentile(handledTimes, 95).toFixed(1)} ms`);
-  console.log(`everything the page loads: ${bytes} bytes in ${files} files (${(bytes / 1048576).toFixed(2)} MiB; goal at most 2.5 MB)`);
+  console.log(`everything the page loads: ${bytes} bytes in ${files} files (${(bytes / 1e6).toFixed(2)} MB; ` +
+    `goal at most ${BYTES_GOAL / 1e6} MB): ${verdict(bytes <= BYTES_GOAL)}`);
 } finally {
   game.stop();
   blank.stop();
+  if (other) other.stop();
 }
