@@ -1,6 +1,8 @@
 // The page on every screen: the board as large as the window leaves it, crisp at any
 // density; a phone on its side and a narrow phone with every key on screen; the
 // frame in the system's dark or light colours around the same picture.
+import http from 'node:http';
+
 import {
   check, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
   scaledBitmapRegion, snapshot, test, type, waitFor,
@@ -261,3 +263,44 @@ test('at scales that are not whole, a board drawn a part at a time is the full r
   }
   equal(new Set(scales).size, scales.length, `four scales: ${scales}`);
 }, { context: { viewport: ONE_TO_ONE } });
+
+// A phone whose page arrives slowly: its first part (the bars, the board, the status
+// line), then the rest half a second later. The browser may paint in between; what it
+// paints must not move once the page's script has sized the board.
+test('a page that arrives in two parts on a slow phone: nothing moves once it is painted', async ({ page, url }) => {
+  const server = http.createServer(async (request, response) => {
+    const upstream = await fetch(new URL(request.url, url));
+    const body = Buffer.from(await upstream.arrayBuffer());
+    const headers = { 'content-type': upstream.headers.get('content-type') || 'application/octet-stream', 'cache-control': 'no-store' };
+    response.writeHead(upstream.status, headers);
+    if (new URL(request.url, url).pathname !== '/') {
+      response.end(body);
+      return;
+    }
+    const cut = body.indexOf('<div id="keys"');
+    check(cut > 0, 'the on-screen keys follow the status line');
+    response.write(body.subarray(0, cut));
+    setTimeout(() => response.end(body.subarray(cut)), 500);
+  });
+  await new Promise((resolve) => server.listen(0, 'localhost', resolve));
+  try {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.addInitScript(() => {
+      window.shifts = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          window.shifts.push(entry.sources.map((source) => source.node?.id || source.node?.nodeName).join(' '));
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto(`http://localhost:${server.address().port}/`);
+    await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start', 20000);
+    await page.waitForTimeout(300);
+    const painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint').length === 1);
+    check(painted, 'the page painted');
+    equal(await page.evaluate(() => window.shifts), [], 'the elements that moved');
+  } finally {
+    server.close();
+  }
+}, { context: { viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true } });
