@@ -3,8 +3,11 @@
 #include "files/answer_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "files/ascii.h"
+#include "files/dictionary.h"
 #include "files/file_io.h"
 #include "files/product.h"
 
@@ -30,6 +33,22 @@ bool ReadCount(const char*& at, const char* end, char separator, int32_t* count)
     ++at;
     *count = value;
     return true;
+}
+
+// Letters of a word of up to 8 as one number whose order is the words' order.
+uint64_t WordKey(const char* letters, size_t length) {
+    uint64_t key = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        key = key << 8 | (i < length ? static_cast<unsigned char>(letters[i]) : 0u);
+    }
+    return key;
+}
+
+void ReportDamage(const char* path, const std::string& problem) {
+    const std::string text = std::string("Sorry! The answer list ") + path + " " + problem +
+                             ".\n\nPlease download a new copy of " TARNWICK_NAME
+                             " from: " TARNWICK_WEB_ADDRESS;
+    ReportFileProblem(text.c_str());
 }
 
 }  // namespace
@@ -130,13 +149,65 @@ bool LoadAnswerList(const char* path, AnswerList* list) {
     FileBytes bytes;
     if (file == nullptr) {
         problem = DataFileMissing(path) ? "is missing" : "cannot be read";
-    } else if (ReadToEnd(file.get(), 0, &bytes) == ReadResult::Read &&
-               ParseAnswerList(bytes.data.get(), bytes.size, list, &problem)) {
-        return true;
+    } else {
+        const ReadResult read = ReadToEnd(file.get(), 0, &bytes, AnswerListFileLimit);
+        if (read == ReadResult::TooLarge) {
+            problem = "is far larger than any answer list";
+        } else if (read == ReadResult::Read &&
+                   ParseAnswerList(bytes.data.get(), bytes.size, list, &problem)) {
+            return true;
+        }
     }
-    const std::string text = std::string("Sorry! The answer list ") + path + " " + problem +
-                             ".\n\nPlease download a new copy of " TARNWICK_NAME
-                             " from: " TARNWICK_WEB_ADDRESS;
-    ReportFileProblem(text.c_str());
+    ReportDamage(path, problem);
     return false;
+}
+
+void LeaveOutWordsNotInDictionary(AnswerList* list, AnswerCounts* missing) {
+    missing->fill(0);
+    std::vector<uint64_t> known;
+    for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        // The dictionary's words of this length, in order: the shipped part is in
+        // order already, and only the player's additions after it need sorting.
+        known.clear();
+        const int32_t first = Dictionary.wordSlots != nullptr ? Dictionary.firstWord[length] : 0;
+        const int32_t count = Dictionary.wordSlots != nullptr ? Dictionary.wordCount[length] : 0;
+        for (int32_t i = 0; i < count; ++i) {
+            known.push_back(WordKey(Dictionary.wordSlots[first + i], WordSlotSize - 1));
+        }
+        if (!std::is_sorted(known.begin(), known.end())) {
+            std::sort(known.begin(), known.end());
+        }
+        std::string& words = list->packed[length];
+        std::string kept;
+        kept.reserve(words.size());
+        for (size_t at = 0; at + static_cast<size_t>(length) <= words.size(); at += length) {
+            const uint64_t key = WordKey(words.data() + at, static_cast<size_t>(length));
+            if (std::binary_search(known.begin(), known.end(), key)) {
+                kept.append(words, at, static_cast<size_t>(length));
+            } else {
+                ++(*missing)[static_cast<size_t>(length - ShortestAnswer)];
+            }
+        }
+        words = std::move(kept);
+    }
+}
+
+bool LoadPlayableAnswerList(const char* path, AnswerList* list) {
+    if (!LoadAnswerList(path, list)) {
+        return false;
+    }
+    AnswerCounts counts;
+    for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        counts[static_cast<size_t>(length - ShortestAnswer)] = list->Count(length);
+    }
+    AnswerCounts missing;
+    LeaveOutWordsNotInDictionary(list, &missing);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (int64_t{missing[i]} * MissingAnswersTolerated > counts[i]) {
+            *list = AnswerList();
+            ReportDamage(path, "holds words that are not in the dictionary");
+            return false;
+        }
+    }
+    return true;
 }
