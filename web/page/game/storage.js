@@ -21,6 +21,8 @@ const storage = {
   openError: null,        // why not
   confirmed: new Map(),   // name -> the bytes the storage is known to hold
   damaged: new Set(),     // names whose stored record cannot be read: never written
+  tooLarge: new Set(),    // names whose record is larger than the game reads: kept as it is
+  largest: 0,             // the largest data file the game reads
   reportedDamage: new Set(),
   failing: false,         // the last save failed; told once until one succeeds
   askedToKeep: false,     // navigator.storage.persist() asked
@@ -83,7 +85,12 @@ async function loadStoredFiles() {
   }
   storage.confirmed.clear();
   storage.damaged.clear();
+  storage.tooLarge.clear();
   if (!storage.db) return;
+  // A record larger than any file the game reads is damaged. The game is given only
+  // its start, one byte more than the largest it reads, which it finds too large and
+  // tells as damaged in its own words; the record itself is never written.
+  const largest = storage.largest = Module.ccall('WebLargestDataFile', 'number', [], []);
   const { keys, values, error } = await readStore();
   if (error) {
     storage.openError = error;
@@ -96,6 +103,11 @@ async function loadStoredFiles() {
     const bytes = bytesOf(values[i]);
     if (!bytes) {
       storage.damaged.add(name);
+      return;
+    }
+    if (bytes.length > largest) {
+      FS.writeFile(`${DATA_FOLDER}/${name}`, bytes.subarray(0, largest + 1));
+      storage.tooLarge.add(name);
       return;
     }
     FS.writeFile(`${DATA_FOLDER}/${name}`, bytes);
@@ -141,6 +153,12 @@ function changes() {
   const present = new Set();
   for (const name of FS.readdir(DATA_FOLDER)) {
     if (name === '.' || name === '..' || name.endsWith('.tmp') || storage.damaged.has(name)) continue;
+    if (storage.tooLarge.has(name)) {
+      // Still the start it was given: the record stays. A file the game wrote itself
+      // (the player emptied the log) is saved like any other.
+      if (FS.stat(`${DATA_FOLDER}/${name}`).size === storage.largest + 1) continue;
+      storage.tooLarge.delete(name);
+    }
     let bytes;
     try {
       bytes = FS.readFile(`${DATA_FOLDER}/${name}`);
