@@ -71,9 +71,11 @@ std::string ComposeGameLogLine(const SolvedPuzzle& puzzle, const LocalDate& date
 
 bool AppendGameLog(const SolvedPuzzle& puzzle) {
     const std::string line = ComposeGameLogLine(puzzle, PlatformLocalDate());
-    if (IsKept()) {
-        return false;  // told at start-up
+    // The damaged log stays as it is while it is there; told once already.
+    if (IsKept() && DataFileSize(DataPaths.gameLogFile) > GameLogFileLimit) {
+        return false;
     }
+    keptGameLog[0] = '\0';
 
     OpenFile in = OpenDataFileForReading(DataPaths.gameLogFile);
     if (in == nullptr) {

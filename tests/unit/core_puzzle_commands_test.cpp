@@ -48,7 +48,10 @@ class PuzzleCommandsTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        folder = fs::temp_directory_path() / "tarnwick_puzzle_commands";
+        // One folder per test: ctest runs tests side by side.
+        folder = fs::temp_directory_path() /
+                 (std::string("tarnwick_puzzle_commands_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
