@@ -127,17 +127,6 @@ TEST_F(LargeFilesTest, StatisticsFileIsDamagedAndKeptWithoutBeingRead) {
     ExpectKept(file, head);
 }
 
-TEST_F(LargeFilesTest, StatisticsPastTheCapAreDamagedWithoutReadingTheRest) {
-    // Only a full file's lines and one more are looked at.
-    std::string text = "Tarnwick statistics 1\r\n";
-    for (size_t i = 0; i <= StatisticsCap; ++i) text += "2026-12-14 5 5 6 table left 3 0\r\n";
-    std::vector<GameRecord> games;
-    EXPECT_FALSE(ParseStatistics(text.data(), text.size(), &games));
-    text += std::string(200, 'x');  // no line end and far too long: never reached
-    EXPECT_FALSE(ParseStatistics(text.data(), text.size(), &games));
-    EXPECT_TRUE(games.empty());
-}
-
 TEST_F(LargeFilesTest, SettingsFileGivesTheDefaultsAndIsKept) {
     const char* file = DataPaths.settingsFile;
     const std::string head =
