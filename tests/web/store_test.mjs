@@ -500,6 +500,7 @@ function recordShape(page, name) {
 test('a stored statistics file of 100 MB is told as damaged, played around and kept', async ({ page, url }) => {
   await openGame(page, url);
   await setOptions(page, SMALL);
+  await press(page, 'F4');  // nothing in play, so leaving records nothing over the record
   await saved(page);
   const head = 'Tarnwick statistics 1\r\n';
   await putHugeRecord(page, 'twstats.txt', head);
@@ -519,6 +520,8 @@ test('a stored statistics file of 100 MB is told as damaged, played around and k
     equal(await boxes(page), [], 'told once');
     check(SOLVED_LINE.test(await storedFile(page, 'twgamelog.txt')), 'the game played on and logged the puzzle');
     SOLVED_LINE.lastIndex = 0;
+    await press(page, 'F4');
+    await saved(page);
     equal(await recordShape(page, 'twstats.txt'), huge, 'the record as it was');
   }
 }, { timeout: 150000 });
