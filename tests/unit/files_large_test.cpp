@@ -74,10 +74,9 @@ protected:
     int64_t readBefore = -1;
 };
 
-TEST(DataFileLimit, AFileUpToItsLimitIsReadAndOneBytePastIsTooLarge) {
-    const fs::path path = fs::temp_directory_path() / "tarnwick_limit_test.txt";
-    std::ofstream(path, std::ios::binary) << "0123456789";
-    const OpenFile file = OpenDataFileForReading(path.string().c_str());
+TEST_F(LargeFilesTest, AFileUpToItsLimitIsReadAndOneBytePastIsTooLarge) {
+    WriteBytes("data/limit.txt", "0123456789");
+    const OpenFile file = OpenDataFileForReading("data/limit.txt");
     ASSERT_NE(file, nullptr);
     struct Case {
         int64_t offset;
@@ -97,9 +96,8 @@ TEST(DataFileLimit, AFileUpToItsLimitIsReadAndOneBytePastIsTooLarge) {
         EXPECT_EQ(ReadToEnd(file.get(), c.offset, &bytes, c.limit), c.result) << c.limit;
         EXPECT_EQ(std::string(bytes.data ? bytes.data.get() : "", bytes.size), c.bytes);
     }
-    EXPECT_EQ(DataFileSize(path.string().c_str()), 10);
-    EXPECT_EQ(DataFileSize((path.string() + ".missing").c_str()), -1);
-    fs::remove(path);
+    EXPECT_EQ(DataFileSize("data/limit.txt"), 10);
+    EXPECT_EQ(DataFileSize("data/missing.txt"), -1);
 }
 
 TEST_F(LargeFilesTest, StatisticsFileIsDamagedAndKeptWithoutBeingRead) {
