@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "files/ascii.h"
@@ -35,13 +36,14 @@ bool ReadCount(const char*& at, const char* end, char separator, int32_t* count)
     return true;
 }
 
-// Letters of a word of up to 8 as one number whose order is the words' order.
-uint64_t WordKey(const char* letters, size_t length) {
-    uint64_t key = 0;
-    for (size_t i = 0; i < 8; ++i) {
-        key = key << 8 | (i < length ? static_cast<unsigned char>(letters[i]) : 0u);
-    }
-    return key;
+// The 8 bytes of a slot (a word, zeros after it) as one number whose order is the
+// words' order. Written so that compilers make it one load and a byte swap.
+uint64_t WordKey(const char* bytes) {
+    unsigned char b[8];
+    std::memcpy(b, bytes, sizeof b);
+    return uint64_t{b[0]} << 56 | uint64_t{b[1]} << 48 | uint64_t{b[2]} << 40 |
+           uint64_t{b[3]} << 32 | uint64_t{b[4]} << 24 | uint64_t{b[5]} << 16 |
+           uint64_t{b[6]} << 8 | uint64_t{b[7]};
 }
 
 void ReportDamage(const char* path, const std::string& problem) {
@@ -164,31 +166,43 @@ bool LoadAnswerList(const char* path, AnswerList* list) {
 
 void LeaveOutWordsNotInDictionary(AnswerList* list, AnswerCounts* missing) {
     missing->fill(0);
-    std::vector<uint64_t> known;
+    std::vector<uint64_t> added;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
-        // The dictionary's words of this length, in order: the shipped part is in
-        // order already, and only the player's additions after it need sorting.
-        known.clear();
         const int32_t first = Dictionary.wordSlots != nullptr ? Dictionary.firstWord[length] : 0;
-        const int32_t count = Dictionary.wordSlots != nullptr ? Dictionary.wordCount[length] : 0;
-        for (int32_t i = 0; i < count; ++i) {
-            known.push_back(WordKey(Dictionary.wordSlots[first + i], WordSlotSize - 1));
+        const size_t count =
+            Dictionary.wordSlots != nullptr ? static_cast<size_t>(Dictionary.wordCount[length]) : 0;
+        const auto known = [&](size_t i) {
+            return WordKey(Dictionary.wordSlots[first + static_cast<int32_t>(i)]);
+        };
+        // The shipped words stand in order and are walked beside the answers; the
+        // player's additions after them, in any order, are sorted and searched.
+        size_t inOrder = count > 0 ? 1 : 0;
+        for (uint64_t last = count > 0 ? known(0) : 0; inOrder < count; ++inOrder) {
+            const uint64_t next = known(inOrder);
+            if (next < last) break;
+            last = next;
         }
-        if (!std::is_sorted(known.begin(), known.end())) {
-            std::sort(known.begin(), known.end());
-        }
-        std::string& words = list->packed[length];
+        added.clear();
+        for (size_t i = inOrder; i < count; ++i) added.push_back(known(i));
+        std::sort(added.begin(), added.end());
+
+        const std::string& words = list->packed[length];
         std::string kept;
         kept.reserve(words.size());
+        size_t walk = 0;
         for (size_t at = 0; at + static_cast<size_t>(length) <= words.size(); at += length) {
-            const uint64_t key = WordKey(words.data() + at, static_cast<size_t>(length));
-            if (std::binary_search(known.begin(), known.end(), key)) {
+            char word[8] = {};
+            std::memcpy(word, words.data() + at, static_cast<size_t>(length));
+            const uint64_t key = WordKey(word);
+            while (walk < inOrder && known(walk) < key) ++walk;
+            if ((walk < inOrder && known(walk) == key) ||
+                std::binary_search(added.begin(), added.end(), key)) {
                 kept.append(words, at, static_cast<size_t>(length));
             } else {
                 ++(*missing)[static_cast<size_t>(length - ShortestAnswer)];
             }
         }
-        words = std::move(kept);
+        list->packed[length] = std::move(kept);
     }
 }
 
