@@ -117,7 +117,8 @@ TEST_F(AnswerListFileTest, WordsNotInTheDictionaryAreLeftOutAndTooManyAreDamage)
     ASSERT_TRUE(LoadDictionary());
     AnswerList list;
     AnswerCounts missing;
-    WriteBytes("data/answers.dat", "Tarnwick answers 1\n5 2 0 0 0 0\nantbeecatdogowlsnowtree");
+    WriteBytes("data/answers.dat",
+               AnswerListHeader({5, 2, 0, 0, 0, 0}) + "antbeecatdogowlsnowtree");
     ASSERT_TRUE(LoadAnswerList(path.c_str(), &list));
     LeaveOutWordsNotInDictionary(&list, &missing);
     EXPECT_EQ(list.packed[3], "ANTBEECATOWL");
@@ -136,7 +137,7 @@ TEST_F(AnswerListFileTest, WordsNotInTheDictionaryAreLeftOutAndTooManyAreDamage)
         ResetRecordedMessages();
         WriteDictionaries({{3, answers.substr(static_cast<size_t>(c.lacking) * 3)}});
         ASSERT_TRUE(LoadDictionary());
-        WriteBytes("data/answers.dat", "Tarnwick answers 1\n20 0 0 0 0 0\n" + answers);
+        WriteBytes("data/answers.dat", AnswerListHeader({20, 0, 0, 0, 0, 0}) + answers);
         EXPECT_EQ(LoadPlayableAnswerList(path.c_str(), &list), c.loads);
         EXPECT_EQ(list.Count(3), c.loads ? 20 - c.lacking : 0);
         if (c.loads) {
