@@ -17,7 +17,7 @@ TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
     ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
     EXPECT_TRUE(RecordedMessages.boxes.empty());
     const std::set<std::string> dictionary = ShippedDictionaryWords();
-    const AnswerCounts counts = {406, 1266, 1648, 1992, 1847, 1606};
+    const AnswerCounts counts = {405, 1266, 1648, 1992, 1846, 1606};
     int32_t missing = 0;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
         EXPECT_EQ(list.Count(length), counts[length - ShortestAnswer]) << length << " letters";
