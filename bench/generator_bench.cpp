@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/puzzle_generator.h"
 #include "core/puzzle_table.h"
 #include "files/answer_list.h"
+#include "files/data_paths.h"
+#include "files/dictionary.h"
 
 namespace {
 
@@ -29,6 +32,30 @@ void BM_LoadAnswerList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAnswerList)->Unit(benchmark::kMicrosecond);
+
+// Start-up's check of the list against the shipped dictionary (loaded once).
+void BM_LeaveOutWordsNotInDictionary(benchmark::State& state) {
+    for (int length = 3; length <= 8; ++length) {
+        const std::string path =
+            std::string(TARNWICK_SOURCE_DIR) + "/data/dic" + std::to_string(length) + ".dat";
+        std::snprintf(DataPaths.dictionaryFile[length], DataPathSize, "%s", path.c_str());
+    }
+    if (!LoadDictionary()) {
+        state.SkipWithError("the dictionary did not load");
+        return;
+    }
+    AnswerCounts missing{};
+    for (auto _ : state) {
+        AnswerList list = Answers();
+        LeaveOutWordsNotInDictionary(&list, &missing);
+        benchmark::DoNotOptimize(list.packed[5].data());
+    }
+    int32_t left = 0;
+    for (const int32_t count : missing) left += count;
+    state.counters["left out"] = left;
+    FreeDictionary();
+}
+BENCHMARK(BM_LeaveOutWordsNotInDictionary)->Unit(benchmark::kMicrosecond);
 
 void BM_ArrangeAnswers(benchmark::State& state) {
     for (auto _ : state) {

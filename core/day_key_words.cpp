@@ -5,24 +5,24 @@
 
 const char* DayKeyWordsOf(int32_t length) {
     switch (length) {
-        case 3:  // 326 words
+        case 3:  // 325 words
             return
                 "aceactaddageagoaidaimairallandantanyapearcarearkarmartashaskate"
-                "awebadbagbanbarbatbaybedbeebegbetbidbigbinbitboobowboxboybrabud"
-                "bugbunbusbutbuybyecabcancapcarcatcodconcopcotcowcrycubcuecupcut"
-                "daddamdaydendewdiddigdimdipdoedogdotdryduedugdyeeareateggegoelf"
-                "elkenderaeyefanfarfatfedfeefewfinfitfixfluflyfogforfoxfryfunfur"
-                "gaggalgapgasgeegemgetgiggoogotgumgutguygymhadhamhathayhenherhey"
-                "hidhimhiphithoghophothowhubhughuhhumhuticeicyillinkinnivyjabjam"
-                "jarjawjetjobjogjoyjugkeykidkinkitlabladlaplawlayledlegletlidlie"
-                "liplitloglotlowlugmadmanmapmatmaymenmetmixmobmommoomopmowmudmug"
-                "mumnagnapnetnewnodnornotnownunnutoakoddoffoiloldoneouroutoweowl"
-                "ownpadpalpanparpawpaypeapegpenpeppetpiepigpinpitpodpoppotpropry"
-                "pubpupputragramranrapratrawredribridrigrimriprobrodrotrowrubrug"
-                "runryesadsapsatsawsayseaseesetsewsheshysinsipsirsitsixskiskysly"
-                "sonspaspysubsuesumsuntabtagtantaptartaxteateetenthetietintiptoe"
-                "tontootoptowtoytrytubtugtwoughusevetviavowwaswaxwaywebwedwetwho"
-                "whywigwinwitwonwoowowyetyouzipzoo";
+                "awebadbagbanbarbatbaybedbeebegbetbidbigbinbitboobowboxboybudbug"
+                "bunbusbutbuybyecabcancapcarcatcodconcopcotcowcrycubcuecupcutdad"
+                "damdaydendewdiddigdimdipdoedogdotdryduedugdyeeareateggegoelfelk"
+                "enderaeyefanfarfatfedfeefewfinfitfixfluflyfogforfoxfryfunfurgag"
+                "galgapgasgeegemgetgiggoogotgumgutguygymhadhamhathayhenherheyhid"
+                "himhiphithoghophothowhubhughuhhumhuticeicyillinkinnivyjabjamjar"
+                "jawjetjobjogjoyjugkeykidkinkitlabladlaplawlayledlegletlidlielip"
+                "litloglotlowlugmadmanmapmatmaymenmetmixmobmommoomopmowmudmugmum"
+                "nagnapnetnewnodnornotnownunnutoakoddoffoiloldoneouroutoweowlown"
+                "padpalpanparpawpaypeapegpenpeppetpiepigpinpitpodpoppotproprypub"
+                "pupputragramranrapratrawredribridrigrimriprobrodrotrowrubrugrun"
+                "ryesadsapsatsawsayseaseesetsewsheshysinsipsirsitsixskiskyslyson"
+                "spaspysubsuesumsuntabtagtantaptartaxteateetenthetietintiptoeton"
+                "tootoptowtoytrytubtugtwoughusevetviavowwaswaxwaywebwedwetwhowhy"
+                "wigwinwitwonwoowowyetyouzipzoo";
         case 4:  // 926 words
             return
                 "ableacheacidahoyaideallyalsoamenarchareaarmyatomauntautoawaybaby"
@@ -176,7 +176,7 @@ const char* DayKeyWordsOf(int32_t length) {
                 "whoopwhosewidowwindywitchwittywomanwomenwoodyworldworryworse"
                 "worstworthwouldwrathwreckwristwritewrongwroteyachtyieldyoung"
                 "youthzebra";
-        case 6:  // 1022 words
+        case 6:  // 1021 words
             return
                 "aboardabroadabsentabsorbabsurdaccentacceptaccuseachingacross"
                 "actionactiveactualadjustadmireadviceadviseaerialaffectafford"
@@ -275,12 +275,12 @@ const char* DayKeyWordsOf(int32_t length) {
                 "tryingtunnelturkeyturtletuxedotwelvetwentytwitchunableunborn"
                 "undoneuneasyunfairuniqueunitedunlessunlikeunloadunlockunpack"
                 "unrealupdateupholdupsideuptownurgentusefulutmostvacantvacuum"
-                "valleyvanishvanityverbalverifyverminversusviablevioletviolin"
-                "virtuevisionvisualvolumevoyagevulgarwafflewaiterwakingwalker"
-                "walletwalnutwanderwardenwarmerwarmthwasherwealthweaselweaver"
-                "weeklyweightwickedwigglewindowwinnerwinterwisdomwithinwizard"
-                "wolveswonderwoodenworkerworthywrenchwriteryellowyogurtyonder"
-                "zipperzombie";
+                "valleyvanishvanityverbalverifyversusviablevioletviolinvirtue"
+                "visionvisualvolumevoyagevulgarwafflewaiterwakingwalkerwallet"
+                "walnutwanderwardenwarmerwarmthwasherwealthweaselweaverweekly"
+                "weightwickedwigglewindowwinnerwinterwisdomwithinwizardwolves"
+                "wonderwoodenworkerworthywrenchwriteryellowyogurtyonderzipper"
+                "zombie";
         default:
             return "";
     }

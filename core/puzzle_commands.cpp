@@ -35,7 +35,8 @@ std::array<int32_t, PuzzleCount> numbersDealt{};
 
 void LoadAnswersAtStartUp() {
     auto loaded = std::make_unique<Answers>();
-    if (!LoadAnswerList(DataPaths.answerListFile, &loaded->list)) {
+    // After the dictionary: a word it lacks could never be solved, and is left out.
+    if (!LoadPlayableAnswerList(DataPaths.answerListFile, &loaded->list)) {
         answers.reset();
         return;
     }

@@ -3,8 +3,12 @@
 #include "files/answer_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "files/ascii.h"
+#include "files/dictionary.h"
 #include "files/file_io.h"
 #include "files/product.h"
 
@@ -30,6 +34,23 @@ bool ReadCount(const char*& at, const char* end, char separator, int32_t* count)
     ++at;
     *count = value;
     return true;
+}
+
+// The 8 bytes of a slot (a word, zeros after it) as one number whose order is the
+// words' order. Written so that compilers make it one load and a byte swap.
+uint64_t WordKey(const char* bytes) {
+    unsigned char b[8];
+    std::memcpy(b, bytes, sizeof b);
+    return uint64_t{b[0]} << 56 | uint64_t{b[1]} << 48 | uint64_t{b[2]} << 40 |
+           uint64_t{b[3]} << 32 | uint64_t{b[4]} << 24 | uint64_t{b[5]} << 16 |
+           uint64_t{b[6]} << 8 | uint64_t{b[7]};
+}
+
+void ReportDamage(const char* path, const std::string& problem) {
+    const std::string text = std::string("Sorry! The answer list ") + path + " " + problem +
+                             ".\n\nPlease download a new copy of " TARNWICK_NAME
+                             " from: " TARNWICK_WEB_ADDRESS;
+    ReportFileProblem(text.c_str());
 }
 
 }  // namespace
@@ -130,13 +151,77 @@ bool LoadAnswerList(const char* path, AnswerList* list) {
     FileBytes bytes;
     if (file == nullptr) {
         problem = DataFileMissing(path) ? "is missing" : "cannot be read";
-    } else if (ReadToEnd(file.get(), 0, &bytes) == ReadResult::Read &&
-               ParseAnswerList(bytes.data.get(), bytes.size, list, &problem)) {
-        return true;
+    } else {
+        const ReadResult read = ReadToEnd(file.get(), 0, &bytes, AnswerListFileLimit);
+        if (read == ReadResult::TooLarge) {
+            problem = "is far larger than any answer list";
+        } else if (read == ReadResult::Read &&
+                   ParseAnswerList(bytes.data.get(), bytes.size, list, &problem)) {
+            return true;
+        }
     }
-    const std::string text = std::string("Sorry! The answer list ") + path + " " + problem +
-                             ".\n\nPlease download a new copy of " TARNWICK_NAME
-                             " from: " TARNWICK_WEB_ADDRESS;
-    ReportFileProblem(text.c_str());
+    ReportDamage(path, problem);
     return false;
+}
+
+void LeaveOutWordsNotInDictionary(AnswerList* list, AnswerCounts* missing) {
+    missing->fill(0);
+    std::vector<uint64_t> added;
+    for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        const int32_t first = Dictionary.wordSlots != nullptr ? Dictionary.firstWord[length] : 0;
+        const size_t count =
+            Dictionary.wordSlots != nullptr ? static_cast<size_t>(Dictionary.wordCount[length]) : 0;
+        const auto known = [&](size_t i) {
+            return WordKey(Dictionary.wordSlots[first + static_cast<int32_t>(i)]);
+        };
+        // The shipped words stand in order and are walked beside the answers; the
+        // player's additions after them, in any order, are sorted and searched.
+        size_t inOrder = count > 0 ? 1 : 0;
+        for (uint64_t last = count > 0 ? known(0) : 0; inOrder < count; ++inOrder) {
+            const uint64_t next = known(inOrder);
+            if (next < last) break;
+            last = next;
+        }
+        added.clear();
+        for (size_t i = inOrder; i < count; ++i) added.push_back(known(i));
+        std::sort(added.begin(), added.end());
+
+        const std::string& words = list->packed[length];
+        std::string kept;
+        kept.reserve(words.size());
+        size_t walk = 0;
+        for (size_t at = 0; at + static_cast<size_t>(length) <= words.size(); at += length) {
+            char word[8] = {};
+            std::memcpy(word, words.data() + at, static_cast<size_t>(length));
+            const uint64_t key = WordKey(word);
+            while (walk < inOrder && known(walk) < key) ++walk;
+            if ((walk < inOrder && known(walk) == key) ||
+                std::binary_search(added.begin(), added.end(), key)) {
+                kept.append(words, at, static_cast<size_t>(length));
+            } else {
+                ++(*missing)[static_cast<size_t>(length - ShortestAnswer)];
+            }
+        }
+        list->packed[length] = std::move(kept);
+    }
+}
+
+bool LoadPlayableAnswerList(const char* path, AnswerList* list) {
+    if (!LoadAnswerList(path, list)) {
+        return false;
+    }
+    AnswerCounts counts;
+    for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
+        counts[static_cast<size_t>(length - ShortestAnswer)] = list->Count(length);
+    }
+    AnswerCounts missing;
+    LeaveOutWordsNotInDictionary(list, &missing);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (int64_t{missing[i]} * MissingAnswersTolerated > counts[i]) {
+            *list = AnswerList();
+            ReportDamage(path, "holds words that are not in the dictionary");
+            return false;
+        }
+    }
+    return true;
 }

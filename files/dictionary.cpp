@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "files/data_paths.h"
 #include "files/file_io.h"
@@ -32,6 +33,22 @@ void Clear() {
     std::memset(&Dictionary, 0, sizeof Dictionary);
 }
 
+// The lengths whose file has been told as too large in this run.
+bool toldTooLarge[LongestDictionaryWord + 1] = {};
+
+void ReportTooLarge(int32_t length) {
+    if (toldTooLarge[length]) {
+        return;
+    }
+    toldTooLarge[length] = true;
+    const std::string text = "Sorry! The " + std::to_string(length) +
+                             " letter word dictionary file is damaged:\n" +
+                             DataPaths.dictionaryFile[length] +
+                             "\n\n" TARNWICK_NAME " will use the words at its start and will "
+                             "leave the file as it is.";
+    PlatformMessageBox(text.c_str(), TARNWICK_NAME, MsgOk | MsgIconExclamation);
+}
+
 // The size of the dictionary file of words of length letters; -1 when it cannot be read.
 int64_t DictionaryFileSize(int32_t length) {
     const OpenFile file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
@@ -52,7 +69,11 @@ bool CountWords(int32_t counted[LongestDictionaryWord + 1], int64_t* total) {
             ReportMissingFiles();
             return false;
         }
-        const int64_t words = size / length;
+        // A damaged file gives the words up to the limit, and nothing more is read.
+        if (size > DictionaryFileLimit) {
+            ReportTooLarge(length);
+        }
+        const int64_t words = (size > DictionaryFileLimit ? DictionaryFileLimit : size) / length;
         if (words > INT32_MAX - *total) {
             *total = INT64_MAX;  // more than the lists could ever index
             return true;
@@ -186,6 +207,11 @@ void* emalloc(size_t size) {
 }
 
 bool LoadDictionary() {
+    std::memset(toldTooLarge, 0, sizeof toldTooLarge);
+    return ReloadDictionary();
+}
+
+bool ReloadDictionary() {
     FreeDictionary();
 
     int32_t counted[LongestDictionaryWord + 1] = {};
@@ -268,11 +294,6 @@ bool IsInDictionary(const char* word) {
         }
     }
     return false;
-}
-
-bool ReloadDictionary() {
-    FreeDictionary();
-    return LoadDictionary();
 }
 
 void FreeDictionary() {

@@ -7,6 +7,10 @@
 constexpr int32_t ShortestDictionaryWord = 3;
 constexpr int32_t LongestDictionaryWord = 8;
 constexpr int32_t WordSlotSize = 9;
+// The largest shipped file is under 150 KB and the player adds a word at a time. A
+// file larger than this is damaged: its words up to the limit are used, it is told
+// once, and no word is added to it.
+constexpr int64_t DictionaryFileLimit = 4 * 1024 * 1024;
 
 struct DictionaryRecord {
     char (*wordSlots)[WordSlotSize];  // one block: all 3-letter words, then 4, ... 8
@@ -19,6 +23,8 @@ extern DictionaryRecord Dictionary;
 
 bool LoadDictionary();
 bool IsInDictionary(const char* word);
+// Loads the files again (after words were added, or another tab played on). A file
+// already told as damaged in this run is not told again.
 bool ReloadDictionary();
 void FreeDictionary();
 

@@ -88,6 +88,12 @@ bool AppendWordToDictionary(const char* word) {
     }
     // Appends go to the end whatever the position, so the size is where the word starts.
     const int64_t oldSize = FileSize(file.get());
+    // A file past the limit is damaged, and is left as it is.
+    if (oldSize + static_cast<int64_t>(length) > DictionaryFileLimit) {
+        file.reset();
+        ReportAppendFailure(word, length);
+        return false;
+    }
     if (oldSize > 0 && oldSize % static_cast<int64_t>(length) != 0) {
         file.reset();
         ReportPartWord(word, length, path);

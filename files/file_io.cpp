@@ -31,11 +31,17 @@ bool CloseWritten(OpenFile file) {
     return ok;
 }
 
-ReadResult ReadToEnd(FILE* file, int64_t offset, FileBytes* bytes) {
+ReadResult ReadToEnd(FILE* file, int64_t offset, FileBytes* bytes, int64_t limit) {
     bytes->data.reset();
     bytes->size = 0;
     const int64_t size = FileSize(file);
-    if (size < 0 || offset < 0 || offset > size || !SeekFromStart(file, offset)) {
+    if (size < 0 || offset < 0 || offset > size) {
+        return ReadResult::ReadFailed;
+    }
+    if (size - offset > limit) {
+        return ReadResult::TooLarge;
+    }
+    if (!SeekFromStart(file, offset)) {
         return ReadResult::ReadFailed;
     }
     const uint64_t wanted = static_cast<uint64_t>(size - offset);
@@ -47,6 +53,7 @@ ReadResult ReadToEnd(FILE* file, int64_t offset, FileBytes* bytes) {
         return ReadResult::NoMemory;
     }
     bytes->data.reset(block);
+    // A file that grew since it was measured gives no more than was measured.
     bytes->size = std::fread(block, 1, static_cast<size_t>(wanted), file);
     block[bytes->size] = '\0';
     if (std::ferror(file) != 0) {
@@ -66,6 +73,15 @@ int64_t FileSize(FILE* file) {
         return -1;
     }
     return size;
+}
+
+int64_t DataFileSize(const char* path) {
+    const OpenFile file = OpenDataFileForReading(path);
+    if (file == nullptr) {
+        return -1;
+    }
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    return FileSize(file.get());
 }
 
 bool SeekFromStart(FILE* file, int64_t offset) {

@@ -32,11 +32,17 @@ struct FileBytes {
     size_t size = 0;
 };
 
-enum class ReadResult { Read, ReadFailed, NoMemory };
+enum class ReadResult { Read, ReadFailed, NoMemory, TooLarge };
 
 // Reads the file from offset to its end in one piece; 64-bit sizes throughout, so a
-// huge file is measured, not misread. Anything but Read leaves bytes empty.
-ReadResult ReadToEnd(FILE* file, int64_t offset, FileBytes* bytes);
+// huge file is measured, not misread. More than limit bytes to read is TooLarge,
+// found from the size alone: every data file has a limit far above anything the game
+// writes, so a larger one is damaged and costs neither the time nor the memory of
+// reading it. Anything but Read leaves bytes empty.
+ReadResult ReadToEnd(FILE* file, int64_t offset, FileBytes* bytes, int64_t limit);
+
+// The size of the regular file at path, or -1 when there is none that can be opened.
+int64_t DataFileSize(const char* path);
 
 // The size of an open file in bytes, or -1 when it cannot be had. The position is
 // back at the start afterwards.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,26 @@
 #include "files/platform.h"
 
 namespace {
+
+// The log found too large, never rewritten in this run.
+char keptGameLog[DataPathSize] = "";
+
+bool IsKept() {
+    return keptGameLog[0] != '\0' && std::strcmp(keptGameLog, DataPaths.gameLogFile) == 0;
+}
+
+// Tells of a log too large, once, and keeps it from then on.
+void KeepDamagedLog() {
+    if (IsKept()) {
+        return;
+    }
+    std::snprintf(keptGameLog, sizeof keptGameLog, "%s", DataPaths.gameLogFile);
+    const std::string text = std::string(GameLogDamagedMessage) + "\n" +
+                             DataPaths.gameLogFile +
+                             "\n\nThis run's games will not be logged, and the file will be "
+                             "left as it is.";
+    ReportFileProblem(text.c_str());
+}
 
 // Copies the word's letters up to its first non-letter.
 void AppendWord(std::string* line, const std::string& word, bool capitals) {
@@ -50,6 +71,11 @@ std::string ComposeGameLogLine(const SolvedPuzzle& puzzle, const LocalDate& date
 
 bool AppendGameLog(const SolvedPuzzle& puzzle) {
     const std::string line = ComposeGameLogLine(puzzle, PlatformLocalDate());
+    // The damaged log stays as it is while it is there; told once already.
+    if (IsKept() && DataFileSize(DataPaths.gameLogFile) > GameLogFileLimit) {
+        return false;
+    }
+    keptGameLog[0] = '\0';
 
     OpenFile in = OpenDataFileForReading(DataPaths.gameLogFile);
     if (in == nullptr) {
@@ -65,8 +91,12 @@ bool AppendGameLog(const SolvedPuzzle& puzzle) {
         }
     }
     FileBytes old;
-    const ReadResult read = ReadToEnd(in.get(), 0, &old);
+    const ReadResult read = ReadToEnd(in.get(), 0, &old, GameLogFileLimit);
     in.reset();
+    if (read == ReadResult::TooLarge) {
+        KeepDamagedLog();
+        return false;
+    }
     if (read != ReadResult::Read) {
         ReportFileProblem(read == ReadResult::NoMemory ? GameLogMemoryMessage
                                                        : GameLogAccessMessage);
@@ -106,12 +136,17 @@ bool ClearGameLog() {
         return false;
     }
     file.reset();
+    keptGameLog[0] = '\0';
     PlatformDataFileWritten(DataPaths.gameLogFile);
     return true;
 }
 
 bool EnsureGameLog() {
+    keptGameLog[0] = '\0';
     if (OpenDataFileForReading(DataPaths.gameLogFile) != nullptr) {
+        if (DataFileSize(DataPaths.gameLogFile) > GameLogFileLimit) {
+            KeepDamagedLog();
+        }
         return true;
     }
     if (!DataFileMissing(DataPaths.gameLogFile)) {

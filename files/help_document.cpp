@@ -60,7 +60,7 @@ HelpDocumentRead ReadHelpDocument(std::string* document) {
     const int64_t size = FileSize(file.get());
     FileBytes bytes;
     if (size <= 0 || size > MaxHelpFileBytes ||
-        ReadToEnd(file.get(), 0, &bytes) != ReadResult::Read ||
+        ReadToEnd(file.get(), 0, &bytes, MaxHelpFileBytes) != ReadResult::Read ||
         bytes.size != static_cast<size_t>(size)) {
         return HelpDocumentRead::NotRead;
     }

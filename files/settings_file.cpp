@@ -64,10 +64,15 @@ ProfileWrites OptionWrites(const SettingsRecord& settings) {
 // player's options and window position. Kept by path, so it follows the file.
 char unreadableSettingsFile[DataPathSize] = "";
 
+bool IsKept(const char* file) {
+    return unreadableSettingsFile[0] != '\0' && std::strcmp(file, unreadableSettingsFile) == 0;
+}
+
 bool CopySettingsFile(const char* from, const char* to) {
     const OpenFile in = OpenDataFileForReading(from);
     FileBytes bytes;
-    return in != nullptr && ReadToEnd(in.get(), 0, &bytes) == ReadResult::Read &&
+    return in != nullptr &&
+           ReadToEnd(in.get(), 0, &bytes, SettingsFileLimit) == ReadResult::Read &&
            WriteNewFile(to, {std::string_view(bytes.data.get(), bytes.size)});
 }
 
@@ -78,7 +83,7 @@ bool RewriteSettings(const ProfileWrites& writes) {
     if (file[0] == '\0') {
         return false;  // the paths were never built: there is nothing to write to
     }
-    if (std::strcmp(file, unreadableSettingsFile) == 0) {
+    if (IsKept(file)) {
         return false;  // the player has been told, once, at start-up
     }
     const bool ok = ReplaceWhole(file, [&](const char* temporary) {
@@ -105,6 +110,9 @@ bool RewriteSettings(const ProfileWrites& writes) {
 }
 
 int32_t ReadOption(const char* section, const char* key, int32_t defaultValue) {
+    if (IsKept(DataPaths.settingsFile)) {
+        return defaultValue;  // not even looked at: it may be huge
+    }
     return PlatformGetProfileInt(section, key, defaultValue, DataPaths.settingsFile);
 }
 
@@ -122,10 +130,15 @@ SettingsRecord ReadSettingsAtStartUp() {
     const char* file = DataPaths.settingsFile;
     unreadableSettingsFile[0] = '\0';
     if (!DataFileMissing(file)) {
-        if (OpenDataFileForReading(file) == nullptr) {
+        // The profile calls read the whole file for every value: one far larger than
+        // the game ever writes is damaged, and is not read at all.
+        const int64_t size = DataFileSize(file);
+        if (size < 0 || size > SettingsFileLimit) {
             std::snprintf(unreadableSettingsFile, sizeof unreadableSettingsFile, "%s", file);
             const std::string text =
-                std::string("Sorry! I couldn't read the settings file:\n") + file +
+                std::string(size < 0 ? "Sorry! I couldn't read the settings file:\n"
+                                     : "Sorry! The settings file is damaged:\n") +
+                file +
                 "\n\n" TARNWICK_NAME " will use its default settings this time and will "
                 "leave the file as it is.";
             ReportFileProblem(text.c_str());
@@ -220,6 +233,10 @@ void FormatPosition(const WindowEdges& edges, char* text, uint32_t size) {
 
 void ReadPositionText(char* text, uint32_t size) {
     if (text == nullptr || size == 0) {
+        return;
+    }
+    if (IsKept(DataPaths.settingsFile)) {
+        text[0] = '\0';
         return;
     }
     PlatformGetProfileString(WindowSection, "Position", "", text,

@@ -19,14 +19,20 @@ struct SettingsRecord {
 // option reads as.
 constexpr SettingsRecord DefaultSettings{1, 1, 1, 5, 5, 6};
 
+// The game writes well under 4 KB: the version, six options, the window's position
+// and one number for each choice of options. A larger file than this is damaged,
+// told once at start-up, read as the defaults and left as it is.
+constexpr int64_t SettingsFileLimit = 256 * 1024;
+
 // The version key as a whole number; 0 when the file has no usable version.
 int32_t ReadSettingsVersion();
 void WriteDefaultSettings();
 SettingsRecord ReadSettings();
 // The settings as the main window's creation reads them: the defaults written first
 // when the file has no version, then ReadSettings. Only a file that does not exist
-// counts as absent: one that exists but cannot be read is reported once, the
-// defaults are used, and nothing replaces that file for the rest of the run.
+// counts as absent: one that exists but cannot be read, or is larger than
+// SettingsFileLimit, is reported once, every value reads as its default, and nothing
+// replaces that file for the rest of the run.
 SettingsRecord ReadSettingsAtStartUp();
 // Writes the version label and the six values; given a Position text, that too.
 // One replace of the file: all of them land, or none and one message.

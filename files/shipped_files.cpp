@@ -10,6 +10,7 @@
 #include "files/dictionary.h"
 #include "files/file_io.h"
 #include "files/platform.h"
+#include "files/text_viewer.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr int32_t Shortest = ShortestDictionaryWord;
 constexpr int32_t Longest = LongestDictionaryWord;
 // More digits than any file a browser keeps could need: a longer number is damage.
 constexpr size_t MostDigits = 12;
+// The record names six lists with a number each, under 200 bytes.
+constexpr int64_t RecordFileLimit = 64 * 1024;
 
 void Forget(ShippedRecord* record) {
     for (int64_t& length : record->installed) length = -1;
@@ -34,12 +37,14 @@ std::string PathIn(const char* folder, const std::string& name) {
 
 enum class Stored { Missing, Unreadable, Read };
 
-Stored ReadWhole(const std::string& path, std::string* bytes) {
+// A stored file larger than limit is damaged: like one that cannot be read, it is
+// left as it is.
+Stored ReadWhole(const std::string& path, std::string* bytes, int64_t limit) {
     bytes->clear();
     if (DataFileMissing(path.c_str())) return Stored::Missing;
     const OpenFile file = OpenDataFileForReading(path.c_str());
     FileBytes read;
-    if (file == nullptr || ReadToEnd(file.get(), 0, &read) != ReadResult::Read) {
+    if (file == nullptr || ReadToEnd(file.get(), 0, &read, limit) != ReadResult::Read) {
         return Stored::Unreadable;
     }
     bytes->assign(read.data.get(), read.size);
@@ -167,7 +172,7 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     const std::string recordPath = PathIn(dataFolder, ShippedRecordName);
     std::string recordText;
     ShippedRecord before;
-    if (ReadWhole(recordPath, &recordText) != Stored::Read ||
+    if (ReadWhole(recordPath, &recordText, RecordFileLimit) != Stored::Read ||
         !ParseShippedRecord(recordText, &before)) {
         Forget(&before);
     }
@@ -179,10 +184,13 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     bool anyRewrite = false;
     for (int32_t length = Shortest; length <= Longest; ++length) {
         std::string shipped;
-        if (ReadWhole(PathIn(shippedFolder, ListName(length)), &shipped) != Stored::Read) continue;
+        if (ReadWhole(PathIn(shippedFolder, ListName(length)), &shipped, DictionaryFileLimit) !=
+            Stored::Read) {
+            continue;
+        }
         const std::string path = PathIn(dataFolder, ListName(length));
         std::string stored;
-        const Stored state = ReadWhole(path, &stored);
+        const Stored state = ReadWhole(path, &stored, DictionaryFileLimit);
         if (state == Stored::Unreadable) continue;
         if (shipped.size() % static_cast<size_t>(length) != 0) continue;
         merged[length] = MergeShippedList(state == Stored::Read ? &stored : nullptr, shipped,
@@ -218,12 +226,20 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     }
 
     // The texts the game reads and the player never changes: a new release replaces them.
-    for (const char* name : {"qpi.txt", AnswerListFileName}) {
+    struct Text {
+        const char* name;
+        int64_t limit;
+    };
+    for (const Text& shippedText :
+         {Text{"qpi.txt", QuickPlayFileLimit}, Text{AnswerListFileName, AnswerListFileLimit}}) {
+        const char* name = shippedText.name;
         std::string text;
-        if (ReadWhole(PathIn(shippedFolder, name), &text) != Stored::Read) continue;
+        if (ReadWhole(PathIn(shippedFolder, name), &text, shippedText.limit) != Stored::Read) {
+            continue;
+        }
         const std::string path = PathIn(dataFolder, name);
         std::string stored;
-        const Stored state = ReadWhole(path, &stored);
+        const Stored state = ReadWhole(path, &stored, shippedText.limit);
         if (state == Stored::Missing || (state == Stored::Read && stored != text)) {
             WriteFileWhole(path.c_str(), {text});
         }

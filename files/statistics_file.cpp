@@ -130,7 +130,11 @@ std::string FormatStatistics(const std::vector<GameRecord>& games) {
 }
 
 bool ParseStatistics(const char* bytes, size_t size, std::vector<GameRecord>* games) {
-    std::vector<std::string> lines;
+    // Line by line, and no further than the cap allows: a damaged file is known as
+    // such after at most StatisticsCap + 2 lines, whatever follows them.
+    std::vector<GameRecord> read;
+    const std::string firstLine = FirstLine + std::to_string(StatisticsVersion);
+    bool first = true;
     size_t start = 0;
     while (start < size) {
         const char* end = static_cast<const char*>(std::memchr(bytes + start, '\n', size - start));
@@ -139,20 +143,24 @@ bool ParseStatistics(const char* bytes, size_t size, std::vector<GameRecord>* ga
         }
         size_t length = static_cast<size_t>(end - (bytes + start));
         if (length > 0 && bytes[start + length - 1] == '\r') --length;
-        lines.emplace_back(bytes + start, length);
+        if (length > LongestStatisticsLine) {
+            return false;
+        }
+        const std::string line(bytes + start, length);
         start = static_cast<size_t>(end - bytes) + 1;
-    }
-    if (lines.empty() || lines[0] != FirstLine + std::to_string(StatisticsVersion) ||
-        lines.size() - 1 > StatisticsCap) {
-        return false;
-    }
-    std::vector<GameRecord> read;
-    for (size_t i = 1; i < lines.size(); ++i) {
+        if (first) {
+            if (line != firstLine) return false;
+            first = false;
+            continue;
+        }
         GameRecord game;
-        if (!ParseGameRecord(lines[i], &game)) {
+        if (read.size() == StatisticsCap || !ParseGameRecord(line, &game)) {
             return false;
         }
         read.push_back(game);
+    }
+    if (first) {
+        return false;  // not even the first line
     }
     *games = std::move(read);
     return true;
@@ -167,9 +175,11 @@ std::vector<GameRecord> ReadStatisticsAtStartUp() {
     }
     const OpenFile in = OpenDataFileForReading(file);
     FileBytes bytes;
-    const bool readable =
-        in != nullptr && ReadToEnd(in.get(), 0, &bytes) == ReadResult::Read;
-    if (readable && ParseStatistics(bytes.data.get(), bytes.size, &games)) {
+    const ReadResult result =
+        in != nullptr ? ReadToEnd(in.get(), 0, &bytes, StatisticsFileLimit) : ReadResult::ReadFailed;
+    // Too large is damaged: nothing the game writes comes near the limit.
+    const bool readable = result == ReadResult::Read || result == ReadResult::TooLarge;
+    if (result == ReadResult::Read && ParseStatistics(bytes.data.get(), bytes.size, &games)) {
         return games;
     }
     std::snprintf(keptStatisticsFile, sizeof keptStatisticsFile, "%s", file);

@@ -26,6 +26,12 @@
 
 constexpr int32_t StatisticsVersion = 1;
 constexpr size_t StatisticsCap = 1000;
+// The longest line the program writes is under 70 bytes ("2026-12-13 8 8 8
+// day:2026-12-13 revealed" and two numbers of ten digits); a longer one is damage.
+constexpr size_t LongestStatisticsLine = 128;
+// A full file is under 70 KB. A file larger than this is damaged and is not read:
+// far above anything written, far below what would cost time at start-up.
+constexpr int64_t StatisticsFileLimit = 1024 * 1024;
 
 enum class GameResult : int32_t { Solved, Revealed, Left };
 enum class PlayedPuzzle : int32_t { Table, Day, Number };

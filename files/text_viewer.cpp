@@ -90,9 +90,10 @@ bool LoadViewerText(TextViewer viewer, std::string* text) {
         return true;
     }
     FileBytes shown;
-    const ReadResult read = ReadToEnd(file.get(), start, &shown);
+    // The log's part is LogShownBytesMax at most already.
+    const ReadResult read = ReadToEnd(file.get(), start, &shown, isLog ? LogShownBytesMax : QuickPlayFileLimit);
     if (read != ReadResult::Read) {
-        ReportFileProblem(read == ReadResult::NoMemory ? memoryMessage : accessMessage);
+        ReportFileProblem(read == ReadResult::ReadFailed ? accessMessage : memoryMessage);
         return false;
     }
     text->assign(shown.data.get(), shown.size);

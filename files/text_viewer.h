@@ -13,6 +13,8 @@ extern int32_t logGameCount;
 // lines of any length, and an edit box takes minutes over megabytes. The log viewer
 // shows at most this much of the log's end, from the first line that begins within it.
 constexpr int64_t LogShownBytesMax = 64 * 1024;
+// The shipped instructions are 3 KB; a file larger than this is not shown.
+constexpr int64_t QuickPlayFileLimit = 1024 * 1024;
 
 // Reads the viewer's file into text (for the log, its last 250 lines). On failure
 // the viewer's message has been shown and text is empty.

@@ -3,6 +3,7 @@
 // PageCall, so that what one call writes is saved together (web/page.h).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/checking.h"
@@ -19,6 +20,9 @@
 #include "files/game_log.h"
 #include "files/settings_file.h"
 #include "files/shipped_files.h"
+#include "files/statistics_file.h"
+#include "files/text_viewer.h"
+#include "files/answer_list.h"
 #include "picture/picture.h"
 #include "web/dialogs.h"
 #include "web/json.h"
@@ -84,6 +88,14 @@ EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
 EMSCRIPTEN_KEEPALIVE void WebInstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     const PageCall call;
     InstallShippedFiles(shippedFolder, dataFolder);
+}
+
+// The largest data file the file layer reads. Of a stored record larger than this the
+// page gives the game one byte more, which the game finds too large and tells as damaged.
+EMSCRIPTEN_KEEPALIVE int WebLargestDataFile() {
+    return static_cast<int>(std::max({StatisticsFileLimit, GameLogFileLimit, SettingsFileLimit,
+                                      DictionaryFileLimit, AnswerListFileLimit,
+                                      QuickPlayFileLimit}));
 }
 
 // Another tab plays now: this one's clocks stand still as under a dialog.

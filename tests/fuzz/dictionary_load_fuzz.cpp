@@ -1,9 +1,11 @@
 // The dictionary load. The input is the six files dic3.dat .. dic8.dat, cut at '|'
 // (missing parts are empty files); a part of exactly "?" leaves no file there and
-// one of exactly "/" puts a directory in its place. Whatever the bytes, the load
-// holds exactly the whole words of each file, upper-cased, in file order; and
+// one of exactly "/" puts a directory in its place; any other part is a file through
+// LongInput. Whatever the bytes, the load holds exactly the whole words of each file
+// up to the limit, upper-cased, in file order, a file past it told once; and
 // anything but six regular files fails the load with one message and keeps nothing.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool otherThanFile = false;
     for (int32_t length = 3; length <= 8; ++length) {
         const size_t index = static_cast<size_t>(length - 3);
-        const std::string part = index < parts.size() ? parts[index] : std::string();
+        const std::string raw = index < parts.size() ? parts[index] : std::string();
+        const std::string part =
+            LongInput(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
         const char* path = DataPaths.dictionaryFile[length];
         if (part == "?") {
             RemovePath(path);
@@ -64,11 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     FUZZ_CHECK(loaded);
-    FUZZ_CHECK(RecordedMessages.boxes.empty());
+    // A file past the limit is told, once, and gives its words up to the limit.
+    size_t tooLarge = 0;
+    for (int32_t length = 3; length <= 8; ++length) {
+        tooLarge += files[length].size() > static_cast<size_t>(DictionaryFileLimit);
+    }
+    FUZZ_CHECK(RecordedMessages.boxes.size() == tooLarge);
     int32_t next = 0;
     for (int32_t length = 3; length <= 8; ++length) {
         const std::string& file = files[length];
-        const int32_t count = static_cast<int32_t>(file.size() / static_cast<size_t>(length));
+        const size_t read = std::min(file.size(), static_cast<size_t>(DictionaryFileLimit));
+        const int32_t count = static_cast<int32_t>(read / static_cast<size_t>(length));
         FUZZ_CHECK(Dictionary.firstWord[length] == next);
         FUZZ_CHECK(Dictionary.wordCount[length] == count);
         for (int32_t k = 0; k < count; ++k) {
@@ -97,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ReloadDictionary());
     FUZZ_CHECK(Dictionary.totalWords == next);
     FUZZ_CHECK(SlotBytes() == before);
+    FUZZ_CHECK(RecordedMessages.boxes.size() == tooLarge);
 
     FreeDictionary();
     FUZZ_CHECK(HoldsNothing());

@@ -131,6 +131,16 @@ bool ReadWholeFile(const char* path, std::string* bytes) {
     return ok;
 }
 
+std::string LongInput(const uint8_t* data, size_t size) {
+    if (size < 4 || data[0] != 0xFF) {
+        return std::string(reinterpret_cast<const char*>(data), size);
+    }
+    const size_t kib = (static_cast<size_t>(data[1]) | static_cast<size_t>(data[2]) << 8) % (6 * 1024 + 1);
+    std::string bytes(reinterpret_cast<const char*>(data) + 4, size - 4);
+    bytes.append(kib * 1024, static_cast<char>(data[3]));
+    return bytes;
+}
+
 void RemovePath(const char* path) {
     if (unlink(path) != 0) {
         rmdir(path);

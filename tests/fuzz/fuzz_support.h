@@ -43,6 +43,12 @@ bool IsDirectory(const char* path);
 std::vector<std::string> SplitInput(const uint8_t* data, size_t size, char separator,
                                     size_t maxParts);
 
+// The input as a file's bytes, which may be long: an input that begins with the
+// marker byte 0xFF, then a count n (two bytes, low first) and a fill byte, stands for
+// the rest of the input followed by n KiB of the fill byte (at most 6 MiB, past every
+// reader's limit). Any other input is the bytes as they are.
+std::string LongInput(const uint8_t* data, size_t size);
+
 // What the file layer's load does to a byte: a to z become capitals, nothing else changes.
 char LoadedByte(char c);
 

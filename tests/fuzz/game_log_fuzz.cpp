@@ -1,7 +1,8 @@
 // The game log append. The input's first four bytes set the puzzle just solved
 // (the size setting, taken as a signed byte so that odd values come too, and the
 // game time in seconds) and what stands at the log's path (mostly a file; sometimes
-// nothing, sometimes a directory); the rest is the old log. After the append the
+// nothing, sometimes a directory); the rest is the old log (LongInput: one past the
+// limit is damaged, told once and left as it is). After the append the
 // log is the new line followed by the old text, cut after its 249th line feed when
 // it held more; a missing log is created holding the line; a directory is reported
 // and left alone. No temporary file stays behind.
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input;
     const SolvedPuzzle puzzle = Solved(static_cast<int8_t>(data[0]), data[1] | data[2] << 8);
     const int32_t place = data[3] % 8;  // 0..5 a file, 6 nothing, 7 a directory
-    const std::string old(reinterpret_cast<const char*>(data) + HeaderSize, size - HeaderSize);
+    const std::string old = LongInput(data + HeaderSize, size - HeaderSize);
     const char* log = DataPaths.gameLogFile;
     const std::string temporary = TemporaryPathFor(log);
 
@@ -95,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(EnsureGameLog());
         std::string kept;
         FUZZ_CHECK(ReadWholeFile(log, &kept) && kept == old);
+        // A log past the limit is damaged: told once, then left as it is.
+        if (old.size() > static_cast<size_t>(GameLogFileLimit)) {
+            FUZZ_CHECK(RecordedMessages.boxes.size() == 1);
+            FUZZ_CHECK(!AppendGameLog(puzzle));
+            FUZZ_CHECK(RecordedMessages.boxes.size() == 1);
+            FUZZ_CHECK(ReadWholeFile(log, &kept) && kept == old);
+            FUZZ_CHECK(!PathExists(temporary.c_str()));
+            return 0;
+        }
     }
 
     // The date is today's: taken on both sides of the append, in case midnight passes.

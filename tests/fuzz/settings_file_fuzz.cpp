@@ -1,4 +1,5 @@
-// The settings file. The input is the whole of Tarnwick.ini. Start-up's steps run on
+// The settings file. The input is the whole of Tarnwick.ini (LongInput: one past the
+// limit is damaged, told once and kept as it is). Start-up's steps run on
 // it (the version test, the defaults when it asks for them, the read); then the
 // settings are saved and read again, and the window position is saved and read
 // again. Every value read lies in its range, a file without a version reads as the
@@ -41,14 +42,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input;
     const char* file = DataPaths.settingsFile;
     const std::string temporary = TemporaryPathFor(file);
-    WriteWholeFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes = LongInput(data, size);
+    WriteWholeFile(file, bytes);
+
+    // Past the limit: damaged, told once, the defaults, and the file kept whatever is saved.
+    if (bytes.size() > static_cast<size_t>(SettingsFileLimit)) {
+        FUZZ_CHECK(Same(ReadSettingsAtStartUp(), DefaultSettings));
+        FUZZ_CHECK(ReadLastNumber(5, 5, 6) == 0);
+        FUZZ_CHECK(PositionText().empty());
+        SaveSettings(DefaultSettings, "1,2,3,4");
+        FUZZ_CHECK(!SaveLastNumber(5, 5, 6, 7));
+        FUZZ_CHECK(RecordedMessages.boxes.size() == 1);
+        std::string kept;
+        FUZZ_CHECK(ReadWholeFile(file, &kept) && kept == bytes);
+        FUZZ_CHECK(!PathExists(temporary.c_str()));
+        // The next input starts as a fresh run does.
+        WriteWholeFile(file, "");
+        ReadSettingsAtStartUp();
+        return 0;
+    }
 
     const bool hadVersion = ReadSettingsVersion() != 0;
-    if (!hadVersion) {
-        WriteDefaultSettings();
-        FUZZ_CHECK(ReadSettingsVersion() != 0);
-    }
-    const SettingsRecord first = ReadSettings();
+    // Start-up's read: the defaults written first when the file asks for them.
+    const SettingsRecord first = ReadSettingsAtStartUp();
+    FUZZ_CHECK(ReadSettingsVersion() != 0);
     FUZZ_CHECK(InRange(first.soundOn, 0, 1));
     FUZZ_CHECK(InRange(first.dictionaryCheck, 0, 1));
     FUZZ_CHECK(InRange(first.askToQuit, 0, 1));

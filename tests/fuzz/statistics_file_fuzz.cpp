@@ -1,4 +1,5 @@
-// The statistics file. The input is the whole of twstats.txt. Start-up reads it:
+// The statistics file. The input is the whole of twstats.txt (LongInput: it may be
+// far longer than the limit, which is damage). Start-up reads it:
 // either every line is a game (then writing the games back gives the same lines, in
 // the form the program writes) or the file is told once as damaged. A game recorded
 // afterwards then lands in a file that reads back whole, or, for a damaged file,
@@ -29,7 +30,7 @@ std::string WithCrLf(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = LongInput(data, size);
     const char* file = DataPaths.statisticsFile;
     WriteWholeFile(file, bytes);
 
@@ -46,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.seconds = 61;
     game.guesses = 7;
 
+    if (bytes.size() > static_cast<size_t>(StatisticsFileLimit)) {
+        FUZZ_CHECK(damaged);
+    }
     if (damaged) {
         FUZZ_CHECK(ShownMessages().size() == 1);
         FUZZ_CHECK(games.empty());

@@ -34,7 +34,7 @@ const GeneratorWords& Words() {
     return words;
 }
 
-// "WELD 0|MAN 1|SIX 2|KEY WAX", as the printer shows a puzzle.
+// "FAWN 0|LIE 1|BAY 0|KEY FIB", as the printer shows a puzzle.
 std::string Text(const DealtPuzzle& puzzle) {
     std::string text;
     for (int32_t row = 0; row < puzzle.size; ++row) {
@@ -74,14 +74,14 @@ TEST(PuzzleGenerator, GoldenPuzzlesForNumbersAndDays) {
     };
     const Case cases[] = {
         {3, 3, 4, 0, 0, 0, 0, "ORE 1|SPIN 2|MAP 0|KEY RIM"},
-        {3, 3, 4, 1, 0, 0, 0, "WELD 0|MAN 1|SIX 2|KEY WAX"},
+        {3, 3, 4, 1, 0, 0, 0, "FAWN 0|LIE 1|BAY 0|KEY FIB"},
         {4, 5, 7, 2, 0, 0, 0, "FAMOUS 2|SCRAM 3|ROTUNDA 0|TIGER 0|KEY MART"},
         {5, 4, 6, 77, 0, 0, 0, "WAGE 0|ELITE 2|SODIUM 2|WAITER 3|SHED 1|KEY WIDTH"},
         {6, 6, 8, 2147483647, 0, 0, 0,
-         "SEQUEL 2|HUGELY 1|RECIPE 3|VALLEY 0|VENTURE 1|EXTERNAL 4|KEY QUIVER"},
-        {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|QUART 1|SURLY 4|KEY BUY"},
+         "SEQUEL 2|HUGELY 1|RECIPE 3|VALLEY 0|CALIBER 5|EXTERNAL 4|KEY QUIVER"},
+        {3, 4, 5, -1, 2026, 12, 13, "BLOC 0|VAGUE 1|SNORE 3|KEY BAR"},
         {5, 5, 6, -1, 2024, 2, 29, "CREAM 0|SHRED 1|FATHOM 1|TUNIC 3|BUFFER 5|KEY CHAIR"},
-        {6, 3, 5, -1, 2027, 1, 1, "WOMEN 2|FAT 1|ABOUT 4|ART 2|DECK 1|ACRE 2|KEY MATTER"},
+        {6, 3, 5, -1, 2027, 1, 1, "WHIFF 3|TOT 1|ERUPT 1|LOG 2|DOVE 1|EXIT 3|KEY FORGOT"},
         {4, 6, 8, -1, 1970, 1, 1, "BUGLER 3|CONTINUE 4|PLUMMET 3|PUBLICLY 0|KEY LIMP"},
     };
     for (const Case& c : cases) {
@@ -300,7 +300,7 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     Settings.shortestWord = 3;
     Settings.longestWord = 4;
     DealtPuzzle generated;
-    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // WELD, MAN, SIX: WAX
+    ASSERT_TRUE(NumberedPuzzle(Words(), 3, 3, 4, 1, &generated));  // FAWN, LIE, BAY: FIB
 
     // Not for the current options: nothing happens.
     DealtPuzzle other;
@@ -316,14 +316,14 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     ASSERT_TRUE(NewDealtPuzzle(generated));
     EXPECT_EQ(ShellCallsText(), tableCalls);
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
-    EXPECT_STREQ(GameState.solution[0], "WELD");
-    EXPECT_STREQ(GameState.solution[1], "MAN");
-    EXPECT_STREQ(GameState.solution[2], "SIX");
+    EXPECT_STREQ(GameState.solution[0], "FAWN");
+    EXPECT_STREQ(GameState.solution[1], "LIE");
+    EXPECT_STREQ(GameState.solution[2], "BAY");
     EXPECT_EQ(GameState.wordLength[0], 4);
-    EXPECT_STREQ(GameState.keyWord, "WAX");
-    EXPECT_EQ(GameState.keyPosition[2], 2);
+    EXPECT_STREQ(GameState.keyWord, "FIB");
+    EXPECT_EQ(GameState.keyPosition[2], 0);
     EXPECT_EQ(GameState.rowCount, 3);
-    // Clues from the solution: WELD/MAN and MAN/SIX share nothing.
+    // Clues from the solution: FAWN/LIE and LIE/BAY share nothing.
     EXPECT_EQ(GameState.aboveClue[0], NoNeighbourClue);
     EXPECT_EQ(GameState.aboveClue[1], 1);
     EXPECT_EQ(GameState.aboveClue[2], 1);
@@ -331,14 +331,14 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     EXPECT_EQ(GameState.entryLength, 4);
 
     // Guesses are counted; solving it writes the usual log line.
-    Type("weld");
+    Type("fawn");
     Enter();
     EXPECT_EQ(GameState.guessCount, 1);
     SolveByTyping();  // WORD again on its solved row is no guess
     EXPECT_EQ(GameState.guessCount, 3);
     EXPECT_EQ(GameState.inProgress, 0);
     const std::string log = ReadLog();
-    EXPECT_NE(log.find(" WAX weld man six\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" FIB fawn lie bay\r\n"), std::string::npos) << log;
 
     // New puzzle deals the table's puzzle again.
     NewPuzzle();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "core/checking.h"
@@ -20,6 +22,7 @@
 #include "core/statistics.h"
 #include "files/answer_list.h"
 #include "files/data_paths.h"
+#include "files/dictionary.h"
 #include "files/platform.h"
 #include "files/settings_file.h"
 #include "tests/support/core_test.h"
@@ -45,17 +48,27 @@ class PuzzleCommandsTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        folder = fs::temp_directory_path() / "tarnwick_puzzle_commands";
+        // One folder per test: ctest runs tests side by side.
+        folder = fs::temp_directory_path() /
+                 (std::string("tarnwick_puzzle_commands_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
         Put(DataPaths.statisticsFile, folder / "twstats.txt");
         Put(DataPaths.answerListFile, fs::path(ShippedPath(AnswerListFileName)));
+        // Loaded before the answers, as start-up does: they are checked against it.
+        for (int32_t length = 3; length <= 8; ++length) {
+            Put(DataPaths.dictionaryFile[length],
+                fs::path(ShippedPath("dic" + std::to_string(length) + ".dat")));
+        }
+        ASSERT_TRUE(LoadDictionary());
         ResetRecordedMessages();
         StartUpPuzzlesAndStatistics();
     }
     void TearDown() override {
         ShutDownPuzzlesAndStatistics();
+        FreeDictionary();
         fs::remove_all(folder);
         CoreTest::TearDown();
     }
@@ -206,6 +219,93 @@ TEST_F(PuzzleCommandsTest, WithoutTheAnswerListBothCommandsDealTheTablesPuzzle) 
         EXPECT_STREQ(GameState.keyWord, FindPuzzle(3, 4, 5)->keyWord);
         EXPECT_EQ(ReadLastNumber(3, 4, 5), 0);
         EXPECT_EQ(RecordedMessages.boxes.size(), 1u);
+    }
+}
+
+// The shipped list with the last two letters of every 6-letter word swapped, put in
+// order again: a well-formed list of non-words, damaged for the dictionary.
+TEST_F(PuzzleCommandsTest, AnAnswerListOfNonWordsIsDamagedAndDealsTheTablesPuzzles) {
+    AnswerList shipped;
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &shipped));
+    AnswerCounts counts{};
+    std::string words;
+    for (int32_t length = 3; length <= 8; ++length) {
+        std::set<std::string> sorted;
+        for (int32_t i = 0; i < shipped.Count(length); ++i) {
+            std::string word = shipped.Word(length, i);
+            for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
+            if (length == 6) std::swap(word[4], word[5]);
+            sorted.insert(word);
+        }
+        counts[static_cast<size_t>(length - 3)] = static_cast<int32_t>(sorted.size());
+        for (const std::string& word : sorted) words += word;
+    }
+    const fs::path swapped = folder / "answers.dat";
+    std::ofstream(swapped, std::ios::binary) << AnswerListHeader(counts) << words;
+    AnswerList wellFormed;
+    ASSERT_TRUE(LoadAnswerList(swapped.string().c_str(), &wellFormed));
+
+    ShutDownPuzzlesAndStatistics();
+    ResetRecordedMessages();
+    Put(DataPaths.answerListFile, swapped);
+    StartUpPuzzlesAndStatistics();
+    EXPECT_FALSE(AnswersLoaded());
+    ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
+    EXPECT_EQ(RecordedMessages.boxes[0].text,
+              "Sorry! The answer list " + swapped.string() +
+                  " holds words that are not in the dictionary.\n\nPlease download a new copy "
+                  "of Tarnwick from: http://tarnwick.example/");
+    Choose(5, 5, 6);
+    DealAnotherPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+    EXPECT_STREQ(GameState.keyWord, FindPuzzle(5, 5, 6)->keyWord);
+    DealPuzzleOfTheDay();
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+    EXPECT_EQ(RecordedMessages.boxes.size(), 1u);
+}
+
+// A few answers that the player's dictionary lacks are left out quietly: the puzzle
+// they would have made is never dealt.
+TEST_F(PuzzleCommandsTest, AnswersTheDictionaryLacksAreNeverDealt) {
+    AnswerList shipped;
+    ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &shipped));
+    DealtPuzzle first{};
+    ASSERT_TRUE(NumberedPuzzle(ArrangeAnswers(shipped), 5, 5, 6, 1, &first));
+    std::set<std::string> lacking = {first.keyWord};
+    for (int32_t row = 0; row < first.size; ++row) lacking.insert(first.words[row]);
+
+    // The shipped dictionary without those words.
+    for (int32_t length = 3; length <= 8; ++length) {
+        std::ifstream in(ShippedPath("dic" + std::to_string(length) + ".dat"), std::ios::binary);
+        const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string kept;
+        for (size_t at = 0; at + static_cast<size_t>(length) <= all.size(); at += length) {
+            std::string word = all.substr(at, static_cast<size_t>(length));
+            std::string capitals = word;
+            for (char& c : capitals) c = static_cast<char>(c - 'a' + 'A');
+            if (lacking.count(capitals) == 0) kept += word;
+        }
+        const fs::path file = folder / ("dic" + std::to_string(length) + ".dat");
+        std::ofstream(file, std::ios::binary) << kept;
+        Put(DataPaths.dictionaryFile[length], file);
+    }
+    ShutDownPuzzlesAndStatistics();
+    ASSERT_TRUE(LoadDictionary());
+    for (const std::string& word : lacking) ASSERT_FALSE(IsInDictionary(word.c_str())) << word;
+    ResetRecordedMessages();
+    StartUpPuzzlesAndStatistics();
+    ASSERT_TRUE(AnswersLoaded());
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+
+    Choose(5, 5, 6);
+    for (int32_t number = 1; number <= 20; ++number) {
+        DealAnotherPuzzle();
+        ASSERT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Number);
+        ASSERT_EQ(GameState.puzzle.identity.number, number);
+        EXPECT_TRUE(IsInDictionary(GameState.keyWord)) << GameState.keyWord;
+        for (int32_t row = 0; row < GameState.puzzle.size; ++row) {
+            EXPECT_TRUE(IsInDictionary(GameState.solution[row])) << GameState.solution[row];
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "files/answer_list.h"
 #include "files/data_paths.h"
+#include "files/dictionary.h"
 #include "tests/support/files_test.h"
 #include "tests/support/shipped_data.h"
 
@@ -16,7 +17,7 @@ TEST(AnswerList, ShippedListLoadsAndEveryAnswerIsInTheDictionary) {
     ASSERT_TRUE(LoadAnswerList(ShippedPath(AnswerListFileName).c_str(), &list));
     EXPECT_TRUE(RecordedMessages.boxes.empty());
     const std::set<std::string> dictionary = ShippedDictionaryWords();
-    const AnswerCounts counts = {406, 1266, 1648, 1992, 1847, 1606};
+    const AnswerCounts counts = {405, 1266, 1648, 1992, 1846, 1606};
     int32_t missing = 0;
     for (int32_t length = ShortestAnswer; length <= LongestAnswer; ++length) {
         EXPECT_EQ(list.Count(length), counts[length - ShortestAnswer]) << length << " letters";
@@ -104,6 +105,53 @@ TEST_F(AnswerListFileTest, AMissingOrDamagedFileIsToldOnceAndLeavesTheListEmpty)
     EXPECT_TRUE(LoadAnswerList(path.c_str(), &list));
     EXPECT_EQ(RecordedMessages.boxes.size(), 2u);
     EXPECT_TRUE(list.Contains("ANT"));
+}
+
+// A word the dictionary lacks could never be solved: it is left out at load, the
+// player's added words counting as dictionary words (after the shipped ones, out of
+// order). Too many missing of one length make the list damaged.
+TEST_F(AnswerListFileTest, WordsNotInTheDictionaryAreLeftOutAndTooManyAreDamage) {
+    const std::string path = DataPaths.answerListFile;
+    // "bee" was added by the player after the shipped words.
+    WriteDictionaries({{3, "antcatowlbee"}, {4, "snow"}});
+    ASSERT_TRUE(LoadDictionary());
+    AnswerList list;
+    AnswerCounts missing;
+    WriteBytes("data/answers.dat",
+               AnswerListHeader({5, 2, 0, 0, 0, 0}) + "antbeecatdogowlsnowtree");
+    ASSERT_TRUE(LoadAnswerList(path.c_str(), &list));
+    LeaveOutWordsNotInDictionary(&list, &missing);
+    EXPECT_EQ(list.packed[3], "ANTBEECATOWL");
+    EXPECT_EQ(list.packed[4], "SNOW");
+    EXPECT_EQ(missing, (AnswerCounts{1, 1, 0, 0, 0, 0}));
+
+    // Twenty 3-letter answers, "baa" to "bat", against a dictionary that lacks some.
+    std::string answers;
+    for (char c = 'a'; c <= 't'; ++c) answers += std::string("ba") + c;
+    struct Case {
+        int32_t lacking;
+        bool loads;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{20, false}}) {
+        SCOPED_TRACE(c.lacking);
+        ResetRecordedMessages();
+        WriteDictionaries({{3, answers.substr(static_cast<size_t>(c.lacking) * 3)}});
+        ASSERT_TRUE(LoadDictionary());
+        WriteBytes("data/answers.dat", AnswerListHeader({20, 0, 0, 0, 0, 0}) + answers);
+        EXPECT_EQ(LoadPlayableAnswerList(path.c_str(), &list), c.loads);
+        EXPECT_EQ(list.Count(3), c.loads ? 20 - c.lacking : 0);
+        if (c.loads) {
+            EXPECT_TRUE(RecordedMessages.boxes.empty());
+            EXPECT_EQ(list.Contains("BAA"), c.lacking == 0);
+            EXPECT_TRUE(list.Contains("BAT"));
+        } else {
+            ASSERT_EQ(RecordedMessages.boxes.size(), 1u);
+            EXPECT_EQ(RecordedMessages.boxes[0].text,
+                      "Sorry! The answer list " + path +
+                          " holds words that are not in the dictionary.\n\nPlease download a "
+                          "new copy of Tarnwick from: http://tarnwick.example/");
+        }
+    }
 }
 
 }  // namespace

@@ -556,6 +556,68 @@ test('a damaged stored record is told once, played around and never written over
   equal(await addWord(page, 'qzxvj'), "QZXVJ has been added to tarnwick's 5 letter word dictionary.", 'words of 5 taken');
 }, { timeout: 150000 });
 
+// A record far larger than any file the game reads: its header and 100 MB of line
+// feeds, made in the page. Its length and first bytes as stored.
+function putHugeRecord(page, name, head) {
+  return page.evaluate(([key, text]) => new Promise((resolve) => {
+    const start = new TextEncoder().encode(text);
+    const contents = new Uint8Array(start.length + 100 * 1024 * 1024).fill(10);
+    contents.set(start);
+    const open = indexedDB.open('/tarnwick/data');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+      transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents }, key);
+      transaction.oncomplete = () => {
+        open.result.close();
+        resolve();
+      };
+    };
+  }), [`/tarnwick/data/${name}`, head]);
+}
+
+function recordShape(page, name) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/tarnwick/data');
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        open.result.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents ? { length: contents.length, head: new TextDecoder().decode(contents.subarray(0, 24)) } : null);
+      };
+    };
+  }), `/tarnwick/data/${name}`);
+}
+
+test('a stored statistics file of 100 MB is told as damaged, played around and kept', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await press(page, 'F4');  // nothing in play, so leaving records nothing over the record
+  await saved(page);
+  const head = 'Tarnwick statistics 1\r\n';
+  await putHugeRecord(page, 'twstats.txt', head);
+  const huge = { length: head.length + 100 * 1024 * 1024, head: head.padEnd(24, '\n') };
+  for (let opening = 1; opening <= 2; opening++) {
+    const began = Date.now();
+    await page.reload();
+    await openGame(page, url);
+    const box = await waitForBox(page);
+    console.log(`    opening ${opening}: ready with the notice ${Date.now() - began} ms after the reload`);
+    check(box.text.startsWith('Sorry! The statistics file is damaged:') && box.text.includes('twstats.txt'),
+      `told: ${box.text}`);
+    await answerBox(page, 'OK');
+    await press(page, 'F1');
+    await playSmallPuzzle(page);
+    await saved(page);
+    equal(await boxes(page), [], 'told once');
+    check(SOLVED_LINE.test(await storedFile(page, 'twgamelog.txt')), 'the game played on and logged the puzzle');
+    SOLVED_LINE.lastIndex = 0;
+    await press(page, 'F4');
+    await saved(page);
+    equal(await recordShape(page, 'twstats.txt'), huge, 'the record as it was');
+  }
+}, { timeout: 150000 });
+
 test('the browser is asked to keep the site data once a game or a word is worth keeping', async ({ context, page, url }) => {
   await context.addInitScript(() => {
     window.keepAsked = 0;

@@ -22,6 +22,8 @@ const storage = {
   confirmed: new Map(),   // name -> the bytes the storage is known to hold
   sent: new Map(),        // name -> the bytes a save under way puts (null: deletes)
   damaged: new Set(),     // names whose stored record cannot be read: never written
+  tooLarge: new Set(),    // names whose record is larger than the game reads: kept as it is
+  largest: 0,             // the largest data file the game reads
   reportedDamage: new Set(),
   failing: false,         // the last save failed; told once until one succeeds
   refusedTold: false,     // a save refused while another tab plays told; until this one plays
@@ -87,7 +89,12 @@ async function loadStoredFiles() {
   storage.sent.clear();
   storage.refusedTold = false;
   storage.damaged.clear();
+  storage.tooLarge.clear();
   if (!storage.db) return;
+  // A record larger than any file the game reads is damaged. The game is given only
+  // its start, one byte more than the largest it reads, which it finds too large and
+  // tells as damaged in its own words; the record itself is never written.
+  const largest = storage.largest = Module.ccall('WebLargestDataFile', 'number', [], []);
   const { keys, values, error } = await readStore();
   if (error) {
     storage.openError = error;
@@ -100,6 +107,11 @@ async function loadStoredFiles() {
     const bytes = bytesOf(values[i]);
     if (!bytes) {
       storage.damaged.add(name);
+      return;
+    }
+    if (bytes.length > largest) {
+      FS.writeFile(`${DATA_FOLDER}/${name}`, bytes.subarray(0, largest + 1));
+      storage.tooLarge.add(name);
       return;
     }
     FS.writeFile(`${DATA_FOLDER}/${name}`, bytes);
@@ -152,6 +164,12 @@ function changes() {
   const present = new Set();
   for (const name of FS.readdir(DATA_FOLDER)) {
     if (name === '.' || name === '..' || name.endsWith('.tmp') || storage.damaged.has(name)) continue;
+    if (storage.tooLarge.has(name)) {
+      // Still the start it was given: the record stays. A file the game wrote itself
+      // (the player emptied the log) is saved like any other.
+      if (FS.stat(`${DATA_FOLDER}/${name}`).size === storage.largest + 1) continue;
+      storage.tooLarge.delete(name);
+    }
     let bytes;
     try {
       bytes = FS.readFile(`${DATA_FOLDER}/${name}`);
