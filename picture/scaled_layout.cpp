@@ -107,3 +107,36 @@ int ScaledLayout::LayoutX(int x) const {
 int ScaledLayout::LayoutY(int y) const {
     return Inverse(y, BackBufferHeight, [this](int v) { return Y(v); });
 }
+
+BitmapTile TileOf(Bitmap bitmap, const Layout::ArtSizes& a) {
+    using namespace Layout;
+    switch (bitmap) {
+    case Bitmap::Letters:
+        return {SquareSize, SquareSize, a.square, a.square};
+    case Bitmap::LetterBar:
+        return {SquareSize, EntryHeight, a.square, a.EntryHeight()};
+    case Bitmap::LetterBarL:
+    case Bitmap::LetterBarR:
+        return {CapWidth, EntryHeight, a.bar, a.EntryHeight()};
+    case Bitmap::CursorHorizontal:
+        return {SquareSize, 1, a.square, a.line};
+    case Bitmap::CursorVertical:
+        return {1, SquareSize, a.line, a.square};
+    case Bitmap::Pointer:
+        return {MarkerSize, MarkerSize, a.marker, a.marker};
+    case Bitmap::TopBar:
+    case Bitmap::BotBar:
+        return {Layout::FrameBarLength, Layout::FrameBarThickness, a.FrameBarLength(), a.bar};
+    case Bitmap::LftBar:
+    case Bitmap::RgtBar:
+        return {Layout::FrameBarThickness, Layout::FrameSideLength, a.bar, a.FrameSideLength()};
+    case Bitmap::ClockGame:
+    case Bitmap::ClockWord:
+        return {ClockFaceWidth, ClockFaceHeight, a.clockWidth, a.clockHeight};
+    case Bitmap::Spacer:
+        return {Layout::SpacerSize, Layout::SpacerSize, a.spacer, a.spacer};
+    case Bitmap::BackG:
+        return {Layout::TextureTileSize, Layout::TextureTileSize, a.texture, a.texture};
+    }
+    return {1, 1, 1, 1};
+}

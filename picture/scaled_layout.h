@@ -11,6 +11,7 @@
 // picture at the scale. At 100 percent every position maps to itself.
 #pragma once
 
+#include "picture/canvas.h"
 #include "resources/layout.h"
 
 class ScaledLayout {
@@ -40,3 +41,10 @@ private:
     int entryTop_;
     int frameTop_;
 };
+
+// A bitmap's tile at 1x and in the art of a scale: source positions and sizes are
+// whole tiles (the cursor strips' tiles are one row or column thick).
+struct BitmapTile {
+    int width, height, scaledWidth, scaledHeight;
+};
+BitmapTile TileOf(Bitmap bitmap, const Layout::ArtSizes& art);

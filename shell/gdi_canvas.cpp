@@ -8,6 +8,7 @@
 
 #include "picture/canvas.h"
 #include "picture/picture.h"
+#include "picture/scaled_layout.h"
 #include "resources/layout.h"
 #include "shell/shell_resources.h"
 
@@ -206,44 +207,6 @@ bool LoadScaledArt(int percent) {
     return complete;
 }
 
-// A bitmap's tile at 1x and in its scale's art: source positions and sizes are
-// whole tiles (the cursor strips' tiles are one row or column thick).
-struct Tile {
-    int width, height, scaledWidth, scaledHeight;
-};
-
-Tile TileOf(Bitmap bitmap, const ArtSizes& a) {
-    switch (bitmap) {
-    case Bitmap::Letters:
-        return {SquareSize, SquareSize, a.square, a.square};
-    case Bitmap::LetterBar:
-        return {SquareSize, EntryHeight, a.square, a.EntryHeight()};
-    case Bitmap::LetterBarL:
-    case Bitmap::LetterBarR:
-        return {CapWidth, EntryHeight, a.bar, a.EntryHeight()};
-    case Bitmap::CursorHorizontal:
-        return {SquareSize, 1, a.square, a.line};
-    case Bitmap::CursorVertical:
-        return {1, SquareSize, a.line, a.square};
-    case Bitmap::Pointer:
-        return {MarkerSize, MarkerSize, a.marker, a.marker};
-    case Bitmap::TopBar:
-    case Bitmap::BotBar:
-        return {Layout::FrameBarLength, Layout::FrameBarThickness, a.FrameBarLength(), a.bar};
-    case Bitmap::LftBar:
-    case Bitmap::RgtBar:
-        return {Layout::FrameBarThickness, Layout::FrameSideLength, a.bar, a.FrameSideLength()};
-    case Bitmap::ClockGame:
-    case Bitmap::ClockWord:
-        return {ClockFaceWidth, ClockFaceHeight, a.clockWidth, a.clockHeight};
-    case Bitmap::Spacer:
-        return {Layout::SpacerSize, Layout::SpacerSize, a.spacer, a.spacer};
-    case Bitmap::BackG:
-        return {Layout::TextureTileSize, Layout::TextureTileSize, a.texture, a.texture};
-    }
-    return {1, 1, 1, 1};
-}
-
 uint32_t RgbOf(COLORREF colour) {
     return (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) |
            GetBValue(colour);
@@ -347,7 +310,7 @@ void CanvasBlit(Surface surface, Bitmap bitmap, int sourceX, int sourceY, int wi
         BitBlt(target, x, y, width, height, memory, sourceX, sourceY, SRCCOPY);
         return;
     }
-    const Tile tile = TileOf(bitmap, scale.Art());
+    const BitmapTile tile = TileOf(bitmap, scale.Art());
     if (bitmap == Bitmap::BackG) {
         // The texture is laid tile by tile from the corner, at its own size. At a
         // scale between two sets of art the tiles the picture lays fall short of the

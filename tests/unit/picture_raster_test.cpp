@@ -43,43 +43,6 @@ struct Raster {
     }
 };
 
-// A bitmap's tile at 1x and in the scale's art, as the Windows canvas copies it.
-struct Tile {
-    int width, height, scaledWidth, scaledHeight;
-};
-
-Tile TileOf(Bitmap bitmap, const ArtSizes& a) {
-    switch (bitmap) {
-    case Bitmap::Letters:
-        return {SquareSize, SquareSize, a.square, a.square};
-    case Bitmap::LetterBar:
-        return {SquareSize, EntryHeight, a.square, a.EntryHeight()};
-    case Bitmap::LetterBarL:
-    case Bitmap::LetterBarR:
-        return {CapWidth, EntryHeight, a.bar, a.EntryHeight()};
-    case Bitmap::CursorHorizontal:
-        return {SquareSize, 1, a.square, a.line};
-    case Bitmap::CursorVertical:
-        return {1, SquareSize, a.line, a.square};
-    case Bitmap::Pointer:
-        return {MarkerSize, MarkerSize, a.marker, a.marker};
-    case Bitmap::TopBar:
-    case Bitmap::BotBar:
-        return {Layout::FrameBarLength, Layout::FrameBarThickness, a.FrameBarLength(), a.bar};
-    case Bitmap::LftBar:
-    case Bitmap::RgtBar:
-        return {Layout::FrameBarThickness, Layout::FrameSideLength, a.bar, a.FrameSideLength()};
-    case Bitmap::ClockGame:
-    case Bitmap::ClockWord:
-        return {ClockFaceWidth, ClockFaceHeight, a.clockWidth, a.clockHeight};
-    case Bitmap::Spacer:
-        return {Layout::SpacerSize, Layout::SpacerSize, a.spacer, a.spacer};
-    case Bitmap::BackG:
-        return {Layout::TextureTileSize, Layout::TextureTileSize, a.texture, a.texture};
-    }
-    return {1, 1, 1, 1};
-}
-
 void Copy(Raster& to, const ArtPixels& from, int sourceX, int sourceY, int width, int height,
           int x, int y) {
     for (int row = 0; row < height; ++row) {
@@ -123,7 +86,7 @@ void Canvas::Draw(const std::vector<CanvasCall>& calls) {
                 Copy(on, from, call.sourceX, call.sourceY, call.width, call.height, call.x, call.y);
                 break;
             }
-            const Tile tile = TileOf(call.bitmap, sizes);
+            const BitmapTile tile = TileOf(call.bitmap, sizes);
             Copy(on, from, call.sourceX / tile.width * tile.scaledWidth,
                  call.sourceY / tile.height * tile.scaledHeight,
                  call.width / tile.width * tile.scaledWidth,

@@ -16,9 +16,15 @@ bool IsWord(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool ReadSet(const std::string& path, std::set<std::string>& words) {
+    return ReadHandKeptList(path, false, [&](const std::string& word, int64_t) { words.insert(word); });
+}
+
+}  // namespace
+
 // Lines "word" or "word number"; # starts a comment line. A line that is neither
 // fails, so a typo in a hand-kept list is never silently a new word.
-bool ReadList(const std::string& path, bool numbered,
+bool ReadHandKeptList(const std::string& path, bool numbered,
               const std::function<void(const std::string&, int64_t)>& take) {
     std::vector<std::string> lines;
     if (!ReadLines(path, lines)) {
@@ -48,19 +54,13 @@ bool ReadList(const std::string& path, bool numbered,
     return true;
 }
 
-bool ReadSet(const std::string& path, std::set<std::string>& words) {
-    return ReadList(path, false, [&](const std::string& word, int64_t) { words.insert(word); });
-}
-
-}  // namespace
-
 bool ReadCuration(const std::string& folder, Curation& curation) {
     const std::string at = folder + "/";
-    return ReadList(at + "word_frequency.txt", true,
+    return ReadHandKeptList(at + "word_frequency.txt", true,
                     [&](const std::string& word, int64_t count) {
                         curation.frequency[word] = count;
                     }) &&
-           ReadList(at + "offensive_words.txt", true,
+           ReadHandKeptList(at + "offensive_words.txt", true,
                     [&](const std::string& word, int64_t rating) {
                         if (rating >= OffensiveRating) {
                             curation.offensive.insert(word);

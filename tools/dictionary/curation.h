@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,12 @@ struct Curation {
 // Reads the seven files of folder (tools/dictionary); false, with a message on stderr
 // naming the file and line, when one cannot be read or holds a line that is not a word.
 bool ReadCuration(const std::string& folder, Curation& curation);
+
+// A hand-kept list: lines "word" (or "word number" when numbered); # starts a
+// comment line. A line that is neither fails, so a typo in a list is never
+// silently a new word.
+bool ReadHandKeptList(const std::string& path, bool numbered,
+                      const std::function<void(const std::string&, int64_t)>& take);
 
 // Why the lists keep word off the answer list ("rare", "offensive", "rude",
 // "unpleasant", "cut in review"), or nullptr.

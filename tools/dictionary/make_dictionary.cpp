@@ -101,27 +101,11 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-// A hand-kept list: one word a line, # starts a comment line. Unlike the SCOWL
-// lists every other line must be a valid word, so a typo fails loudly.
+// A hand-kept list of words. Unlike the SCOWL lists every line must be a valid
+// word, so a typo fails loudly.
 bool ReadWordList(const std::string& path, std::vector<std::string>& words) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        std::cerr << "make_dictionary: cannot read " << path << "\n";
-        return false;
-    }
-    for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (!IsDictionaryWord(line)) {
-            std::cerr << path << ":" << n + 1 << ": \"" << line
-                      << "\" is not a word of 3 to 8 lower-case letters a-z\n";
-            return false;
-        }
-        words.push_back(line);
-    }
-    return true;
+    return ReadHandKeptList(path, false,
+                            [&](const std::string& word, int64_t) { words.push_back(word); });
 }
 
 
