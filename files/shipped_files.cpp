@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "files/answer_list.h"
 #include "files/ascii.h"
 #include "files/dictionary.h"
 #include "files/file_io.h"
@@ -25,6 +24,29 @@ void Forget(ShippedRecord* record) {
 std::string ListName(int32_t length) {
     return "dic" + std::to_string(length) + ".dat";
 }
+
+constexpr bool IsListName(const char* name, int32_t length) {
+    return name[0] == 'd' && name[1] == 'i' && name[2] == 'c' && name[3] == '0' + length &&
+           name[4] == '.' && name[5] == 'd' && name[6] == 'a' && name[7] == 't' && name[8] == '\0';
+}
+
+// The record and the merge know a shipped word list by its length alone.
+constexpr bool ShipsEachWordListOnce() {
+    for (int32_t length = Shortest; length <= Longest; ++length) {
+        int32_t found = 0;
+        for (const ShippedFile& file : ShippedFiles) {
+            if (file.kind == ShippedKind::Words && IsListName(file.name, length)) ++found;
+        }
+        if (found != 1) return false;
+    }
+    int32_t words = 0;
+    for (const ShippedFile& file : ShippedFiles) {
+        if (file.kind == ShippedKind::Words) ++words;
+    }
+    return words == Longest - Shortest + 1;
+}
+static_assert(Longest < 10 && ShipsEachWordListOnce(),
+              "data/shipped.list ships the word lists dic3.dat .. dic8.dat, each as words");
 
 std::string PathIn(const char* folder, const std::string& name) {
     std::string path = folder;
@@ -218,7 +240,9 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     }
 
     // The texts the game reads and the player never changes: a new release replaces them.
-    for (const char* name : {"qpi.txt", AnswerListFileName}) {
+    for (const ShippedFile& file : ShippedFiles) {
+        if (file.kind != ShippedKind::Text) continue;
+        const char* name = file.name;
         std::string text;
         if (ReadWhole(PathIn(shippedFolder, name), &text) != Stored::Read) continue;
         const std::string path = PathIn(dataFolder, name);
