@@ -46,7 +46,7 @@ namespace {
 int windowStretches = 0;
 
 // The page keeps the entry line's strip as the window shows it without the cursor's
-// box: every other drawing that reaches the strip is drawn there too, and erasing an
+// box (its surface UnderCursorSurface, web/page.h): every other drawing that reaches the strip is drawn there too, and erasing an
 // edge of the box copies it back. At a scale that is not whole the erasing edges'
 // navy is resampled otherwise than the square beneath it, and would leave a seam that
 // a repaint does not show.
