@@ -36,15 +36,28 @@ std::string BaseFor(const std::string& directory) {
     return directory + PlatformPathSeparator;
 }
 
-// True when every data path built on directory fits its buffer.
+// Each data file but the word lists, and the field of DataPaths that holds its path.
+const struct {
+    char (DataPathsRecord::*field)[DataPathSize];
+    const char* name;
+} DataFiles[] = {
+    {&DataPathsRecord::helpFile, HelpFileName},
+    {&DataPathsRecord::settingsFile, SettingsFileName},
+    {&DataPathsRecord::gameLogFile, GameLogFileName},
+    {&DataPathsRecord::quickPlayFile, QuickPlayFileName},
+    {&DataPathsRecord::answerListFile, AnswerListFileName},
+    {&DataPathsRecord::statisticsFile, StatisticsFileName},
+};
+
+// True when every data path built on directory fits its buffer (the word lists'
+// names are all as long).
 bool PathsFit(const std::string& directory) {
     const std::string base = BaseFor(directory);
-    const std::string names[] = {DataName("Tarnwick.hlp"), DataName("Tarnwick.ini"),
-                                 DataName("twgamelog.txt"), DataName("qpi.txt"),
-                                 DictionaryName(3), DataName(AnswerListFileName),
-                                 DataName("twstats.txt")};
-    for (const std::string& name : names) {
-        if (base.size() + name.size() > LongestPath) {
+    if (base.size() + DictionaryName(3).size() > LongestPath) {
+        return false;
+    }
+    for (const auto& file : DataFiles) {
+        if (base.size() + DataName(file.name).size() > LongestPath) {
             return false;
         }
     }
@@ -95,15 +108,12 @@ bool BuildDataPaths() {
     }
     const std::string base = BaseFor(directory);
     Store(DataPaths.baseDirectory, base);
-    Store(DataPaths.helpFile, base + DataName("Tarnwick.hlp"));
-    Store(DataPaths.settingsFile, base + DataName("Tarnwick.ini"));
-    Store(DataPaths.gameLogFile, base + DataName("twgamelog.txt"));
-    Store(DataPaths.quickPlayFile, base + DataName("qpi.txt"));
+    for (const auto& file : DataFiles) {
+        Store(DataPaths.*file.field, base + DataName(file.name));
+    }
     for (int32_t length = 3; length <= 8; ++length) {
         Store(DataPaths.dictionaryFile[length], base + DictionaryName(length));
     }
-    Store(DataPaths.answerListFile, base + DataName(AnswerListFileName));
-    Store(DataPaths.statisticsFile, base + DataName("twstats.txt"));
     return true;
 }
 

@@ -5,6 +5,14 @@
 
 constexpr uint32_t DataPathSize = 256;  // 255 characters and a terminator
 
+// The data folder's files by name; the word lists are dic3.dat .. dic8.dat, the answer
+// list files/answer_list.h's AnswerListFileName.
+constexpr char HelpFileName[] = "Tarnwick.hlp";
+constexpr char SettingsFileName[] = "Tarnwick.ini";
+constexpr char GameLogFileName[] = "twgamelog.txt";
+constexpr char QuickPlayFileName[] = "qpi.txt";
+constexpr char StatisticsFileName[] = "twstats.txt";
+
 struct DataPathsRecord {
     char baseDirectory[DataPathSize];
     char helpFile[DataPathSize];

@@ -2,6 +2,7 @@
 
 #include "files/shipped_files.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_set>
 
@@ -28,6 +29,29 @@ void Forget(ShippedRecord* record) {
 std::string ListName(int32_t length) {
     return "dic" + std::to_string(length) + ".dat";
 }
+
+constexpr bool IsListName(const char* name, int32_t length) {
+    return name[0] == 'd' && name[1] == 'i' && name[2] == 'c' && name[3] == '0' + length &&
+           name[4] == '.' && name[5] == 'd' && name[6] == 'a' && name[7] == 't' && name[8] == '\0';
+}
+
+// The record and the merge know a shipped word list by its length alone.
+constexpr bool ShipsEachWordListOnce() {
+    for (int32_t length = Shortest; length <= Longest; ++length) {
+        int32_t found = 0;
+        for (const ShippedFile& file : ShippedFiles) {
+            if (file.kind == ShippedKind::Words && IsListName(file.name, length)) ++found;
+        }
+        if (found != 1) return false;
+    }
+    int32_t words = 0;
+    for (const ShippedFile& file : ShippedFiles) {
+        if (file.kind == ShippedKind::Words) ++words;
+    }
+    return words == Longest - Shortest + 1;
+}
+static_assert(Longest < 10 && ShipsEachWordListOnce(),
+              "data/shipped.list ships the word lists dic3.dat .. dic8.dat, each as words");
 
 std::string PathIn(const char* folder, const std::string& name) {
     std::string path = folder;
@@ -226,20 +250,19 @@ void InstallShippedFiles(const char* shippedFolder, const char* dataFolder) {
     }
 
     // The texts the game reads and the player never changes: a new release replaces them.
-    struct Text {
-        const char* name;
-        int64_t limit;
-    };
-    for (const Text& shippedText :
-         {Text{"qpi.txt", QuickPlayFileLimit}, Text{AnswerListFileName, AnswerListFileLimit}}) {
-        const char* name = shippedText.name;
+    for (const ShippedFile& file : ShippedFiles) {
+        if (file.kind != ShippedKind::Text) continue;
+        const char* name = file.name;
+        // Each text is read no further than its own reader would read it.
+        const int64_t limit = std::strcmp(name, AnswerListFileName) == 0 ? AnswerListFileLimit
+                                                                          : QuickPlayFileLimit;
         std::string text;
-        if (ReadWhole(PathIn(shippedFolder, name), &text, shippedText.limit) != Stored::Read) {
+        if (ReadWhole(PathIn(shippedFolder, name), &text, limit) != Stored::Read) {
             continue;
         }
         const std::string path = PathIn(dataFolder, name);
         std::string stored;
-        const Stored state = ReadWhole(path, &stored, shippedText.limit);
+        const Stored state = ReadWhole(path, &stored, limit);
         if (state == Stored::Missing || (state == Stored::Read && stored != text)) {
             WriteFileWhole(path.c_str(), {text});
         }

@@ -7,6 +7,21 @@
 #include <string>
 #include <string_view>
 
+// What becomes of a file a release ships: a word list is merged with the player's
+// copy, a text the game reads is replaced; the help document and the licence notice
+// are kept beside the data files by the front end.
+enum class ShippedKind { Words, Text, Help, Notice };
+
+struct ShippedFile {
+    const char* name;
+    ShippedKind kind;
+};
+
+// data/shipped.list, made into a table at build time.
+constexpr ShippedFile ShippedFiles[] = {
+#include "shipped_list.inc"
+};
+
 // How long each shipped word list was when it was installed, by word length 3..8;
 // -1 where nothing is known. Kept in the data folder as shipped.json.
 struct ShippedRecord {
@@ -32,8 +47,8 @@ std::string FormatShippedRecord(const ShippedRecord& record);
 std::string MergeShippedList(const std::string* stored, std::string_view shipped,
                              int64_t installed, int32_t wordLength);
 
-// Puts the files that shippedFolder holds (dic3.dat..dic8.dat, qpi.txt, answers.dat)
-// into dataFolder: each word list merged as above, qpi.txt and answers.dat as shipped, the record
+// Puts the word lists and texts that shippedFolder holds into dataFolder: each word
+// list merged as above, each text as shipped, the record
 // rewritten. A stored file that exists but cannot be read is left as it is, and so
 // is one whose shipped copy is not there or ends in part of a word. Every file is replaced whole or not at all.
 void InstallShippedFiles(const char* shippedFolder, const char* dataFolder);

@@ -185,15 +185,18 @@ int SelectedRow() {
     return row >= 0 && row < MaxRows ? row : 0;
 }
 
-// A mark's band is the mark itself.
-static_assert(MarkRightPlace == BandRightPlace && MarkWrongPlace == BandWrongPlace);
-
 int SquareBand(int row, int letter) {
     if (letter == GameState.keyPosition[row]) {
         return GameState.keyWordFound ? BandRightPlace : BandKeyColumn;
     }
-    const int mark = GameState.squareMark[row][letter];
-    return mark == MarkRightPlace || mark == MarkWrongPlace ? mark : BandPlain;
+    switch (GameState.squareMark[row][letter]) {
+    case MarkRightPlace:
+        return BandRightPlace;
+    case MarkWrongPlace:
+        return BandWrongPlace;
+    default:
+        return BandPlain;
+    }
 }
 
 void BuildBackBuffer() {

@@ -79,8 +79,9 @@
 
 #define STATUS_BAR_ID 2
 
-/* The keys the game takes, as Windows numbers them (virtual-key codes); the page
-   hands the browser's keys on by these numbers. */
+/* The keys the game takes, as Windows numbers them (virtual-key codes, held to them
+   where the main window hands them on); the page hands the browser's keys on by
+   these numbers. */
 #define KEY_BACKSPACE 8
 #define KEY_ENTER 13
 #define KEY_SPACE 32

@@ -398,6 +398,11 @@ int RunMessageLoop() {
     return result == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
+// The core knows keys by their virtual-key codes, which WM_KEYDOWN hands on as they are.
+static_assert(KEY_BACKSPACE == VK_BACK && KEY_ENTER == VK_RETURN && KEY_SPACE == VK_SPACE &&
+              KEY_END == VK_END && KEY_HOME == VK_HOME && KEY_LEFT == VK_LEFT &&
+              KEY_UP == VK_UP && KEY_RIGHT == VK_RIGHT && KEY_DOWN == VK_DOWN);
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (HeldBackByABox(window, message)) {
         return 0;

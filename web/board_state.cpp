@@ -7,14 +7,13 @@
 #include "core/checking.h"
 #include "core/game_state.h"
 #include "picture/picture.h"
+#include "web/json.h"
 
 // clang-format off
 EM_JS(void, JsBoardState, (const char* record), { tarnwick.boardState(UTF8ToString(record)); });
 // clang-format on
 
 namespace {
-
-std::string Number(int32_t value) { return std::to_string(value); }
 
 // A row of squares as letters, '@' for a blank (anything else that cannot be drawn
 // is blank in the picture too).
@@ -35,30 +34,41 @@ std::string BoardStateJson() {
     // draws the answer, and the puzzle is over only after.
     const bool revealed =
         GameState.hasStarted && !GameState.running && !GameState.paused && !solved;
-    std::string record = "{\"paused\":" + Number(GameState.paused) +
-                         ",\"running\":" + Number(GameState.running) +
-                         ",\"solved\":" + Number(solved ? 1 : 0) +
-                         ",\"selected\":" + Number(SelectedRow()) +
-                         ",\"cursor\":" + Number(GameState.cursorColumn) + ",\"entry\":\"" +
-                         Squares(GameState.entry, LettersInEntry()) + "\",\"rows\":[";
+    JsonWriter json;
+    json.Open('{')
+        .Field("paused", GameState.paused)
+        .Field("running", GameState.running)
+        .Field("solved", solved ? 1 : 0)
+        .Field("selected", SelectedRow())
+        .Field("cursor", GameState.cursorColumn)
+        .Field("entry", Squares(GameState.entry, LettersInEntry()))
+        .Key("rows")
+        .Open('[');
     for (int32_t row = 0; row < RowsOnBoard(); ++row) {
         const int32_t length = LettersInRow(row);
-        record += std::string(row > 0 ? "," : "") + "{\"letters\":\"" +
-                  Squares(GameState.playerGrid[row], length) +
-                  "\",\"key\":" + Number(GameState.keyPosition[row]) + ",\"bands\":[";
+        json.Open('{')
+            .Field("letters", Squares(GameState.playerGrid[row], length))
+            .Field("key", GameState.keyPosition[row])
+            .Key("bands")
+            .Open('[');
         for (int32_t letter = 0; letter < length; ++letter) {
-            record += std::string(letter > 0 ? "," : "") + Number(SquareBand(row, letter));
+            json.Value(SquareBand(row, letter));
         }
-        record += "],\"revealed\":[";
+        json.Close(']').Key("revealed").Open('[');
         for (int32_t letter = 0; letter < length; ++letter) {
             const bool answer = revealed && GameState.squareMark[row][letter] != MarkRightPlace;
-            record += std::string(letter > 0 ? "," : "") + (answer ? "1" : "0");
+            json.Value(answer ? 1 : 0);
         }
-        record += "],\"clues\":[" + Number(GameState.aboveClue[row]) + "," +
-                  Number(GameState.belowClue[row]) + "," + Number(GameState.duplicateClue[row]) +
-                  "]}";
+        json.Close(']')
+            .Key("clues")
+            .Open('[')
+            .Value(GameState.aboveClue[row])
+            .Value(GameState.belowClue[row])
+            .Value(GameState.duplicateClue[row])
+            .Close(']')
+            .Close('}');
     }
-    return record + "]}";
+    return json.Close(']').Close('}').Text();
 }
 
 void HandBoardState() { JsBoardState(BoardStateJson().c_str()); }

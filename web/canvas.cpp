@@ -5,6 +5,7 @@
 #include "picture/canvas.h"
 #include "resources/layout.h"
 #include "web/board_state.h"
+#include "web/page.h"
 
 // clang-format off
 EM_JS(void, JsBlit, (int surface, int sprite, int sx, int sy, int w, int h, int x, int y), {
@@ -45,11 +46,10 @@ namespace {
 int windowStretches = 0;
 
 // The page keeps the entry line's strip as the window shows it without the cursor's
-// box: every other drawing that reaches the strip is drawn there too, and erasing an
+// box (its surface UnderCursorSurface, web/page.h): every other drawing that reaches the strip is drawn there too, and erasing an
 // edge of the box copies it back. At a scale that is not whole the erasing edges'
 // navy is resampled otherwise than the square beneath it, and would leave a seam that
 // a repaint does not show.
-constexpr int UnderCursor = 2;  // the page's surface for the strip
 constexpr int StripLeft = Layout::EntryStripX;
 constexpr int StripTop = EntryOriginY;
 constexpr int StripRight = Layout::EntryStripX + Layout::EntryStripWidth;
@@ -91,14 +91,14 @@ void CanvasBlit(Surface surface, Bitmap bitmap, int sourceX, int sourceY, int wi
     JsBlit(static_cast<int>(surface), static_cast<int>(bitmap), sourceX, sourceY, width, height,
            x, y);
     if (onWindow && !IsCursorEdge(bitmap) && ReachesStrip(x, y, width, height)) {
-        JsBlit(UnderCursor, static_cast<int>(bitmap), sourceX, sourceY, width, height, x, y);
+        JsBlit(UnderCursorSurface, static_cast<int>(bitmap), sourceX, sourceY, width, height, x, y);
     }
 }
 
 void CanvasFill(Surface surface, int x, int y, int width, int height, uint32_t rgb) {
     JsFill(static_cast<int>(surface), x, y, width, height, static_cast<int>(rgb));
     if (surface == Surface::Window && ReachesStrip(x, y, width, height)) {
-        JsFill(UnderCursor, x, y, width, height, static_cast<int>(rgb));
+        JsFill(UnderCursorSurface, x, y, width, height, static_cast<int>(rgb));
     }
 }
 
@@ -111,7 +111,7 @@ void CanvasCopyBackBuffer(int x, int y, int width, int height) {
         const int top = y > StripTop ? y : StripTop;
         const int right = x + width < StripRight ? x + width : StripRight;
         const int bottom = y + height < StripBottom ? y + height : StripBottom;
-        JsCopyBackBuffer(UnderCursor, left, top, right - left, bottom - top);
+        JsCopyBackBuffer(UnderCursorSurface, left, top, right - left, bottom - top);
     }
 }
 

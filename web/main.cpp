@@ -43,11 +43,15 @@ const char* Hand(std::string text) {
 //   {"puzzle":"Puzzle 17","time":"2:15","guesses":5,"streak":0,"share":"..."}
 std::string SolvedRecord() {
     const SolvedSummary summary = SummariseSolvedPuzzle();
-    return "{\"puzzle\":" + JsonString(summary.puzzle.c_str()) +
-           ",\"time\":" + JsonString(summary.time.c_str()) +
-           ",\"guesses\":" + std::to_string(summary.guesses) +
-           ",\"streak\":" + std::to_string(summary.streak) +
-           ",\"share\":" + JsonString(summary.share.c_str()) + "}";
+    JsonWriter json;
+    json.Open('{')
+        .Field("puzzle", summary.puzzle)
+        .Field("time", summary.time)
+        .Field("guesses", summary.guesses)
+        .Field("streak", summary.streak)
+        .Field("share", summary.share)
+        .Close('}');
+    return json.Text();
 }
 
 // A key that solves the puzzle (Enter, from the keyboard or the on-screen keys)
@@ -218,24 +222,29 @@ EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
     const PageCall call;
     OpenOptions();
     const OptionsChoice shown = OptionsShown();
-    std::string record = "{\"dictionaryCheck\":" + std::to_string(shown.dictionaryCheck) +
-                         ",\"soundOn\":" + std::to_string(shown.soundOn) +
-                         ",\"askToQuit\":" + std::to_string(shown.askToQuit) +
-                         ",\"puzzleSize\":" + std::to_string(shown.puzzleSize) +
-                         ",\"shortestWord\":" + std::to_string(shown.shortestWord) +
-                         ",\"longestWord\":" + std::to_string(shown.longestWord) + ",\"sizes\":[";
+    JsonWriter json;
+    json.Open('{')
+        .Field("dictionaryCheck", shown.dictionaryCheck)
+        .Field("soundOn", shown.soundOn)
+        .Field("askToQuit", shown.askToQuit)
+        .Field("puzzleSize", shown.puzzleSize)
+        .Field("shortestWord", shown.shortestWord)
+        .Field("longestWord", shown.longestWord)
+        .Key("sizes")
+        .Open('[');
     for (int32_t i = 0; i < SizeChoiceCount; ++i) {
-        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(SizeChoices[i]) + "," +
-                  (IsSizeOffered(SizeChoices[i]) ? "true" : "false") + "]";
+        json.Open('[').Value(SizeChoices[i]).Value(IsSizeOffered(SizeChoices[i])).Close(']');
     }
-    record += "],\"ranges\":[";
+    json.Close(']').Key("ranges").Open('[');
     for (int32_t i = 0; i < RangeChoiceCount; ++i) {
         const WordRange range = RangeChoices[i];
-        record += std::string(i > 0 ? "," : "") + "[" + std::to_string(range.shortestWord) + "," +
-                  std::to_string(range.longestWord) + "," +
-                  (IsRangeOffered(range) ? "true" : "false") + "]";
+        json.Open('[')
+            .Value(range.shortestWord)
+            .Value(range.longestWord)
+            .Value(IsRangeOffered(range))
+            .Close(']');
     }
-    return Hand(record + "]}");
+    return Hand(json.Close(']').Close('}').Text());
 }
 
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
@@ -253,22 +262,24 @@ EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askT
 EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
     const PageCall call;
     const StatisticsFigures figures = CurrentStatistics();
-    std::string record = "{\"played\":" + std::to_string(figures.played) +
-                         ",\"solved\":" + std::to_string(figures.solved) +
-                         ",\"currentStreak\":" + std::to_string(figures.currentStreak) +
-                         ",\"longestStreak\":" + std::to_string(figures.longestStreak) +
-                         ",\"timesFor\":" + JsonString(StatisticsTimesFor().c_str()) +
-                         ",\"bestTime\":" + JsonString(StatisticsTime(figures.bestSeconds).c_str()) +
-                         ",\"medianTime\":" + JsonString(StatisticsTime(figures.medianSeconds).c_str()) +
-                         ",\"tallest\":" + std::to_string(TallestGuessBar(figures)) +
-                         ",\"barColour\":" + std::to_string(GuessBarRgb) +
-                         ",\"axisColour\":" + std::to_string(GuessAxisRgb) + ",\"bars\":[";
+    JsonWriter json;
+    json.Open('{')
+        .Field("played", figures.played)
+        .Field("solved", figures.solved)
+        .Field("currentStreak", figures.currentStreak)
+        .Field("longestStreak", figures.longestStreak)
+        .Field("timesFor", StatisticsTimesFor())
+        .Field("bestTime", StatisticsTime(figures.bestSeconds))
+        .Field("medianTime", StatisticsTime(figures.medianSeconds))
+        .Field("tallest", TallestGuessBar(figures))
+        .Field("barColour", static_cast<int64_t>(GuessBarRgb))
+        .Field("axisColour", static_cast<int64_t>(GuessAxisRgb))
+        .Key("bars")
+        .Open('[');
     for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
-        record += std::string(guesses > 1 ? "," : "") + "[" +
-                  JsonString(GuessBarLabel(guesses).c_str()) + "," +
-                  std::to_string(figures.guessBars[guesses]) + "]";
+        json.Open('[').Value(GuessBarLabel(guesses)).Value(figures.guessBars[guesses]).Close(']');
     }
-    return Hand(record + "]}");
+    return Hand(json.Close(']').Close('}').Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* WebAddWord(const char* text) {

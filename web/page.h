@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// Each is a call into the page's script, made by EM_JS in page.cpp, hence C names.
+extern "C" {
 void PageSetTitle(const char* text);
 void PageSetStatus(const char* text);
 void PageSetCommandEnabled(int32_t command, bool enabled);
@@ -22,14 +24,20 @@ void PageOpenDialog(int32_t command);
 void PageMessage(const char* text, const char* caption, uint32_t flags);
 void PageShowHelp();
 void PageCloseHelp();
-// The game has ended (Exit, or a fatal error): the page stops taking input.
-void PageEnd(const char* reason);
-// PageEnd's reasons.
-constexpr char PageEndFatal[] = "fatal";
-constexpr char PageEndExit[] = "";
+// The game has ended, by Exit or after a fatal error: the page stops taking input.
+void PageEnd(bool fatal);
 // A key has solved the puzzle: the page shows its solved panel with this record
 // (web/main.cpp's SolvedRecord).
 void PageSolved(const char* record);
+}
+// PageEnd's flag.
+constexpr bool PageEndFatal = true;
+constexpr bool PageEndExit = false;
+
+// The page's own surface beside picture/canvas.h's: the entry line's strip as the
+// window shows it without the cursor's box (web/canvas.cpp).
+constexpr int UnderCursorSurface = 2;
+
 // A data file was written: the page saves the data folder to the browser's storage
 // once the page's call into the program that wrote it returns (at once outside one).
 void PageFileWritten();

@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "core/texts.h"
+#include "files/platform.h"
 #include "files/settings_file.h"
 #include "picture/picture.h"
 #include "resources/resource_ids.h"
@@ -154,7 +155,7 @@ void TapAt(int32_t x, int32_t y) {
 
 void PointerLeft() { pointerOverPicture = false; }
 
-void EndGame(const char* reason) {
+void EndGame(bool fatal) {
     if (ended) {
         return;
     }
@@ -165,7 +166,7 @@ void EndGame(const char* reason) {
         SaveSettings(Settings);
     }
     PageCloseHelp();
-    PageEnd(reason);
+    PageEnd(fatal);
 }
 
 bool GameEnded() { return ended; }
@@ -201,5 +202,5 @@ void RefreshHoverHelp() {
 
 void ShowNotice(const char* text) {
     OpenModal();
-    PageMessage(text, Texts::MessageCaption, 0x30);
+    PageMessage(text, Texts::MessageCaption, MsgOk | MsgIconExclamation);
 }

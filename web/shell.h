@@ -24,5 +24,5 @@ void PointerLeft();
 
 // Exit or a fatal error: saves the settings (once read) and ends the game; nothing
 // runs afterwards.
-void EndGame(const char* reason);
+void EndGame(bool fatal);
 bool GameEnded();

@@ -97,7 +97,7 @@ void CoreTest::SolveByTyping() {
     for (int32_t row = 0; row < GameState.rowCount; ++row) {
         Type(GameState.solution[row]);
         Enter();
-        Key(VkDown);
+        Key(KEY_DOWN);
     }
 }
 
@@ -152,13 +152,13 @@ std::string KeyColumnMarks() {
 
 std::string KeyName(int32_t virtualKey) {
     switch (virtualKey) {
-        case VkBackspace: return "Backspace";
-        case VkEnd: return "End";
-        case VkHome: return "Home";
-        case VkLeft: return "Left";
-        case VkUp: return "Up";
-        case VkRight: return "Right";
-        case VkDown: return "Down";
+        case KEY_BACKSPACE: return "Backspace";
+        case KEY_END: return "End";
+        case KEY_HOME: return "Home";
+        case KEY_LEFT: return "Left";
+        case KEY_UP: return "Up";
+        case KEY_RIGHT: return "Right";
+        case KEY_DOWN: return "Down";
         default: return "key " + std::to_string(virtualKey);
     }
 }

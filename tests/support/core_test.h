@@ -12,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "files/data_paths.h"
+#include "resources/resource_ids.h"
 
 class CoreTest : public ::testing::Test {
 protected:
@@ -58,12 +59,5 @@ std::string KeyColumnMarks();
 // order ("cursorColumn, entry"); empty when the whole record is the same.
 std::string ChangedFields(const GameStateRecord& before);
 
-constexpr int32_t VkBackspace = 8;
-constexpr int32_t VkEnd = 35;
-constexpr int32_t VkHome = 36;
-constexpr int32_t VkLeft = 37;
-constexpr int32_t VkUp = 38;
-constexpr int32_t VkRight = 39;
-constexpr int32_t VkDown = 40;
 // "Home", "Left", ... for failure messages.
 std::string KeyName(int32_t virtualKey);

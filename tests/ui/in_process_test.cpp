@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "resources/resource_ids.h"
 #include "shell/gdi_canvas.h"
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
+#include "tests/support/menu_rows.h"
 #include "tests/ui/harness.h"
 
 using namespace ui;
@@ -226,48 +228,32 @@ std::string MenuText(HMENU menu, UINT position) {
     return text;
 }
 
-}  // namespace
-
-TEST_F(InProcess, MenuBarHoldsTheCommandsInOrder) {
-    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
-    HMENU bar = GetMenu(ShellResources.mainWindow);
-    ASSERT_EQ(GetMenuItemCount(bar), 3);
-    EXPECT_EQ(MenuText(bar, 0), "&File");
-    EXPECT_EQ(MenuText(bar, 1), "&Puzzle");
-    EXPECT_EQ(MenuText(bar, 2), "&Help");
-    EXPECT_EQ(GetSubMenu(bar, 1), ShellResources.puzzleMenu);
-    const struct {
-        int popup;
-        UINT position;
-        int command;  // 0: a separator or a pop-up
-        const char* text;
-    } items[] = {
-        {0, 0, CMD_VIEW_LOG, "View log\tF5"},
-        {0, 2, CMD_EXTEND_DICTIONARY, "Extend dictionary\tF8"},
-        {0, 4, CMD_EXIT, "E&xit"},
-        {1, 0, CMD_NEW_PUZZLE, "New puzzle\tF1"},
-        {1, 1, CMD_PAUSE_RESUME, "Pause/Resume\tF2"},
-        {1, 3, CMD_OPTIONS, "Options...\tF3"},
-        {1, 5, CMD_SOLVE_PUZZLE, "Solve puzzle\tF4"},
-        {2, 0, CMD_QUICK_PLAY, "&Quick Play Instructions..."},
-        {2, 1, CMD_HELP, "&Tarnwick Help"},
-        {2, 3, 0, "&Contact Info"},
-        {2, 4, CMD_ABOUT, "&About..."},
-    };
-    for (const auto& item : items) {
-        HMENU popup = GetSubMenu(bar, item.popup);
-        EXPECT_EQ(MenuText(popup, item.position), item.text);
-        if (item.command) {
-            EXPECT_EQ(GetMenuItemID(popup, int(item.position)), UINT(item.command)) << item.text;
+// The menu rows of a live menu, popups opened, as tests/support/menu_rows.h writes them.
+void LiveMenuRows(HMENU menu, std::vector<std::string>* rows) {
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        const UINT state = GetMenuState(menu, UINT(position), MF_BYPOSITION);
+        if (HMENU popup = GetSubMenu(menu, position)) {
+            rows->push_back("POPUP " + MenuText(menu, UINT(position)));
+            LiveMenuRows(popup, rows);
+            rows->push_back("END");
+        } else if (state & MF_SEPARATOR) {
+            rows->push_back("SEPARATOR");
+        } else {
+            rows->push_back("ITEM " + MenuText(menu, UINT(position)) + " " +
+                            std::to_string(GetMenuItemID(menu, position)));
         }
     }
-    for (UINT separator : {1u, 3u}) EXPECT_TRUE(GetMenuState(GetSubMenu(bar, 0), separator, MF_BYPOSITION) & MF_SEPARATOR);
-    HMENU contact = GetSubMenu(GetSubMenu(bar, 2), 3);
-    ASSERT_TRUE(contact);
-    EXPECT_EQ(MenuText(contact, 0).substr(0, 8), "&Email:\t");
-    EXPECT_EQ(GetMenuItemID(contact, 0), UINT(CMD_CONTACT_EMAIL));
-    EXPECT_EQ(MenuText(contact, 1).substr(0, 6), "&Web:\t");
-    EXPECT_EQ(GetMenuItemID(contact, 1), UINT(CMD_CONTACT_WEB));
+}
+
+}  // namespace
+
+TEST_F(InProcess, MenuBarIsTheMenuTable) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    HMENU bar = GetMenu(ShellResources.mainWindow);
+    EXPECT_EQ(GetSubMenu(bar, 1), ShellResources.puzzleMenu);
+    std::vector<std::string> rows;
+    LiveMenuRows(bar, &rows);
+    EXPECT_EQ(rows, MenuTableRows(false));
 }
 
 // The commands after the specified items, enabled from the start; the status bar's
@@ -480,7 +466,7 @@ TEST_F(InProcess, DisplayScaleChangeResizesAndRedrawsAtTheNewScale) {
     SendMessageA(window, WM_MOUSEMOVE, 0, 0);
     char text[128] = "";
     SendMessageA(ShellResources.statusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-    EXPECT_STREQ(text, "Game Clock.");
+    EXPECT_STREQ(text, Texts::HoverGameClock);
 
     suggested = RECT{50, 60, 50 + 700, 60 + 500};
     SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <regex>
 
+#include "core/texts.h"
 #include "tests/ui/harness.h"
 
 using namespace Layout;
@@ -391,12 +392,12 @@ TEST_F(Play, ClocksTickAndEachRowKeepsItsOwnWordClock) {
 TEST_F(Play, HoverTextsFollowThePointerAndTheRowWithoutAMouseMove) {
     length0 = 6;
     Begin(1, 3, 6, 8);  // THRONE (6), FIXATION (8), WEEKDAY (7)
-    const char* board = "Puzzle board.";
-    const char* entry = "Use the keyboard to enter your guess here.";
-    const char* welcome = "Welcome to Tarnwick";
-    const char* duplicates = "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.";
-    const char* above = "Number of common letters between the currently selected word and the word above it.";
-    const char* below = "Number of common letters between the currently selected word and the word below it.";
+    const char* board = Texts::HoverBoard;
+    const char* entry = Texts::HoverEntryLine;
+    const char* welcome = Texts::Welcome;
+    const char* duplicates = Texts::HoverDuplicateLetters;
+    const char* above = Texts::HoverAboveClue;
+    const char* below = Texts::HoverBelowClue;
     // The layout's areas; the entry line's of six squares.
     const Bounds b = BoardHoverArea, g = GameClockHoverArea, w = WordClockHoverArea;
     const Bounds a = AboveClueHoverArea, u = BelowClueHoverArea;
@@ -407,9 +408,9 @@ TEST_F(Play, HoverTextsFollowThePointerAndTheRowWithoutAMouseMove) {
     } points[] = {
         {b.left, b.top, board},  {b.right - 1, 200, board}, {b.right - 1, b.bottom - 1, board},
         {b.right, 200, welcome}, {300, b.bottom, welcome},  {60, 100, welcome},
-        {g.left, g.top, "Game Clock."},  {g.right - 1, g.bottom - 1, "Game Clock."},
-        {g.right, g.bottom - 1, welcome}, {w.left, w.top, "Word Clock"},
-        {w.right - 1, w.bottom - 1, "Word Clock"}, {w.right, 60, welcome},
+        {g.left, g.top, Texts::HoverGameClock},  {g.right - 1, g.bottom - 1, Texts::HoverGameClock},
+        {g.right, g.bottom - 1, welcome}, {w.left, w.top, Texts::HoverWordClock},
+        {w.right - 1, w.bottom - 1, Texts::HoverWordClock}, {w.right, 60, welcome},
         {a.left, a.top, above},  {a.right - 1, a.bottom - 1, above}, {a.right, 100, welcome},
         {u.left, u.top, below},  {u.right - 1, u.bottom - 1, below}, {331, u.bottom, welcome},
         {l.left, l.top, duplicates}, {l.right - 1, l.bottom - 1, duplicates}, {l.right, 300, welcome},

@@ -63,15 +63,15 @@ protected:
     static void Guess(const std::string& word) {
         const int32_t check = Settings.dictionaryCheck;
         Settings.dictionaryCheck = 0;
-        Key(VkHome);
+        Key(KEY_HOME);
         Type(word);
         Enter();
         Settings.dictionaryCheck = check;
     }
 
     static void SelectRow(int32_t row) {
-        while (GameState.selectedRow < row) Key(VkDown);
-        while (GameState.selectedRow > row) Key(VkUp);
+        while (GameState.selectedRow < row) Key(KEY_DOWN);
+        while (GameState.selectedRow > row) Key(KEY_UP);
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(CheckingTest, RefusedGuessIsSilentWithSoundOff) {
 TEST_F(CheckingTest, AcceptedGuessRestoresTitleStoresMarksAndRedraws) {
     Type("nudx");
     Enter();  // refused first
-    Key(VkHome);
+    Key(KEY_HOME);
     Type("nude");
     ClearShellCalls();
     Enter();
@@ -130,7 +130,7 @@ TEST_F(CheckingTest, WrongWordMakesASolvedRowUnsolvedAgain) {
     Type("dune");
     Enter();
     EXPECT_EQ(Marks(0), "GGGG");
-    Key(VkHome);
+    Key(KEY_HOME);
     Type("dunk");
     Enter();
     EXPECT_EQ(Marks(0), "GGGY");
@@ -142,17 +142,17 @@ TEST_F(CheckingTest, TheSameWordAgainOnASolvedRowIsNoGuess) {
     Type("dune");
     Enter();
     for (int again = 0; again < 2; ++again) {
-        Key(VkHome);
+        Key(KEY_HOME);
         Type("dune");
         Enter();
     }
     EXPECT_EQ(GameState.guessCount, 1);
     EXPECT_EQ(GameState.rowGuesses[0], 1);
     EXPECT_EQ(Marks(0), "GGGG");
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("fare");
     Enter();
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("towel");
     Enter();
     ASSERT_TRUE(PuzzleSolvedByPlayer());
@@ -165,10 +165,10 @@ TEST_F(CheckingTest, TheSameWordAgainOnASolvedRowIsNoGuess) {
     Deal(3, 4, 5);
     Type("dune");
     Enter();
-    Key(VkHome);
+    Key(KEY_HOME);
     Type("dunk");
     Enter();
-    Key(VkHome);
+    Key(KEY_HOME);
     Type("dune");
     Enter();
     EXPECT_EQ(GameState.guessCount, 3);
@@ -204,7 +204,7 @@ TEST_F(CheckingTest, LastRowSolvedFinishesWithOnlyThePuzzleSolvedCue) {
     SelectRow(1);
     Guess("FARE");
     SelectRow(2);
-    Key(VkHome);
+    Key(KEY_HOME);
     Type("towel");
     ClearShellCalls();
     Enter();
@@ -225,8 +225,8 @@ TEST_F(CheckingTest, SolveRevealsKeepsRightPlaceMarksAndLogsNothing) {
     Guess("NUDE");
     ASSERT_EQ(Marks(0), "RGRG");
     SelectRow(1);
-    Key(VkRight);
-    Key(VkRight);
+    Key(KEY_RIGHT);
+    Key(KEY_RIGHT);
     const GameStateRecord before = GameState;
     ClearShellCalls();
     SolvePuzzle();

@@ -63,15 +63,15 @@ TEST_F(EntryTest, OtherCharactersChangeAndDrawNothing) {
 TEST_F(EntryTest, BackspaceBlanksTheSquareBeforeTheCursorMoves) {
     Type("dune");
     ClearShellCalls();
-    Key(VkBackspace);
+    Key(KEY_BACKSPACE);
     EXPECT_EQ(Entry(), "DUN@");
     EXPECT_EQ(GameState.cursorColumn, 2);
     EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(3)", "DrawCursor@2"}));
     EXPECT_EQ(GameState.playerGrid[0][3], EmptySquare);  // the entry only
 
-    Key(VkHome);
+    Key(KEY_HOME);
     ClearShellCalls();
-    Key(VkBackspace);
+    Key(KEY_BACKSPACE);
     EXPECT_EQ(Entry(), "@UN@");
     EXPECT_EQ(GameState.cursorColumn, 0);
     EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(0)", "DrawCursor@0"}));
@@ -84,8 +84,8 @@ TEST_F(EntryTest, CursorKeysEraseMoveAndDraw) {
         int32_t to;
     };
     const Case cases[] = {
-        {2, VkHome, 0}, {0, VkHome, 0},  {1, VkEnd, 3},   {3, VkEnd, 3},
-        {2, VkLeft, 1}, {0, VkLeft, 0},  {1, VkRight, 2}, {3, VkRight, 3},
+        {2, KEY_HOME, 0}, {0, KEY_HOME, 0},  {1, KEY_END, 3},   {3, KEY_END, 3},
+        {2, KEY_LEFT, 1}, {0, KEY_LEFT, 0},  {1, KEY_RIGHT, 2}, {3, KEY_RIGHT, 3},
     };
     for (const Case& c : cases) {
         GameState.cursorColumn = c.from;
@@ -106,7 +106,7 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
     ClearShellCalls();
     Type("x ");
     Enter();
-    for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight, VkUp, VkDown}) {
+    for (int32_t key : {KEY_BACKSPACE, KEY_END, KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN}) {
         Key(key);
     }
     EXPECT_EQ(ChangedFields(before), "");
@@ -114,15 +114,15 @@ TEST_F(EntryTest, PausedRefusesEveryKeyAndCharacter) {
 }
 
 TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
-    Key(VkDown);
+    Key(KEY_DOWN);
     EXPECT_EQ(GameState.selectedRow, 1);
     EXPECT_EQ(ShellCallsText(),
               Lines({"ClearRowMarkers@0", "DrawRowClues@1", "DrawEntryLine", "DrawCursor@0",
                      "DrawWordClock", "UpdateEntryHelpArea", "RefreshHoverHelp"}));
-    Key(VkDown);
+    Key(KEY_DOWN);
     EXPECT_EQ(GameState.entryLength, 5);  // TOWEL
     ClearShellCalls();
-    Key(VkUp);
+    Key(KEY_UP);
     EXPECT_EQ(GameState.selectedRow, 1);
     EXPECT_EQ(GameState.entryLength, 4);
     EXPECT_EQ(ShellCallsText(),
@@ -131,12 +131,12 @@ TEST_F(EntryTest, RowChangeClearsOldRowThenDrawsTheNewOne) {
 }
 
 TEST_F(EntryTest, RowsDoNotWrap) {
-    Key(VkUp);
+    Key(KEY_UP);
     EXPECT_EQ(GameState.selectedRow, 0);
-    Key(VkDown);
-    Key(VkDown);
+    Key(KEY_DOWN);
+    Key(KEY_DOWN);
     ClearShellCalls();
-    Key(VkDown);
+    Key(KEY_DOWN);
     EXPECT_EQ(GameState.selectedRow, 2);
     EXPECT_EQ(ShellCallsText(), "");
 }
@@ -144,12 +144,12 @@ TEST_F(EntryTest, RowsDoNotWrap) {
 TEST_F(EntryTest, UnsubmittedLettersAreLostAcceptedOnesComeBack) {
     Type("dune");
     Enter();
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("fa");
-    Key(VkUp);
+    Key(KEY_UP);
     EXPECT_EQ(Entry(), "DUNE");
     EXPECT_EQ(GameState.cursorColumn, 0);
-    Key(VkDown);
+    Key(KEY_DOWN);
     EXPECT_EQ(Entry(), "@@@@");
 }
 
@@ -158,12 +158,12 @@ using EntryBeforeFirstPuzzle = CoreTest;
 TEST_F(EntryBeforeFirstPuzzle, EditsTheWelcomeWordWithoutCursorAndNoRowChange) {
     Type("ab");
     EXPECT_EQ(Entry(), "TARNWICK");
-    Key(VkEnd);
-    Key(VkBackspace);
+    Key(KEY_END);
+    Key(KEY_BACKSPACE);
     EXPECT_EQ(Entry(), "TARNWIC@");
     EXPECT_EQ(GameState.cursorColumn, 6);
-    Key(VkDown);
-    Key(VkUp);
+    Key(KEY_DOWN);
+    Key(KEY_UP);
     EXPECT_EQ(GameState.selectedRow, 0);
     EXPECT_EQ(ShellCallsText(), Lines({"DrawEntrySquare(7)"}));
     for (const auto& row : GameState.playerGrid) {
@@ -174,11 +174,11 @@ TEST_F(EntryBeforeFirstPuzzle, EditsTheWelcomeWordWithoutCursorAndNoRowChange) {
 TEST_F(EntryTest, AfterTheEndRowsCanBeBrowsedWithoutCursor) {
     SolvePuzzle();
     ClearShellCalls();
-    Key(VkDown);
+    Key(KEY_DOWN);
     EXPECT_EQ(GameState.selectedRow, 1);
     EXPECT_EQ(Entry(), "FARE");
     EXPECT_EQ(FindCallStarting("DrawCursor"), -1) << ShellCallsText();
-    Key(VkRight);
+    Key(KEY_RIGHT);
     EXPECT_EQ(GameState.cursorColumn, 1);
     Type("x");
     EXPECT_EQ(Entry(), "FARE");
@@ -192,7 +192,7 @@ TEST_F(EntryTest, RowWithoutSquaresTakesNothing) {
     const GameStateRecord before = GameState;
     ClearShellCalls();
     Type("ab ");
-    for (int32_t key : {VkBackspace, VkEnd, VkHome, VkLeft, VkRight}) {
+    for (int32_t key : {KEY_BACKSPACE, KEY_END, KEY_HOME, KEY_LEFT, KEY_RIGHT}) {
         Key(key);
     }
     EXPECT_EQ(ChangedFields(before), "");
@@ -209,7 +209,7 @@ TEST_F(EntryTest, CursorOutsideTheEntryIsBroughtBackBeforeWriting) {
     EXPECT_EQ(GameState.cursorColumn, 1);
     EXPECT_EQ(std::string(GameState.entry, 4), "Y@@Z");
     GameState.cursorColumn = 25;
-    Key(VkBackspace);
+    Key(KEY_BACKSPACE);
     EXPECT_EQ(GameState.cursorColumn, 2);
     EXPECT_EQ(std::string(GameState.entry, 4), "Y@@@");
 

@@ -162,8 +162,8 @@ TEST_F(FlowTest, LastRowSolvedEndsAndLogsOnce) {
 
 TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
     NewPuzzle();
-    Key(VkDown);
-    Key(VkDown);
+    Key(KEY_DOWN);
+    Key(KEY_DOWN);
     Type("to");
     ClearShellCalls();
     NewPuzzle();
@@ -183,7 +183,7 @@ TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
 TEST_F(FlowTest, NewPuzzleMidGameResetsClocksAndLogsNothing) {
     NewPuzzle();
     ClockTick(ClockTimerId);
-    Key(VkDown);
+    Key(KEY_DOWN);
     ClockTick(ClockTimerId);
     Type("fare");
     Enter();
@@ -240,10 +240,10 @@ TEST_F(FlowTest, TicksAdvanceTheGameClockAndTheSelectedRowsClock) {
     ClockTick(2);  // not the clock timer
     EXPECT_EQ(ShellCallsText(), "");
 
-    Key(VkDown);
+    Key(KEY_DOWN);
     ClockTick(ClockTimerId);
     ClockTick(ClockTimerId);
-    Key(VkUp);
+    Key(KEY_UP);
     ClockTick(ClockTimerId);
     EXPECT_EQ(GameState.wordSeconds[0], 2);  // goes on from where it stopped
     EXPECT_EQ(GameState.wordSeconds[1], 2);
@@ -286,17 +286,17 @@ TEST_F(FlowTest, SoundOffPlaysNoCueButNewStillSilences) {
     NewPuzzle();
     Type("dune");
     Enter();
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("fire");
     Enter();
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("vowel");
     Enter();  // key column complete
     ASSERT_EQ(GameState.keyWordFound, 1);
-    Key(VkUp);
+    Key(KEY_UP);
     Type("fare");
     Enter();
-    Key(VkDown);
+    Key(KEY_DOWN);
     Type("towel");
     Enter();  // solved
     ASSERT_EQ(StateName(), "Over");

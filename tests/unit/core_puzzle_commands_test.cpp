@@ -367,11 +367,11 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
     };
     const auto miss = [] { return std::string(static_cast<size_t>(LettersInRow(GameState.selectedRow)), 'Z'); };
     guess(GameState.solution[0]);
-    Key(VkDown);
+    Key(KEY_DOWN);
     guess(miss());
     guess(miss());
     guess(GameState.solution[1]);
-    Key(VkDown);
+    Key(KEY_DOWN);
     for (int i = 0; i < 11; ++i) guess(miss());
     for (int i = 0; i < 135; ++i) ClockTick(ClockTimerId);
     guess(GameState.solution[2]);

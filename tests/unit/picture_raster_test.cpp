@@ -164,15 +164,15 @@ TEST_F(PictureRasterTest, PlayDrawsThePixelsARepaintDrawsAtEveryScale) {
              Enter();
          }},
         {"typed, the cursor moved, a square blanked", [] {
-             Key(VkDown);
+             Key(KEY_DOWN);
              Type("fa");
-             Key(VkLeft);
-             Key(VkHome);
-             Key(VkEnd);
-             Key(VkBackspace);
+             Key(KEY_LEFT);
+             Key(KEY_HOME);
+             Key(KEY_END);
+             Key(KEY_BACKSPACE);
          }},
         {"a guess taken", [] {
-             Key(VkUp);
+             Key(KEY_UP);
              Type("dune");
              Enter();
          }},

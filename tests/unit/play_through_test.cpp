@@ -107,7 +107,7 @@ TEST_P(PlayThroughTest, SolvingEveryRowFinishesAndLogsOneLine) {
         Type(LowerCase(puzzle.rows[row].word));
         Enter();
         EXPECT_EQ(Marks(row), std::string(std::strlen(puzzle.rows[row].word), 'G'));
-        Key(VkDown);
+        Key(KEY_DOWN);
     }
 
     EXPECT_EQ(GameState.running, 0);

@@ -15,6 +15,7 @@
 #include "files/product.h"
 #include "resources/menu.h"
 #include "resources/resource_ids.h"
+#include "tests/support/menu_rows.h"
 
 namespace {
 
@@ -66,33 +67,6 @@ std::string ScriptString(const std::string& parts) {
     return out;
 }
 
-// The menu as one line a row, the way both are compared.
-std::vector<std::string> TableRows() {
-    std::vector<std::string> rows;
-    for (const MenuEntry& entry : MenuBar) {
-        switch (entry.row) {
-        case MenuRow::Popup:
-            rows.push_back(std::string("POPUP ") + entry.text);
-            break;
-        case MenuRow::End:
-            rows.push_back("END");
-            break;
-        case MenuRow::PageItem:
-            break;
-        case MenuRow::Separator:
-            rows.push_back("SEPARATOR");
-            break;
-        case MenuRow::Item: {
-            const std::string right = entry.key[0] != '\0' ? entry.key : entry.note;
-            rows.push_back(std::string("ITEM ") + entry.text + (right.empty() ? "" : "\t" + right) +
-                           " " + std::to_string(entry.command) + (entry.grayed ? " GRAYED" : ""));
-            break;
-        }
-        }
-    }
-    return rows;
-}
-
 std::string Block(const std::string& script, const std::string& header) {
     const size_t start = script.find(header);
     if (start == std::string::npos) return "";
@@ -139,7 +113,7 @@ TEST(ResourceMenuTest, ScriptMenuIsTheMenuTable) {
         }
         first = false;
     }
-    EXPECT_EQ(rows, TableRows());
+    EXPECT_EQ(rows, MenuTableRows(true));
 }
 
 TEST(ResourceMenuTest, ScriptFunctionKeysAreTheMenuTables) {
@@ -160,6 +134,43 @@ TEST(ResourceMenuTest, ScriptFunctionKeysAreTheMenuTables) {
     EXPECT_EQ(keys, expected);
     // F1 to F5 and F8 as ever, and F6, F7 and F9 for the puzzles beyond the table.
     EXPECT_EQ(expected.size(), 9u);
+}
+
+// The items as the game has always named them, with their keys, and the puzzles
+// beyond the table after them: the one place the menu's values are written out.
+TEST(ResourceMenuTest, MenuTableHoldsTheGamesItems) {
+    const std::vector<std::string> expected = {
+        "POPUP &File",
+        "ITEM View log\tF5 " + std::to_string(CMD_VIEW_LOG),
+        "SEPARATOR",
+        "ITEM Extend dictionary\tF8 " + std::to_string(CMD_EXTEND_DICTIONARY),
+        "SEPARATOR",
+        "ITEM E&xit " + std::to_string(CMD_EXIT),
+        "END",
+        "POPUP &Puzzle",
+        "ITEM New puzzle\tF1 " + std::to_string(CMD_NEW_PUZZLE),
+        "ITEM Pause/Resume\tF2 " + std::to_string(CMD_PAUSE_RESUME) + " GRAYED",
+        "SEPARATOR",
+        "ITEM Options...\tF3 " + std::to_string(CMD_OPTIONS),
+        "SEPARATOR",
+        "ITEM Solve puzzle\tF4 " + std::to_string(CMD_SOLVE_PUZZLE) + " GRAYED",
+        "SEPARATOR",
+        "ITEM Puzzle of the day\tF6 " + std::to_string(CMD_PUZZLE_OF_THE_DAY),
+        "ITEM Another puzzle\tF7 " + std::to_string(CMD_ANOTHER_PUZZLE),
+        "ITEM Statistics...\tF9 " + std::to_string(CMD_STATISTICS),
+        "END",
+        "POPUP &Help",
+        "ITEM &Quick Play Instructions... " + std::to_string(CMD_QUICK_PLAY),
+        "ITEM &Tarnwick Help " + std::to_string(CMD_HELP),
+        "SEPARATOR",
+        "POPUP &Contact Info",
+        "ITEM &Email:\t" TARNWICK_SUPPORT_EMAIL " " + std::to_string(CMD_CONTACT_EMAIL),
+        "ITEM &Web:\t" TARNWICK_WEB_ADDRESS " " + std::to_string(CMD_CONTACT_WEB),
+        "END",
+        "ITEM &About... " + std::to_string(CMD_ABOUT),
+        "END",
+    };
+    EXPECT_EQ(MenuTableRows(true), expected);
 }
 
 }  // namespace

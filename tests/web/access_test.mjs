@@ -1,25 +1,26 @@
 // Playing without the mouse's hover or without sight: help by touch, and the board
 // as a screen reader reads it, through Chromium's accessibility tree.
 import {
-  check, enterRow, equal, layout, openGame, press, setOptions, statusLine, test, type, waitFor,
+  check, commands, enterRow, equal, layout, openGame, press, setOptions, statusLine, test, texts, type,
+  waitFor,
 } from './harness.mjs';
 
 test('a tap on a clue marker, a clock or the entry line shows its help on a phone', async ({ page, url }) => {
   await openGame(page, url);
-  await page.tap('#toolbar [data-command="200"]');
+  await page.tap(`#toolbar [data-command="${commands.NewPuzzle}"]`);
   const box = await page.locator('#board').boundingBox();
   const middle = (area) => [(area[0] + area[2]) / 2, (area[1] + area[3]) / 2];
   const tap = ([x, y]) => page.touchscreen.tap(box.x + (x * box.width) / layout.pictureWidth,
     box.y + (y * box.height) / layout.pictureHeight);
   const { hoverArea } = layout;
   const cases = [
-    [hoverArea.aboveClue, 'Number of common letters between the currently selected word and the word above it.'],
-    [hoverArea.gameClock, 'Game Clock.'],
-    [hoverArea.board, 'Puzzle board.'],
-    [hoverArea.belowClue, 'Number of common letters between the currently selected word and the word below it.'],
-    [hoverArea.wordClock, 'Word Clock'],
-    [hoverArea.rightMarkers, 'Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.'],
-    [layout.entryHoverArea[5], 'Use the keyboard to enter your guess here.'],
+    [hoverArea.aboveClue, texts.HoverAboveClue],
+    [hoverArea.gameClock, texts.HoverGameClock],
+    [hoverArea.board, texts.HoverBoard],
+    [hoverArea.belowClue, texts.HoverBelowClue],
+    [hoverArea.wordClock, texts.HoverWordClock],
+    [hoverArea.rightMarkers, texts.HoverDuplicateLetters],
+    [layout.entryHoverArea[5], texts.HoverEntryLine],
   ];
   for (const [area, text] of cases) {
     await tap(middle(area));

@@ -4,9 +4,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  answerBox, boxes, check, clockRunning, enterRow, equal, layout, messageLine, openGame, press,
-  root, saved, setOptions, snapshot, solveSmallPuzzle, statusLine, storedFile, test, title, type,
-  waitFor, waitForBox,
+  answerBox, boxes, check, clockRunning, commands, enterRow, equal, layout, messageLine, openGame,
+  press, root, saved, setOptions, snapshot, solveSmallPuzzle, statusLine, storedFile, test, texts,
+  title, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 // The puzzle of 3 words of 4 to 5 letters: DUNE, FARE, TOWEL with the key word DEW,
@@ -22,7 +22,7 @@ async function newSmallPuzzle(page) {
 test('start-up picture: empty board, TARNWICK in the entry line, plain markers, blank clocks', async ({ page, url }) => {
   await openGame(page, url);
   const shot = await snapshot(page);
-  equal([shot.image.width, shot.image.height], [662, 461], 'canvas size at 1x');
+  equal([shot.image.width, shot.image.height], [layout.pictureWidth, layout.pictureHeight], 'canvas size at 1x');
   for (let row = 0; row < 8; row++) {
     equal(shot.rowText(row), '...............', `board row ${row}`);
     equal(shot.rowMarkers(row), [0, 0], `markers of row ${row}`);
@@ -41,8 +41,8 @@ test('start-up picture: empty board, TARNWICK in the entry line, plain markers, 
   check(shot.equalsBitmap('ClockWord', 0, 0, layout.clockFaceWidth, 10, layout.wordClockFaceX, layout.clockFaceY), 'word clock face');
   equal(await title(page), 'Tarnwick', 'title');
   equal(await statusLine(page), 'Welcome to Tarnwick', 'status line');
-  const states = await page.evaluate(() => [200, 201, 202].map((c) =>
-    document.querySelector(`#menubar [data-command="${c}"]`).disabled));
+  const states = await page.evaluate((ids) => ids.map((c) =>
+    document.querySelector(`#menubar [data-command="${c}"]`).disabled), [commands.NewPuzzle, commands.PauseResume, commands.SolvePuzzle]);
   equal(states, [false, true, true], 'New, Pause/Resume, Solve grayed');
   check(!(await clockRunning(page)), 'no clock runs before a puzzle');
 });
@@ -60,8 +60,8 @@ test('new puzzle: word spans, key column, first row selected with its clues', as
   equal(shot.entryText(4), '@@@@', 'entry line of four blank squares');
   check(shot.cursorAt(0, 4), 'cursor on the first square');
   check(await clockRunning(page), 'the clocks run');
-  const states = await page.evaluate(() => [200, 201, 202].map((c) =>
-    document.querySelector(`#toolbar [data-command="${c}"]`).disabled));
+  const states = await page.evaluate((ids) => ids.map((c) =>
+    document.querySelector(`#toolbar [data-command="${c}"]`).disabled), [commands.NewPuzzle, commands.PauseResume, commands.SolvePuzzle]);
   equal(states, [false, false, false], 'all three Puzzle commands enabled');
 });
 
@@ -127,9 +127,10 @@ test('pause hides the board and the entry letters; resume shows them again', asy
   check(!(await clockRunning(page)), 'clocks stopped');
   // Every control of New puzzle, Solve, Puzzle of the day and Another puzzle (the
   // menu, the tool bar, the solved panel's button) grays while paused: none deals.
-  const dealing = () => page.evaluate(() => [200, 202, 214, 215].map((c) =>
+  const dealing = () => page.evaluate((ids) => ids.map((c) =>
     [...document.querySelectorAll(`[data-command="${c}"]`)].map((e) =>
-      `${e.closest('#menubar, #toolbar, #solved').id}:${e.disabled}:${e.getAttribute('aria-disabled')}`).join(' ')));
+      `${e.closest('#menubar, #toolbar, #solved').id}:${e.disabled}:${e.getAttribute('aria-disabled')}`).join(' ')),
+  [commands.NewPuzzle, commands.SolvePuzzle, commands.PuzzleOfTheDay, commands.AnotherPuzzle]);
   equal(await dealing(), ['menubar:true:true toolbar:true:true', 'menubar:true:true toolbar:true:true',
     'menubar:true:true', 'menubar:true:true solved:true:true'], 'the dealing commands grayed while paused');
   const named = await page.textContent('#puzzle-name');
@@ -155,8 +156,8 @@ test('Solve shows the solution, stops the clocks and writes no log line', async 
   const shot = await snapshot(page);
   equal([0, 1, 2].map((r) => shot.rowText(r)), SMALL_ROWS, 'solution shown');
   check(!(await clockRunning(page)), 'clocks stopped');
-  const states = await page.evaluate(() => [200, 201, 202].map((c) =>
-    document.querySelector(`#menubar [data-command="${c}"]`).disabled));
+  const states = await page.evaluate((ids) => ids.map((c) =>
+    document.querySelector(`#menubar [data-command="${c}"]`).disabled), [commands.NewPuzzle, commands.PauseResume, commands.SolvePuzzle]);
   equal(states, [false, true, true], 'Pause/Resume and Solve grayed');
   await press(page, 'F5');
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
@@ -465,20 +466,20 @@ test('the clocks stand still while a dialog is open, and hover help follows the 
   const [, boardMiddleY] = middle(board);
   const fourLetters = layout.entryHoverArea[4];
   const eightLetters = layout.entryHoverArea[8];
-  equal(await hover(...middle(board)), 'Puzzle board.', 'board');
-  equal(await hover(...middle(gameClock)), 'Game Clock.', 'game clock');
-  equal(await hover(middle(gameClock)[0], Math.floor((gameClock[3] + board[1]) / 2)), 'Welcome to Tarnwick', 'gap');
-  equal(await hover(board[2], boardMiddleY), 'Welcome to Tarnwick', 'right edge exclusive');
-  equal(await hover(board[2] - 1, boardMiddleY), 'Puzzle board.', 'inside the right edge');
-  equal(await hover(Math.floor((eightLetters[0] + fourLetters[0]) / 2), middle(fourLetters)[1]), 'Welcome to Tarnwick', 'beside a four-letter entry line');
-  equal(await hover(...middle(leftMarkers)), 'Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.', 'markers');
-  equal(await hover(...middle(aboveClue)), 'Number of common letters between the currently selected word and the word above it.', 'above');
+  equal(await hover(...middle(board)), texts.HoverBoard, 'board');
+  equal(await hover(...middle(gameClock)), texts.HoverGameClock, 'game clock');
+  equal(await hover(middle(gameClock)[0], Math.floor((gameClock[3] + board[1]) / 2)), texts.Welcome, 'gap');
+  equal(await hover(board[2], boardMiddleY), texts.Welcome, 'right edge exclusive');
+  equal(await hover(board[2] - 1, boardMiddleY), texts.HoverBoard, 'inside the right edge');
+  equal(await hover(Math.floor((eightLetters[0] + fourLetters[0]) / 2), middle(fourLetters)[1]), texts.Welcome, 'beside a four-letter entry line');
+  equal(await hover(...middle(leftMarkers)), texts.HoverDuplicateLetters, 'markers');
+  equal(await hover(...middle(aboveClue)), texts.HoverAboveClue, 'above');
 });
 
 test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async ({ page, url }) => {
   await openGame(page, url);
   check(await page.evaluate(() => !document.getElementById('keys').hidden), 'keys shown on a touch screen');
-  await page.tap('#toolbar [data-command="203"]');
+  await page.tap(`#toolbar [data-command="${commands.Options}"]`);
   await waitFor(() => page.evaluate(() => document.getElementById('options').open), 'options');
   await page.tap('#options input[name="size"][value="3"]');
   await page.tap('#options input[name="range"][value="4-5"]');
@@ -507,7 +508,7 @@ test('touch alone: on-screen keys, a tap on a row, a whole puzzle played', async
   shot = await snapshot(page);
   equal([0, 1, 2].map((r) => shot.rowText(r)), SMALL_ROWS, 'solved');
   check(!(await clockRunning(page)), 'finished');
-  await page.tap('#toolbar [data-command="209"]');
+  await page.tap(`#toolbar [data-command="${commands.ViewLog}"]`);
   await waitFor(() => page.evaluate(() => document.getElementById('log').open), 'the log');
   check(/DEW dune fare towel/.test(await page.inputValue('#log-text')), 'logged');
 }, { context: { hasTouch: true, isMobile: true, viewport: { width: layout.pictureWidth, height: 900 } } });
@@ -614,7 +615,7 @@ test('crisp on a high-density screen: the picture at twice the pixels', async ({
   }, { x: layout.boardSquareX[0], y: layout.boardSquareY[0], size: layout.squareSize });
   const { region, scaledBitmapRegion } = await import('./harness.mjs');
   const drawn = region({ width: 68, data: pixels }, 0, 0, 68, 68, 4);
-  check(drawn === scaledBitmapRegion('Letters', 2, 918, 0, 34, 34), 'the empty square as the 2x art draws it');
+  check(drawn === scaledBitmapRegion('Letters', 2, 27 * layout.squareSize, 0, layout.squareSize, layout.squareSize), 'the empty square as the 2x art draws it');
 }, { context: { deviceScaleFactor: 2 } });
 
 test('offline once loaded: the service worker brings the game back', async ({ context, page, url }) => {

@@ -19,6 +19,7 @@ export const dist = path.join(root, 'dist/web');
 // rest, as web/tools/assemble.mjs hands them on): a moved square moves its test.
 export const pageInputs = JSON.parse(fs.readFileSync(path.join(root, 'build/web/web/page_inputs.json'), 'utf8'));
 export const layout = pageInputs.layout;
+export const { commands, texts } = pageInputs;
 
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -297,10 +298,11 @@ let tileNames = null;
 function boardTiles() {
   if (!tileNames) {
     tileNames = new Map();
-    tileNames.set(bitmapRegion('Letters', 918, 0, 34, 34), 'empty');
+    const size = layout.squareSize;
+    tileNames.set(bitmapRegion('Letters', size * LETTERS.length, 0, size, size), 'empty');
     for (let band = 0; band < 4; band++) {
       for (let tile = 0; tile < 27; tile++) {
-        tileNames.set(bitmapRegion('Letters', 34 * tile, 34 * band, 34, 34), `${LETTERS[tile]}/${BANDS[band]}`);
+        tileNames.set(bitmapRegion('Letters', size * tile, size * band, size, size), `${LETTERS[tile]}/${BANDS[band]}`);
       }
     }
   }

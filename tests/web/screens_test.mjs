@@ -4,7 +4,7 @@
 import http from 'node:http';
 
 import {
-  check, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
+  check, commands, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
   scaledBitmapRegion, snapshot, test, type, waitFor,
 } from './harness.mjs';
 
@@ -145,7 +145,7 @@ test('a phone on its side (844 x 390, touch): the board, the message line and ev
   check(facts.shown[1] >= 280, `board height ${facts.shown[1]}`);
   equal(facts.pixels[0], Math.round(facts.shown[0] * 3), 'canvas pixels at density 3');
   // The keys play.
-  await page.tap('#toolbar [data-command="200"]');
+  await page.tap(`#toolbar [data-command="${commands.NewPuzzle}"]`);
   for (const letter of 'ABC') await page.tap(`#keys button[data-char="${letter}"]`);
   await page.tap('#keys button[aria-label="Enter"]');
   check(/Sorry|Tarnwick/.test(await page.evaluate(() => document.title)), 'Enter reached the game');

@@ -1,40 +1,15 @@
 // What the page takes from the C++ side's headers and tables, made into its
 // constants module, its menu bar and its static texts at build time:
-//   resources/resource_ids.h   command ids (CMD_), key codes (KEY_)
-//   resources/art.rc           each sound id's file
-//   core/texts.h, files/product.h   every text a player reads
+//   resources/art.rc           each sound's file
 //   resources/dialogs.rc       the dialogs' captions and their controls' texts
-//   data/shipped.list          the data files a release ships
-//   page_data.json             printed by web/generate/page_data.cpp: the layout,
+//   page_data.json             printed by web/generate/page_data.cpp: the command
+//                              ids, key codes and sound ids, every text, the layout,
 //                              the menu (resources/menu.h), the sprite order, the
-//                              marks' and clues' tiles, the message boxes' flags
+//                              marks' and clues' tiles, the message boxes' flags,
+//                              the canvas's surfaces, the game log's name and the
+//                              data files a release ships (data/shipped.list)
 import fs from 'node:fs';
 import path from 'node:path';
-
-// NEW_PUZZLE -> NewPuzzle
-function camel(name) {
-  return name.toLowerCase().replace(/(^|_)([a-z0-9])/g, (m, sep, c) => c.toUpperCase());
-}
-
-// The plain `#define NAME value` lines of a header; a value naming another macro
-// takes its value.
-export function readDefines(text) {
-  const defines = {};
-  for (const match of text.matchAll(/^#define[ \t]+([A-Z][A-Z0-9_]*)[ \t]+(.+?)[ \t]*$/gm)) {
-    defines[match[1]] = match[2];
-  }
-  const value = (name, depth = 0) => {
-    const raw = defines[name];
-    if (raw === undefined || depth > 8) return undefined;
-    if (/^(0x[0-9a-fA-F]+|\d+)$/.test(raw)) return Number(raw);
-    if (/^"([^"\\]|\\.)*"(\s+"([^"\\]|\\.)*")*$/.test(raw)) return joinLiterals(raw);
-    if (defines[raw] !== undefined) return value(raw, depth + 1);
-    return raw;
-  };
-  const out = {};
-  for (const name of Object.keys(defines)) out[name] = value(name);
-  return out;
-}
 
 function unescapeC(body) {
   return body.replace(/\\(["\\nt])/g, (m, c) => ({ n: '\n', t: '\t', '"': '"', '\\': '\\' })[c]);
@@ -42,28 +17,6 @@ function unescapeC(body) {
 
 function joinLiterals(text) {
   return [...text.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => unescapeC(m[1])).join('');
-}
-
-// core/texts.h: each text one line, `constexpr char Name[] = parts;`, its parts
-// string literals and the TARNWICK_ macros of files/product.h.
-export function readTexts(textsHeader, product) {
-  const texts = {};
-  for (const line of textsHeader.split('\n')) {
-    const match = /^\s*constexpr char (\w+)\[\] = (.*);\s*$/.exec(line);
-    if (!match) {
-      if (/^\s*constexpr char/.test(line)) throw new Error(`core/texts.h: not one line of literals: ${line}`);
-      continue;
-    }
-    let text = '';
-    const parts = match[2].match(/"(?:[^"\\]|\\.)*"|[A-Z_][A-Z0-9_]*|\S+/g);
-    for (const part of parts) {
-      if (part.startsWith('"')) text += unescapeC(part.slice(1, -1));
-      else if (typeof product[part] === 'string') text += product[part];
-      else throw new Error(`core/texts.h: ${match[1]} uses ${part}, which the page cannot read`);
-    }
-    texts[match[1]] = text;
-  }
-  return texts;
 }
 
 // resources/dialogs.rc: each template's caption and its controls' texts, by the
@@ -87,40 +40,23 @@ export function readDialogTemplates(rc) {
   return dialogs;
 }
 
-export function readShippedList(text) {
-  const files = [];
-  for (const line of text.split('\n')) {
-    const trimmed = line.trim();
-    if (!trimmed || trimmed.startsWith('#')) continue;
-    const [name, kind] = trimmed.split(/\s+/);
-    if (!['words', 'text', 'help', 'notice'].includes(kind)) throw new Error(`data/shipped.list: ${trimmed}`);
-    files.push({ name, kind });
-  }
-  return files;
-}
-
 export function readPageInputs(source, pageDataFile) {
   const read = (name) => fs.readFileSync(path.join(source, name), 'utf8');
-  const ids = readDefines(read('resources/resource_ids.h'));
-  const product = readDefines(read('files/product.h'));
   const data = JSON.parse(fs.readFileSync(pageDataFile, 'utf8'));
-  const commands = {};
-  const keys = {};
-  for (const [name, value] of Object.entries(ids)) {
-    if (name.startsWith('CMD_')) commands[camel(name.slice(4))] = value;
-    if (name.startsWith('KEY_')) keys[camel(name.slice(4))] = value;
-  }
   const sounds = {};
   for (const match of read('resources/art.rc').matchAll(/^(IDS_SOUND_\w+)\s+SOUND_RESOURCE_TYPE\s+"sounds\/(\w+)\.wav"/gm)) {
-    sounds[ids[match[1]]] = match[2];
+    if (!(match[1] in data.soundIds)) throw new Error(`resources/art.rc: ${match[1]} is no sound the page knows`);
+    sounds[data.soundIds[match[1]]] = match[2];
   }
   return {
-    commands,
-    keys,
+    commands: data.commands,
+    keys: data.keys,
     sounds,
-    texts: readTexts(read('core/texts.h'), product),
+    texts: data.texts,
     dialogs: readDialogTemplates(read('resources/dialogs.rc')),
-    shipped: readShippedList(read('data/shipped.list')),
+    shipped: data.shipped.map(([name, kind]) => ({ name, kind })),
+    gameLogFile: data.gameLogFile,
+    surfaces: data.surfaces,
     layout: data.layout,
     menu: data.menu,
     sprites: data.sprites,
@@ -162,6 +98,8 @@ export function constantsModule(inputs, spritePlaces) {
       "The entry line's strip, where the cursor's box lies: x, y, width, height.") +
     line('SHIPPED_DICTIONARIES', shipped('words')) +
     line('SHIPPED_TEXTS', shipped('text')) +
+    line('GAME_LOG_FILE', inputs.gameLogFile) +
+    line('Surface', inputs.surfaces, "The canvas's surfaces, by the numbers the drawing calls pass.") +
     line('SOUNDS', inputs.sounds, "Each cue's file in sounds/, by its id.") +
     line('Command', inputs.commands) +
     line('FUNCTION_KEYS', functionKeys, 'The keys of the menu, as the browser names them.') +

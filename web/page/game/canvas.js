@@ -42,8 +42,8 @@ function device(x, y, width, height) {
 }
 
 function surfaceOf(surface) {
-  if (surface === 1) return view.back;
-  return surface === 2 ? view.underCursor : view.picture;
+  if (surface === Surface.BackBuffer) return view.back;
+  return surface === Surface.UnderCursor ? view.underCursor : view.picture;
 }
 
 // The height of an element as laid out, margins and all; 0 when hidden.

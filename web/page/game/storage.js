@@ -298,7 +298,7 @@ function reportStorageFailure() {
 // something worth keeping (a solved puzzle's line, an added word), ask it not to.
 function askToKeep() {
   if (storage.askedToKeep || !game.ready || !navigator.storage || !navigator.storage.persist) return;
-  const log = storage.confirmed.get('twgamelog.txt');
+  const log = storage.confirmed.get(GAME_LOG_FILE);
   const added = SHIPPED_DICTIONARIES.some((name) => {
     const stored = storage.confirmed.get(name);
     const shipped = shippedLength.get(name);
