@@ -61,7 +61,7 @@ async function beginGame(owns) {
     focusBoard();
     showHowToPlayOnce();
   }
-  persist();
+  // What the start wrote has been saved as its call returned (web/page.h).
   reportStorage();
   if (tabs.unguarded) {
     notice(Texts.TabsUnguardedNotice);

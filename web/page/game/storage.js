@@ -148,7 +148,13 @@ async function openDataFolder() {
 
 // --- Saving ------------------------------------------------------------------------------
 
-const sameBytes = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
+// Every save compares each data file with what the storage holds: a plain loop, since
+// the dictionaries are compared whole on every save at start-up.
+function sameBytes(a, b) {
+  if (!a || !b || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
 
 // What the storage will hold of a file once every save sent has ended: the bytes, or
 // undefined when it will hold none.
