@@ -3,23 +3,13 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
-#include "core/startup.h"
-#include "picture/picture.h"
 
 std::vector<std::string> ShellCalls;
 
 namespace {
 
 void Record(const std::string& call) {
-    ShellCalls.push_back(call);
-}
-
-void RecordAtColumn(const char* name) {
-    Record(std::string(name) + "@" + std::to_string(GameState.cursorColumn));
-}
-
-void RecordAtRow(const char* name) {
-    Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
+    RecordShellCall(call);
 }
 
 std::string JoinLines(const std::string* begin, const std::string* end) {
@@ -54,6 +44,10 @@ std::string CueName(SoundCue cue) {
 }
 
 }  // namespace
+
+void RecordShellCall(const std::string& call) {
+    ShellCalls.push_back(call);
+}
 
 void ClearShellCalls() {
     ShellCalls.clear();
@@ -102,65 +96,6 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return JoinLines(lines.begin(), lines.end());
 }
 
-bool ShellDrawsThePicture = false;
-
-void DrawEntrySquare(int32_t column) {
-    Record("DrawEntrySquare(" + std::to_string(column) + ")");
-    if (ShellDrawsThePicture) Picture::DrawEntrySquare(column);
-}
-void DrawEntryLine() {
-    Record("DrawEntryLine");
-    if (ShellDrawsThePicture) Picture::DrawEntryLine();
-}
-void DrawEntryLetters() {
-    Record("DrawEntryLetters");
-    if (ShellDrawsThePicture) Picture::DrawEntryLetters();
-}
-void BlankEntryLetters() {
-    Record("BlankEntryLetters");
-    if (ShellDrawsThePicture) Picture::BlankEntryLetters();
-}
-void DrawCursor() {
-    RecordAtColumn("DrawCursor");
-    if (ShellDrawsThePicture) Picture::DrawCursor();
-}
-void EraseCursor() {
-    RecordAtColumn("EraseCursor");
-    if (ShellDrawsThePicture) Picture::EraseCursor();
-}
-void BlankBoard() {
-    Record("BlankBoard");
-    if (ShellDrawsThePicture) Picture::BlankBoard();
-}
-void DrawBoardLetters() {
-    Record("DrawBoardLetters");
-    if (ShellDrawsThePicture) Picture::DrawBoardLetters();
-}
-void DrawBoard() {
-    Record("DrawBoard");
-    if (ShellDrawsThePicture) Picture::DrawBoard();
-}
-void DrawRowClues() {
-    RecordAtRow("DrawRowClues");
-    if (ShellDrawsThePicture) Picture::DrawRowClues();
-}
-void ClearRowMarkers() {
-    RecordAtRow("ClearRowMarkers");
-    if (ShellDrawsThePicture) Picture::ClearRowMarkers();
-}
-void DrawGameClock() {
-    Record("DrawGameClock");
-    if (ShellDrawsThePicture) Picture::DrawGameClock();
-}
-void DrawWordClock() {
-    Record("DrawWordClock");
-    if (ShellDrawsThePicture) Picture::DrawWordClock();
-}
-void DrawBlankClocks() {
-    Record("DrawBlankClocks");
-    if (ShellDrawsThePicture) Picture::DrawBlankClocks();
-}
-
 void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
 void SetCommandEnabled(int32_t command, bool enabled) {
     Record("SetCommandEnabled(" + CommandName(command) + (enabled ? ", on)" : ", off)"));
@@ -169,10 +104,6 @@ void StartClockTimer() { Record("StartClockTimer"); }
 void StopClockTimer() { Record("StopClockTimer"); }
 void PlayCue(SoundCue cue) { Record("PlayCue(" + CueName(cue) + ")"); }
 void StopCues() { Record("StopCues"); }
-void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
 void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }
 
-void PrepareBackBuffer() { Record("PrepareBackBuffer"); }
-void PlaceMainWindow() { Record("PlaceMainWindow"); }
-void PrepareClockFont() { Record("PrepareClockFont"); }
