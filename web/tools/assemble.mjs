@@ -129,6 +129,7 @@ const madeModules = {
 const bundled = await esbuild.build({
   ...scriptOptions,
   entryPoints: [path.join(game, 'start.js')],
+  absWorkingDir: source,  // the record names each module by its path in the source
   bundle: true,
   format: 'iife',
   banner: { js: "'use strict';" },
