@@ -56,6 +56,7 @@ export function showBox(text, caption, flags) {
   });
 }
 
+// Whether a dialog or a message box is open: the board then takes no keys.
 export function anyDialogOpen() {
   return document.querySelector('dialog[open]') !== null;
 }
