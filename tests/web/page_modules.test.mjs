@@ -1,13 +1,17 @@
 // The page's script as modules: no module imports itself round a circle, every module
-// of web/page/game/ is part of the page, and each script says first what it is for.
-// Read from the bundler's own record of the build (page_modules.json, written by
-// web/tools/assemble.mjs beside the build); run by tests/web/run under Node's test runner.
+// of web/page/game/ is part of the page, each names only what it declares or imports
+// (and the browser's own globals), and each script says first what it is for. The
+// imports are read from the bundler's own record of the build (page_modules.json,
+// written by web/tools/assemble.mjs beside the build); run by tests/web/run under
+// Node's test runner, with Debian's acorn-globals (node-acorn) on NODE_PATH.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
 
 import * as esbuild from '../../web/tools/node_modules/esbuild/lib/main.js';
 
@@ -15,6 +19,25 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const gameFolder = path.join(root, 'web/page/game');
 // early.js runs alone in the page's head, before the modules, and imports nothing.
 const headScript = 'early.js';
+const serviceWorker = path.join(root, 'web/page/sw.js');
+
+const findGlobals = createRequire(import.meta.url)('acorn-globals');
+// What a script may name without declaring or importing it: the language's own
+// globals, and these of the browser's (the page's, then the service worker's).
+// window.tarnwick and the like are named through window, never bare.
+const languageGlobals = new Set(vm.runInNewContext('Object.getOwnPropertyNames(globalThis)'));
+const browserGlobals = new Set(['window', 'document', 'navigator', 'location', 'performance', 'fetch',
+  'setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'queueMicrotask', 'requestAnimationFrame',
+  'getComputedStyle', 'innerWidth', 'innerHeight', 'createImageBitmap', 'indexedDB', 'MessageChannel',
+  'MutationObserver', 'BroadcastChannel', 'AbortController',
+  'self', 'caches', 'Request', 'Response', 'URL']);
+
+// The names a script uses that it neither declares nor imports, and that are no
+// global of the language's or the browser's.
+function strayNames(source, sourceType) {
+  const names = findGlobals(source, { sourceType, ecmaVersion: 2022 }).map((found) => found.name);
+  return [...new Set(names)].filter((name) => !languageGlobals.has(name) && !browserGlobals.has(name)).sort();
+}
 
 // Every circle of imports among the modules of a bundler's metafile, each as the
 // modules round it, the first named again at the end; none for a graph without one.
@@ -59,9 +82,32 @@ test('every module of web/page/game/ is part of the page\'s script', () => {
   assert.ok(!bundled.has(headScript), `${headScript} is the head's own script, not a module of the page's`);
 });
 
+const pageScripts = () => [...fs.readdirSync(gameFolder).filter((name) => name.endsWith('.js'))
+  .map((name) => path.join(gameFolder, name)), serviceWorker];
+
+test('each of the page\'s scripts names only what it declares or imports, and the browser\'s globals', () => {
+  const stray = pageScripts().map((file) => {
+    const sourceType = file === serviceWorker || path.basename(file) === headScript ? 'script' : 'module';
+    return [path.relative(root, file), strayNames(fs.readFileSync(file, 'utf8'), sourceType)];
+  }).filter(([, names]) => names.length > 0);
+  assert.deepEqual(Object.fromEntries(stray), {});
+});
+
+// The check above tells a name a module forgot to import from one it declares in any scope.
+test('a name neither declared nor imported is found, and one declared or imported is not', () => {
+  const cases = [
+    ["import { game } from './game.js';\nexport const ready = () => game.ready;\n", []],
+    ['export const ready = () => game.ready;\n', ['game']],
+    ['export function ready() { const game = { ready: true }; return game.ready; }\n', []],
+    ['{ const inner = 1; }\nexport const outer = () => inner;\n', ['inner']],
+    ['export const box = () => { try { return 1; } catch (error) { return error; } };\n', []],
+    ['export const fit = () => document.body.clientWidth + innerWidth + status;\n', ['status']],
+  ];
+  for (const [source, stray] of cases) assert.deepEqual(strayNames(source, 'module'), stray, source);
+});
+
 test('each of the page\'s scripts opens with a line that says what it is for', () => {
-  const scripts = [...fs.readdirSync(gameFolder).filter((name) => name.endsWith('.js')).map((name) => path.join(gameFolder, name)),
-    path.join(root, 'web/page/sw.js')];
+  const scripts = pageScripts();
   const silent = scripts.filter((file) => !/^\/\/ \S.{10,}/.test(fs.readFileSync(file, 'utf8').split('\n')[0]));
   assert.deepEqual(silent.map((file) => path.relative(root, file)), []);
 });
