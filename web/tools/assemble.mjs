@@ -2,17 +2,18 @@
 //   node assemble.mjs --source DIR --build DIR --dist DIR --data page_data.json --help help.html
 // The bitmaps become PNG sheets at 1x (the same pixels), 2x and 3x, the help page
 // (made from the help document by web/generate/help_html.cpp) goes in as help.html,
-// and the service worker's file list and version come from what was written.
+// the page's modules are bundled into its script, and the service worker's file list
+// and version come from what was written.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { minify } from 'terser';
+import * as esbuild from 'esbuild';
 
 import { readBmp, writePng } from './sprites.mjs';
 import { scaledSheets, sheetFile, sheetScales, spriteNames } from '../../tools/art/sheets.mjs';
-import { constantsModule, fillPage, readPageInputs } from './page_constants.mjs';
+import { constantsModule, fillPage, readPageInputs, textsModule } from './page_constants.mjs';
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) {
@@ -100,21 +101,43 @@ const page = path.join(source, 'web/page');
 const preloaded = ['tarnwick.js', 'tarnwick.wasm'];
 const versioned = Object.fromEntries([...preloaded, ...sheetNames].map((name) =>
   [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
-// The page's script: the constants made from the headers, then its modules
-// (web/page/game/) in one closure, in this order; each names what it shares, and
-// start.js, last, runs the page. early.js goes alone in the page's head.
-const gameModules = ['loading', 'canvas', 'sounds', 'storage', 'tabs', 'dialogs', 'howto', 'menus',
-  'input', 'mirror', 'solved', 'bridge', 'probe', 'start'];
-const gameScript = ["'use strict';", '(function () {',
-  constantsModule(inputs, sheet.places),
-  ...gameModules.map((name) => `// --- ${name}.js\n` + fs.readFileSync(path.join(page, 'game', name + '.js'), 'utf8')),
-  '})();', ''].join('\n');
 // Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
-// properties, which keep theirs.
+// properties, which keep theirs. Texts keep their own characters (the page is UTF-8).
+const scriptOptions = { minify: true, target: 'es2020', charset: 'utf8', legalComments: 'none', logLevel: 'silent' };
 async function minified(code) {
-  const result = await minify(code, { ecma: 2020, compress: { passes: 2 }, mangle: true });
-  return result.code;
+  const result = await esbuild.transform(code, scriptOptions);
+  return result.code.trimEnd();
 }
+
+// The page's script: its modules (web/page/game/), from start.js through what each
+// imports, bundled into one closure, with the constants and texts made from the
+// headers as the modules constants.js and texts.js (written beside the build). The
+// bundler's record of the modules and their imports goes beside them, for the test
+// that no module imports itself round a circle. early.js goes alone in the page's head.
+const game = path.join(page, 'game');
+const made = path.join(build, 'page');
+fs.mkdirSync(made, { recursive: true });
+fs.writeFileSync(path.join(made, 'constants.js'), constantsModule(inputs, sheet.places));
+fs.writeFileSync(path.join(made, 'texts.js'), textsModule(inputs));
+const madeModules = {
+  name: 'made-at-build-time',
+  setup(bundler) {
+    bundler.onResolve({ filter: /^\.\/(constants|texts)\.js$/ }, (args) =>
+      (args.importer.startsWith(game + path.sep) ? { path: path.join(made, args.path.slice(2)) } : undefined));
+  },
+};
+const bundled = await esbuild.build({
+  ...scriptOptions,
+  entryPoints: [path.join(game, 'start.js')],
+  absWorkingDir: source,  // the record names each module by its path in the source
+  bundle: true,
+  format: 'iife',
+  banner: { js: "'use strict';" },
+  plugins: [madeModules],
+  metafile: true,
+  write: false,
+});
+fs.writeFileSync(path.join(build, 'page_modules.json'), JSON.stringify(bundled.metafile));
 function minifiedStyle(css) {
   return css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
     .replace(/\s*([{}:;,>])\s*/g, '$1').replace(/;}/g, '}').trim();
@@ -123,7 +146,7 @@ function minifiedStyle(css) {
 // The style and the page's script go inside index.html: two requests fewer before
 // the first picture.
 const style = minifiedStyle(fs.readFileSync(path.join(page, 'tarnwick.css'), 'utf8'));
-const script = await minified(gameScript);
+const script = bundled.outputFiles[0].text.trimEnd();
 const earlySource = fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8');
 // It runs before anything else of the page, so it states the picture's size itself.
 const pictureSize = `const pictureSize = [${inputs.layout.pictureWidth}, ${inputs.layout.pictureHeight}];`;

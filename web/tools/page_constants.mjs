@@ -1,5 +1,5 @@
 // What the page takes from the C++ side's headers and tables, made into its
-// constants module, its menu bar and its static texts at build time:
+// constants and texts modules, its menu bar and its static texts at build time:
 //   resources/art.rc           each sound's file
 //   resources/dialogs.rc       the dialogs' captions and their controls' texts
 //   page_data.json             printed by web/generate/page_data.cpp: the command
@@ -78,7 +78,9 @@ function plainCaption(item) {
   return item.text.replace(/&/g, '').replace(/\.\.\.$/, '');
 }
 
-// The page's constants module, the first of its script.
+const header = '// Made at build time by web/tools/page_constants.mjs from the C++ headers and tables.\n\n';
+
+// The page's constants module (constants.js, which the page's modules import).
 export function constantsModule(inputs, spritePlaces) {
   const functionKeys = {};
   for (const item of menuItemsOf(inputs.menu)) {
@@ -86,8 +88,8 @@ export function constantsModule(inputs, spritePlaces) {
   }
   const { layout } = inputs;
   const shipped = (kind) => inputs.shipped.filter((file) => file.kind === kind).map((file) => file.name);
-  const line = (name, value, comment) => `${comment ? `// ${comment}\n` : ''}const ${name} = ${JSON.stringify(value)};\n`;
-  return '// Made at build time by web/tools/page_constants.mjs from the C++ headers and tables.\n\n' +
+  const line = (name, value, comment) => `${comment ? `// ${comment}\n` : ''}export const ${name} = ${JSON.stringify(value)};\n`;
+  return header +
     line('SPRITES', spritePlaces, "Each bitmap's rectangle in sprites.png, in the order of the C++ Sprite list.") +
     line('LEGEND', inputs.legend, 'The marks and clues as the board draws them: [sprite, x, y, width, height].') +
     line('PICTURE_WIDTH', layout.pictureWidth) +
@@ -105,8 +107,16 @@ export function constantsModule(inputs, spritePlaces) {
     line('FUNCTION_KEYS', functionKeys, 'The keys of the menu, as the browser names them.') +
     line('Key', inputs.keys, 'The keys the game takes, by the numbers it knows them by.') +
     line('Msg', inputs.messageBox, "The message boxes' flags and answers.") +
-    line('Board', inputs.board, "The board-state record's bands, clue values (1 to LastCountClue stand for 0 and up) and blank square.") +
-    line('Texts', inputs.texts);
+    line('Board', inputs.board, "The board-state record's bands, clue values (1 to LastCountClue stand for 0 and up) and blank square.");
+}
+
+// The page's texts module (texts.js): each text an export of its own, so that the
+// page's script carries only the texts it uses (imported as Texts.Name).
+export function textsModule(inputs) {
+  return header + Object.entries(inputs.texts).map(([name, text]) => {
+    if (!/^[A-Z][A-Za-z0-9]*$/.test(name)) throw new Error(`the text ${name} cannot be named in JavaScript as it is`);
+    return `export const ${name} = ${JSON.stringify(text)};\n`;
+  }).join('');
 }
 
 function escapeHtml(text) {

@@ -1,8 +1,20 @@
 // The bridge to the C++ side: window.tarnwick, whose functions the C++ side calls
 // (web/page.cpp); the page calls the program through Module (early.js made it).
 
-// Whether the game takes input: it started, and it has not ended.
-const game = { ready: false, ended: false };
+import * as Texts from './texts.js';
+import { announce } from './announce.js';
+import {
+  copyBackBuffer, drawClockText, drawSprite, fillRectangle, restoreUnderCursor,
+} from './canvas.js';
+import { openDialog } from './dialogs.js';
+import { game } from './game.js';
+import { Module } from './loading.js';
+import { showPuzzle } from './menus.js';
+import { boardState } from './mirror.js';
+import { showBox } from './modal.js';
+import { solvedSoon } from './solved.js';
+import { sounds } from './sounds.js';
+import { persist } from './tabs.js';
 
 function setTitle(text) {
   document.title = text;
@@ -27,7 +39,7 @@ function setCommandEnabled(command, enabled) {
 }
 
 // The clocks' timer.
-const clock = {
+export const clock = {
   timer: null,
   start(period) {
     clock.stop();
@@ -67,11 +79,6 @@ function endGame(fatal) {
   setTitle(fatal ? Texts.StoppedTitle : Texts.EndedTitle);
   setStatus(Texts.EndedStatus);
   if (!fatal) window.close();
-}
-
-// A notice through the game, so that the clocks stand still while it is open.
-function notice(text) {
-  Module.ccall('WebNotice', null, ['string'], [text]);
 }
 
 window.tarnwick = {

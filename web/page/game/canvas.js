@@ -2,7 +2,10 @@
 // holds its fixed parts, both at the screen's own pixel density. The C++ side draws
 // in the picture's own (1x) pixels; each drawing is scaled here to the canvas's.
 
-const view = {
+import { BACK_HEIGHT, BACK_WIDTH, ENTRY_STRIP, PICTURE_HEIGHT, PICTURE_WIDTH, SPRITES, Surface } from './constants.js';
+import { Module, loadSheet, sheetScaleFor } from './loading.js';
+
+export const view = {
   canvas: null,
   picture: null,
   backBuffer: null,
@@ -19,7 +22,7 @@ const view = {
 };
 
 // Until the sprite sheet is decoded nothing is drawn.
-function setUpCanvas() {
+export function setUpCanvas() {
   view.canvas = document.getElementById('board');
   view.picture = view.canvas.getContext('2d', { alpha: false });
   view.backBuffer = document.createElement('canvas');
@@ -28,7 +31,7 @@ function setUpCanvas() {
   view.underCursor = view.strip.getContext('2d', { alpha: false });
 }
 
-function useSheet({ scale, bitmap }) {
+export function useSheet({ scale, bitmap }) {
   view.sheet = bitmap;
   view.sheetScale = scale;
 }
@@ -57,7 +60,7 @@ function outerHeight(element) {
 // and tool bar, the message line, the status line and the on-screen keys, which a
 // short landscape screen puts beside the board), at any fraction of the picture,
 // its canvas as many pixels as the screen shows there.
-function fitCanvas() {
+export function fitCanvas() {
   const { canvas } = view;
   const page = document.getElementById('window');
   const keys = document.getElementById('keys');
@@ -83,7 +86,7 @@ function fitCanvas() {
     canvas.style.height = `${Math.round((width * PICTURE_HEIGHT) / PICTURE_WIDTH) / ratio}px`;
   }
   const newScale = width / PICTURE_WIDTH;
-  wantSheet(window.tarnwickEarly.sheetScaleFor(newScale));
+  wantSheet(sheetScaleFor(newScale));
   if (newScale === view.scale && canvas.width === width && view.drawnOnce) return false;
   view.scale = newScale;
   canvas.width = width;
@@ -120,7 +123,7 @@ function wantSheet(scale) {
     return;
   }
   view.loadingSheet = scale;
-  window.tarnwickEarly.loadSheet(scale).then((sheet) => {
+  loadSheet(scale).then((sheet) => {
     if (view.loadingSheet !== scale) return;
     view.loadingSheet = 0;
     useSheet(sheet);
@@ -132,18 +135,18 @@ function wantSheet(scale) {
   });
 }
 
-function refit() {
+export function refit() {
   if (!view.sheet || !view.drawnOnce) return;
   if (fitCanvas()) Module._WebRepaint(1);
 }
 
 // Where part of a bitmap (a rectangle of its 1x art) lies in a sheet of a scale.
-function sheetRectangle(sprite, x, y, width, height, scale) {
+export function sheetRectangle(sprite, x, y, width, height, scale) {
   const place = SPRITES[sprite];
   return [(place[0] + x) * scale, (place[1] + y) * scale, width * scale, height * scale];
 }
 
-function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
+export function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
   const context = surfaceOf(surface);
   const rect = device(x, y, width, height);
   // Resampled, a sprite's pixels can come out a shade short of opaque, and what lay
@@ -157,21 +160,21 @@ function drawSprite(surface, sprite, sx, sy, width, height, x, y) {
 }
 
 // A colour the C++ side hands as 0xRRGGBB.
-function cssColour(rgb) { return '#' + rgb.toString(16).padStart(6, '0'); }
+export function cssColour(rgb) { return '#' + rgb.toString(16).padStart(6, '0'); }
 
-function fillRectangle(surface, x, y, width, height, rgb) {
+export function fillRectangle(surface, x, y, width, height, rgb) {
   const context = surfaceOf(surface);
   context.fillStyle = cssColour(rgb);
   context.fillRect(...device(x, y, width, height));
 }
 
-function copyBackBuffer(surface, x, y, width, height) {
+export function copyBackBuffer(surface, x, y, width, height) {
   const rect = device(x, y, width, height);
   surfaceOf(surface).drawImage(view.backBuffer, ...rect, ...rect);
 }
 
 // An edge of the cursor's box erased: what lies under it, pixel for pixel.
-function restoreUnderCursor(x, y, width, height) {
+export function restoreUnderCursor(x, y, width, height) {
   const rect = device(x, y, width, height);
   const [left, top] = device(ENTRY_STRIP[0], ENTRY_STRIP[1], 0, 0);
   view.picture.drawImage(view.strip, rect[0] - left, rect[1] - top, rect[2], rect[3], ...rect);
@@ -180,7 +183,7 @@ function restoreUnderCursor(x, y, width, height) {
 // The clock font: bold Arial of the cell height given, its cell centred on the
 // rectangle as DrawText centres one line, clipped to the rectangle. Arial's em is
 // 0.894 of its cell, its baseline 0.824 of the cell down.
-function drawClockText(left, top, right, bottom, text, cell, rgb) {
+export function drawClockText(left, top, right, bottom, text, cell, rgb) {
   const { picture, scale } = view;
   const rect = device(left, top, right - left, bottom - top);
   const cellTop = top + Math.trunc((bottom - top - cell) / 2);
@@ -197,7 +200,7 @@ function drawClockText(left, top, right, bottom, text, cell, rgb) {
 }
 
 // The picture's coordinates of a pointer event.
-function pictureCoordinates(event) {
+export function pictureCoordinates(event) {
   const box = view.canvas.getBoundingClientRect();
   return [Math.floor(((event.clientX - box.left) * PICTURE_WIDTH) / box.width),
     Math.floor(((event.clientY - box.top) * PICTURE_HEIGHT) / box.height)];

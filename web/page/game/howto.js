@@ -1,6 +1,12 @@
 // How to play: each mark and clue as the board draws it, from the same sprite sheet,
 // beside its words. Shown by itself once, on the first visit, and from the Help menu.
 
+import { Command, LEGEND } from './constants.js';
+import { sheetRectangle, view } from './canvas.js';
+import { game } from './game.js';
+import { Module, loadSheet, sheetScaleFor } from './loading.js';
+import { finishCommand, runDialog } from './modal.js';
+
 // Kept in the page's own storage, not the game's files: the game's storage may be
 // off, and this is no part of a game. Where it is blocked the screen shows each time.
 const HOW_TO_PLAY_SEEN = 'tarnwick-how-to-play-seen';
@@ -39,13 +45,13 @@ function drawLegend(dialog, sheet, sheetScale) {
   }
 }
 
-function openHowToPlay() {
+export function openHowToPlay() {
   const dialog = document.getElementById('howto');
   drawLegend(dialog, view.sheet, view.sheetScale);
   // The board's sheet may be smaller than the screen wants for small pictures.
-  const wanted = window.tarnwickEarly.sheetScaleFor(window.devicePixelRatio || 1);
+  const wanted = sheetScaleFor(window.devicePixelRatio || 1);
   if (wanted > view.sheetScale) {
-    window.tarnwickEarly.loadSheet(wanted).then(({ scale, bitmap }) => {
+    loadSheet(wanted).then(({ scale, bitmap }) => {
       if (dialog.open) drawLegend(dialog, bitmap, scale);
     }, (error) => console.warn(error));
   }
@@ -58,7 +64,7 @@ function openHowToPlay() {
 // The first visit: the screen before the first puzzle. What start-up has to tell (a
 // damaged file, storage that is off) comes first: the screen waits until the last of
 // its boxes is answered, rather than covering it.
-function showHowToPlayOnce() {
+export function showHowToPlayOnce() {
   queueMicrotask(() => whenNoBoxIsOpen(() => {
     if (!howToPlaySeen() && !game.ended) Module._WebCommand(Command.HowToPlay);
   }));

@@ -1,15 +1,21 @@
 // Input: the keyboard, the pointer and touch on the board, the on-screen keys, and
 // the page going away.
 
+import { FUNCTION_KEYS, Key } from './constants.js';
+import { pictureCoordinates, refit, view } from './canvas.js';
+import { game } from './game.js';
+import { Module } from './loading.js';
+import { closeMenus, runCommand } from './menus.js';
+import { anyDialogOpen, focusBoard } from './modal.js';
+import { hideSolved } from './solved.js';
+import { sounds } from './sounds.js';
+import { leaveOnce, leaving } from './tabs.js';
+
 // The browser's names of the keys the game takes.
 const BROWSER_KEYS = {
   Backspace: Key.Backspace, End: Key.End, Home: Key.Home, ArrowLeft: Key.Left, ArrowUp: Key.Up,
   ArrowRight: Key.Right, ArrowDown: Key.Down,
 };
-
-function focusBoard() {
-  if (view.canvas && !anyDialogOpen()) view.canvas.focus({ preventScroll: true });
-}
 
 // The time from a key to the frame that shows it, for the benchmark, which asks for
 // it in the address (#timing); a player's keys would only pile up entries.
@@ -59,13 +65,13 @@ function onKeyDown(event) {
   }
 }
 
-function showKeys(show) {
+export function showKeys(show) {
   document.getElementById('keys').hidden = !show;
   document.getElementById('keyboard-toggle').setAttribute('aria-pressed', String(show));
   refit();
 }
 
-function setUpInput() {
+export function setUpInput() {
   document.addEventListener('keydown', onKeyDown);
   document.addEventListener('pointerdown', () => sounds.unlock(), true);
   view.canvas.addEventListener('pointermove', (event) => {
@@ -116,15 +122,4 @@ function setUpInput() {
     if (document.visibilityState === 'hidden') leaveOnce();
     else leaving.kept = false;
   });
-}
-
-// The page is hidden, and may never run again (a closing tab is hidden, then goes:
-// tabs.js's pagehide calls this too): the settings and a puzzle in play are kept
-// once for each time the page is hidden, not once for each event that says so. A tab
-// that another one took the game from saved everything as it handed over.
-const leaving = { kept: false };
-function leaveOnce() {
-  if (!game.ready || leaving.kept || !tabs.owner) return;
-  leaving.kept = true;
-  Module._WebLeaving();
 }

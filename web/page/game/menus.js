@@ -1,8 +1,12 @@
 // The menu bar, its menus and the toolbar: the commands go to the C++ side.
 
+import { game } from './game.js';
+import { Module } from './loading.js';
+import { focusBoard } from './modal.js';
+
 function menuOf(title) { return document.getElementById(title.getAttribute('aria-controls')); }
 
-function closeMenus() {
+export function closeMenus() {
   for (const title of document.querySelectorAll('[aria-haspopup="menu"]')) {
     title.setAttribute('aria-expanded', 'false');
     menuOf(title).hidden = true;
@@ -25,13 +29,13 @@ function menuItems(menu) {
   return [...menu.querySelectorAll(':scope > button, :scope > .submenu > button')];
 }
 
-function runCommand(command) {
+export function runCommand(command) {
   closeMenus();
   focusBoard();
   if (game.ready && !game.ended) Module._WebCommand(command);
 }
 
-function setUpMenus() {
+export function setUpMenus() {
   const titles = [...document.querySelectorAll('.menu-title')];
   for (const title of titles) {
     title.addEventListener('click', () => {
@@ -88,7 +92,7 @@ function setUpMenus() {
 }
 
 // Which puzzle is on the board, beside the menu bar (the title's texts stay the game's).
-function showPuzzle(text) {
+export function showPuzzle(text) {
   const line = document.getElementById('puzzle-name');
   if (line.textContent !== text) line.textContent = text;
 }

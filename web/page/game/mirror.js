@@ -1,14 +1,17 @@
 // The board for players who cannot see it: beside the canvas, a table a screen
 // reader reads (each row's squares with their marks in words, and its clues) and the
 // entry line, kept in step with the picture by the record the C++ side hands after
-// each stretch of drawing (web/board_state.cpp); and the announcements of the
-// message line's notices and of a solved puzzle, each once.
+// each stretch of drawing (web/board_state.cpp).
+
+import { Board } from './constants.js';
+import * as Texts from './texts.js';
+import { hideSolved } from './solved.js';
 
 const mirror = { record: '', shown: '', pending: false, table: '' };
 
 // Called during the drawing; the table is brought up to date once the task's
 // drawing is over, and only when the board changed (the clocks' ticks draw too).
-function boardState(record) {
+export function boardState(record) {
   mirror.record = record;
   if (mirror.pending) return;
   mirror.pending = true;
@@ -18,14 +21,6 @@ function boardState(record) {
     mirror.shown = mirror.record;
     showBoardState(JSON.parse(mirror.record));
   });
-}
-
-// A live region says what is added to it: a new paragraph each time, so that the
-// same words twice are said twice.
-function announce(text) {
-  const line = document.createElement('p');
-  line.textContent = text;
-  document.getElementById('announce').replaceChildren(line);
 }
 
 // A clue marker's figure in words: 1 and up stand for 0 and up, and there is a dash;

@@ -3,13 +3,19 @@
 // puzzle and the statistics a button away. Escape, the close box or a new puzzle
 // takes it away; it holds nothing the game needs.
 
+import * as Texts from './texts.js';
+import { announce } from './announce.js';
+import { putTexts } from './dialogs.js';
+import { game } from './game.js';
+import { anyDialogOpen, focusBoard } from './modal.js';
+
 const solvedPanel = { share: '', timer: null };
 
 // The last row's green is seen before the panel covers the board; a new puzzle in
 // that moment cancels it.
 const SolvedPanelDelayMs = 700;
 
-function solvedSoon(record) {
+export function solvedSoon(record) {
   announce(Texts.PuzzleSolvedNotice);
   clearTimeout(solvedPanel.timer);
   solvedPanel.timer = setTimeout(() => {
@@ -36,7 +42,7 @@ function showSolved(record) {
   if (!anyDialogOpen()) panel.focus({ preventScroll: true });
 }
 
-function hideSolved() {
+export function hideSolved() {
   clearTimeout(solvedPanel.timer);
   solvedPanel.timer = null;
   const panel = document.getElementById('solved');
@@ -82,7 +88,7 @@ async function shareSolved() {
   announce(answer);
 }
 
-function setUpSolved() {
+export function setUpSolved() {
   const panel = document.getElementById('solved');
   panel.querySelector('.close-box').addEventListener('click', hideSolved);
   document.getElementById('solved-share').addEventListener('click', shareSolved);

@@ -1,7 +1,10 @@
 // The cues come from the same WAV data as the Windows program. Browsers allow sound
 // only after a key press or a click: until then a cue is simply not heard.
 
-const sounds = {
+import { SOUNDS } from './constants.js';
+import { fetchFresh } from './loading.js';
+
+export const sounds = {
   context: null,
   buffers: {},
   bytes: null,

@@ -1,5 +1,21 @@
 // Start-up: the first picture as soon as the program and the bitmaps are there, then
-// the data folder, the game, and what can wait.
+// the data folder, the game, and what can wait. The page's script begins here: what
+// it imports runs first, among it the bridge the C++ side calls (window.tarnwick) and
+// what the tests read (window.tarnwickProbe).
+
+import * as Texts from './texts.js';
+import './bridge.js';
+import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
+import { game, notice } from './game.js';
+import { showHowToPlayOnce } from './howto.js';
+import { setUpInput, showKeys } from './input.js';
+import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
+import { setUpMenus } from './menus.js';
+import { focusBoard } from './modal.js';
+import './probe.js';
+import { setUpSolved } from './solved.js';
+import { installShippedFiles, loadStoredFiles, openDataFolder, reportStorage, storage } from './storage.js';
+import { claimGame, setUpElsewhere, showElsewhere, tabs } from './tabs.js';
 
 async function start() {
   // The script ends the page's body: the board's box is sized before the first paint,
@@ -27,8 +43,8 @@ async function start() {
   setUpSolved();
   setUpElsewhere();
   const [files] = await Promise.all([shippedFiles, openDataFolder()]);
-  latestShippedFiles = files;
-  if (await claimGame()) {
+  storage.shipped = files;
+  if (await claimGame(beginGame)) {
     const term = tabs.term;
     await beginGame(() => tabs.owner && tabs.term === term);
   } else {
@@ -40,9 +56,6 @@ async function start() {
   }
 }
 
-// The shipped files as fetched, installed again whenever this tab reads the saved ones.
-let latestShippedFiles = [];
-
 // The game itself, once this tab plays: the saved files, the shipped ones, start-up.
 // owns() tells after each wait whether this tab still plays (another may have asked
 // for the game meanwhile); where it does not, nothing more is done, and the result is
@@ -50,7 +63,7 @@ let latestShippedFiles = [];
 async function beginGame(owns) {
   await loadStoredFiles();
   if (!owns()) return false;
-  installShippedFiles(latestShippedFiles);
+  installShippedFiles(storage.shipped);
   // The dictionaries' load is a task of its own.
   await new Promise((resolve) => setTimeout(resolve));
   if (!owns()) return false;

@@ -2,8 +2,13 @@
 // reads the saved files into it at start-up (and when this tab takes the game back
 // from another), installs the shipped files, and saves what changed whenever the C++
 // side's file seam has written a data file (PageFileWritten), the one place the page
-// saves. Saved in IndexedDB as the file system library's IDBFS kept them, so that
-// the files players already have are read as they are.
+// saves, while this tab plays (tabs.js). Saved in IndexedDB as the file system
+// library's IDBFS kept them, so that the files players already have are read as they are.
+
+import { GAME_LOG_FILE, SHIPPED_DICTIONARIES } from './constants.js';
+import * as Texts from './texts.js';
+import { game, notice } from './game.js';
+import { Module } from './loading.js';
 
 // Where the game's data folder is, in the program's file system.
 const DATA_FOLDER = '/tarnwick/data';
@@ -14,9 +19,9 @@ const STORE_VERSION = 21;
 const STORE_NAME = 'FILE_DATA';
 const FILE_MODE = 0o100666;
 // A save that has not ended by then is told as failed (it may still end later).
-const SAVE_PATIENCE_MS = 5000;
+export const SAVE_PATIENCE_MS = 5000;
 
-const storage = {
+export const storage = {
   db: null,               // the open database, or null when the browser has none to give
   openError: null,        // why not
   confirmed: new Map(),   // name -> the bytes the storage is known to hold
@@ -28,6 +33,8 @@ const storage = {
   failing: false,         // the last save failed; told once until one succeeds
   refusedTold: false,     // a save refused while another tab plays told; until this one plays
   askedToKeep: false,     // navigator.storage.persist() asked
+  // The shipped files as fetched, installed again whenever this tab reads the saved ones.
+  shipped: [],
 };
 
 function openStore() {
@@ -80,7 +87,7 @@ function readStore() {
 
 
 // The saved files into the folder in memory, in place of whatever it held.
-async function loadStoredFiles() {
+export async function loadStoredFiles() {
   const FS = Module.FS;
   for (const name of FS.readdir(DATA_FOLDER)) {
     if (name !== '.' && name !== '..') FS.unlink(`${DATA_FOLDER}/${name}`);
@@ -121,7 +128,7 @@ async function loadStoredFiles() {
 
 // The shipped files go into the data folder through the file layer, which keeps the
 // words the player added to a word list when a newer list ships.
-function installShippedFiles(files) {
+export function installShippedFiles(files) {
   const FS = Module.FS;
   if (!FS.analyzePath(SHIPPED_FOLDER).exists) FS.mkdir(SHIPPED_FOLDER);
   for (const [name, bytes] of files) {
@@ -132,7 +139,7 @@ function installShippedFiles(files) {
   Module.ccall('WebInstallShippedFiles', null, ['string', 'string'], [SHIPPED_FOLDER, DATA_FOLDER]);
 }
 
-async function openDataFolder() {
+export async function openDataFolder() {
   const FS = Module.FS;
   FS.mkdir('/tarnwick');
   FS.mkdir(DATA_FOLDER);
@@ -164,7 +171,7 @@ function expected(name) {
 
 // What differs from what the storage holds, or will once the saves sent have ended:
 // files to put and names to delete.
-function changes() {
+export function changes() {
   const FS = Module.FS;
   const puts = [];
   const present = new Set();
@@ -193,7 +200,7 @@ function changes() {
 // Saves run in the order they were sent, one transaction each (the storage keeps
 // that order), and each is sent at once rather than after the one before it: a tab
 // closed a moment after a save has asked for it keeps it.
-const saving = {
+export const saving = {
   running: 0,   // saves sent that have not ended
   waiters: [],
   idle() {
@@ -208,7 +215,7 @@ const saving = {
 // One transaction with every change. Chromium tells a full quota only as an abort,
 // so that ends a save as surely as an error does; what an ended save did not store is
 // sent again with the next.
-function writeChanges() {
+export function writeChanges() {
   const { puts, removals } = changes();
   if (puts.length === 0 && removals.length === 0) return;
   saving.running += 1;
@@ -265,35 +272,6 @@ function writeChanges() {
   }
 }
 
-// Saves what changed: asked for by the program once each call from the page that wrote
-// a file has returned (web/page.h), and by the page itself.
-function persist() {
-  if (!storage.db || !Module.FS) return;
-  if (!tabs.owner) {
-    refusedForOtherTab();
-    return;
-  }
-  writeChanges();
-}
-
-// Everything saved that can be: before another tab takes the game.
-async function saveEverything() {
-  persist();
-  await saving.idle();
-}
-
-// A tab that does not play never saves, and never plays: should its game have written
-// a file all the same, the player is told that it was not saved, and the notice
-// that another tab plays stays up.
-function refusedForOtherTab() {
-  if (!tabs.started || storage.refusedTold) return;
-  const { puts, removals } = changes();
-  if (puts.length === 0 && removals.length === 0) return;
-  storage.refusedTold = true;
-  showElsewhere(true);
-  queueMicrotask(() => notice(Texts.OtherTabNotSavedNotice));
-}
-
 function reportStorageFailure() {
   if (storage.failing) return;
   storage.failing = true;
@@ -319,7 +297,7 @@ function askToKeep() {
 const shippedLength = new Map();
 
 // What start-up (or taking the game back) tells the player about the storage.
-function reportStorage() {
+export function reportStorage() {
   if (!storage.db) {
     notice(Texts.StorageOffNotice);
     return;

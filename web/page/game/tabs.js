@@ -17,6 +17,15 @@
 // that plays says so when it goes, and the waiting tabs ask again now and then in
 // case it went without a word.
 
+import * as Texts from './texts.js';
+import { game, notice } from './game.js';
+import { Module } from './loading.js';
+import { closeMenus } from './menus.js';
+import { focusBoard } from './modal.js';
+import {
+  SAVE_PATIENCE_MS, changes, installShippedFiles, loadStoredFiles, reportStorage, saving, storage, writeChanges,
+} from './storage.js';
+
 const TAB_CHANNEL = 'tarnwick-data-folder';
 const ASK_MS = 300;
 const ASK_AGAIN_MS = 2000;
@@ -24,7 +33,7 @@ const ASK_AGAIN_MS = 2000;
 // what is still unsaved): its last save must not land after this one has read the files.
 const GIVE_UP_PATIENCE_MS = 2 * SAVE_PATIENCE_MS + 1000;
 
-const tabs = {
+export const tabs = {
   id: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`,
   owner: false,
   started: false,          // this tab's game has started
@@ -140,8 +149,13 @@ function onTabMessage({ data }) {
   }
 }
 
+// How the game begins once this tab plays (start.js's), given at start-up: the
+// game may begin later, when this tab takes it.
+let beginGame = null;
+
 // Decides at start-up whether this tab plays; true when it does.
-async function claimGame() {
+export async function claimGame(begin) {
+  beginGame = begin;
   if (tabs.channel) tabs.channel.onmessage = onTabMessage;
   if (navigator.locks) {
     tabs.owner = await requestLock({ ifAvailable: true });
@@ -217,7 +231,7 @@ async function takeGame() {
   if (tabs.started) {
     await loadStoredFiles();
     if (!owns()) return;
-    installShippedFiles(latestShippedFiles);
+    installShippedFiles(storage.shipped);
     Module._WebFilesBack();
     persist();
     reportStorage();
@@ -234,9 +248,51 @@ window.addEventListener('pagehide', () => {
   if (tabs.owner) post({ type: 'gone' });
 });
 
+// --- Saving, by the tab that plays -------------------------------------------------------
+
+// Saves what changed: asked for by the program once each call from the page that wrote
+// a file has returned (web/page.h), and by the page itself.
+export function persist() {
+  if (!storage.db || !Module.FS) return;
+  if (!tabs.owner) {
+    refusedForOtherTab();
+    return;
+  }
+  writeChanges();
+}
+
+// Everything saved that can be: before another tab takes the game.
+async function saveEverything() {
+  persist();
+  await saving.idle();
+}
+
+// A tab that does not play never saves, and never plays: should its game have written
+// a file all the same, the player is told that it was not saved, and the notice
+// that another tab plays stays up.
+function refusedForOtherTab() {
+  if (!tabs.started || storage.refusedTold) return;
+  const { puts, removals } = changes();
+  if (puts.length === 0 && removals.length === 0) return;
+  storage.refusedTold = true;
+  showElsewhere(true);
+  queueMicrotask(() => notice(Texts.OtherTabNotSavedNotice));
+}
+
+// The page is hidden, and may never run again (a closing tab is hidden, then goes:
+// the pagehide above calls this too): the settings and a puzzle in play are kept
+// once for each time the page is hidden, not once for each event that says so. A tab
+// that another one took the game from saved everything as it handed over.
+export const leaving = { kept: false };
+export function leaveOnce() {
+  if (!game.ready || leaving.kept || !tabs.owner) return;
+  leaving.kept = true;
+  Module._WebLeaving();
+}
+
 // --- The notice over the board -----------------------------------------------------------
 
-function showElsewhere(show) {
+export function showElsewhere(show) {
   const dialog = document.getElementById('elsewhere');
   if (show && !dialog.open) {
     closeMenus();
@@ -248,7 +304,7 @@ function showElsewhere(show) {
   }
 }
 
-function setUpElsewhere() {
+export function setUpElsewhere() {
   const dialog = document.getElementById('elsewhere');
   dialog.addEventListener('cancel', (event) => event.preventDefault());
   dialog.querySelector('button').addEventListener('click', () => playHere());
