@@ -105,7 +105,7 @@ test('the statistics dialog counts a scripted series and keeps it over a reload'
   await saved(page);
   const expected = {
     played: '4', solved: '1', current: '0', longest: '0',
-    timesFor: 'Times for 3 words of 4 to 5 letters', bars: ['4:1'],
+    timesFor: 'Times for 3 words of 4 to 5 letters', bars: ['1.5:1'],  // 4 guesses for 3 words
   };
   const figures = await statistics(page);
   equal({ ...figures, best: undefined, median: undefined }, { ...expected, best: undefined, median: undefined }, 'the figures');
