@@ -63,14 +63,14 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
     const int top = area.top + line + 2;
     const int tallest = TallestGuessBar(shown);
 
-    HBRUSH bar = CreateSolidBrush(ColourOf(GuessBarRgb));
+    HBRUSH barBrush = CreateSolidBrush(ColourOf(GuessBarRgb));
     for (int32_t bar = 0; bar < GuessBars; ++bar) {
         const int count = shown.guessBars[bar];
         const int left = area.left + bar * slot;
         const int height = (baseline - top) * count / tallest;
         RECT barRect{left + 2, baseline - height, left + slot - 2, baseline};
         if (height > 0) {
-            FillRect(dc, &barRect, bar);
+            FillRect(dc, &barRect, barBrush);
         }
         const std::string label = GuessBarLabel(bar);
         RECT labelRect{left, baseline + 2, left + slot, area.bottom};
@@ -81,7 +81,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
             DrawTextA(dc, number.c_str(), -1, &countRect, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
         }
     }
-    DeleteObject(bar);
+    DeleteObject(barBrush);
     HPEN pen = CreatePen(PS_SOLID, 1, ColourOf(GuessAxisRgb));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     MoveToEx(dc, area.left, baseline, nullptr);
