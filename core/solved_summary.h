@@ -20,7 +20,8 @@ SolvedSummary SummariseSolvedPuzzle();
 
 // The text to share: the heading, the result, then a line a row, top first, of as
 // many squares as the row took guesses, the last one green; a row that took more
-// than ShareSquaresShown guesses ends with their number.
+// than ShareSquaresShown guesses ends with their number. No lines of squares for a
+// day's puzzle shown again as it ended, whose guesses by row are not kept.
 //   Tarnwick: Puzzle 17, 3 words of 4 to 5 letters
 //   Solved in 2:15 with 5 guesses
 //   <green>

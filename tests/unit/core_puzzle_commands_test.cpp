@@ -512,6 +512,9 @@ TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
     EXPECT_TRUE(PuzzleSolvedByPlayer());
     EXPECT_EQ(ReadLog(), log);
     EXPECT_EQ(StatisticsGames.size(), 1u);
+    // Its share text has the result but no squares, which the record cannot give.
+    const std::string share = ShareText();
+    EXPECT_EQ(share.substr(share.find('\n') + 1), "Solved in 0:07 with 3 guesses") << share;
 
     const StatisticsFigures figures = CurrentStatistics();
     EXPECT_EQ(figures.played, 1);
