@@ -118,6 +118,60 @@ bool NewDealtPuzzle(const DealtPuzzle& puzzle) {
     return StartPuzzle(&puzzle);
 }
 
+bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
+    if (GameState.paused || puzzle.size != Settings.puzzleSize ||
+        puzzle.shortestWord != Settings.shortestWord ||
+        puzzle.longestWord != Settings.longestWord) {
+        return false;
+    }
+    if (GameState.inProgress) {
+        RecordPuzzleEnd(GameResult::Left);
+    }
+    if (GameState.running) {
+        EraseCursor();
+    }
+    StopClockTimer();
+    StopCues();
+    SetTitle(WindowTitle);
+    ClearRowMarkers();
+    GameState.hasStarted = 1;
+    GameState.selectedRow = 0;
+    GameState.cursorColumn = 0;
+    SetUpDealtPuzzle(puzzle);
+    ClearMarks();
+    GameState.running = 0;
+    GameState.inProgress = 0;
+    GameState.canPause = 0;
+
+    // The record keeps no row's guesses, so the board shows what every such ending
+    // looks like: the solution, all right when the player found it.
+    const bool solved = ending.result == GameResult::Solved;
+    for (int32_t row = 0; row < RowsInPlay(); ++row) {
+        std::memcpy(GameState.playerGrid[row], GameState.solution[row], RowWidth);
+        for (int32_t column = 0; column < LettersInRow(row); ++column) {
+            GameState.squareMark[row][column] = solved ? MarkRightPlace : MarkNone;
+        }
+    }
+    GameState.keyWordFound = solved ? 1 : 0;
+    GameState.guessCount = ending.guesses;
+    std::memset(GameState.rowGuesses, 0, sizeof GameState.rowGuesses);
+    GameState.gameSeconds = ending.seconds;
+    std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
+    GameState.entryLength = GameState.wordLength[0];
+    std::memcpy(GameState.entry, GameState.playerGrid[0],
+                static_cast<size_t>(LettersInRow(0)));
+    UpdateEntryHelpArea();
+    SetCommandEnabled(CmdNewPuzzle, true);
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+    DrawRowClues();
+    DrawEntryLine();
+    DrawBoard();
+    DrawBlankClocks();
+    DrawGameClock();
+    return true;
+}
+
 void TogglePause() {
     if (GameState.canPause) {
         if (!GameState.running) {

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/texts.h"
+#include "files/statistics_file.h"
 #include "resources/resource_ids.h"
 
 // Puzzle menu commands.
@@ -26,6 +27,12 @@ void NewPuzzle();
 // clues, clocks and commands, and its log line when solved. False, and nothing done,
 // when the puzzle is not for the current options or the game is paused.
 bool NewDealtPuzzle(const DealtPuzzle& puzzle);
+// A puzzle that has ended shown again as its record says it ended: the solution
+// on the board, every square right when it was solved, the game clock at its time
+// and its guesses counted, with nothing in progress and nothing recorded for it. A
+// puzzle in progress is left first, as for any deal. False, and nothing done, when
+// the puzzle is not for the current options or the game is paused.
+bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending);
 void TogglePause();
 void ClockTick(int32_t timerId);
 void FinishPuzzle();

@@ -62,6 +62,13 @@ void DealPuzzleOfTheDay() {
         NewPuzzle();
         return;
     }
+    // One attempt a day: once the day's puzzle has ended it is only shown again.
+    GameRecord ending{};
+    if (FindDayEnding(StatisticsGames, today, Settings.puzzleSize, Settings.shortestWord,
+                      Settings.longestWord, &ending)) {
+        ShowEndedPuzzle(puzzle, ending);
+        return;
+    }
     NewDealtPuzzle(puzzle);
 }
 
@@ -160,10 +167,12 @@ std::string StatisticsTime(int32_t seconds) {
     return text;
 }
 
-std::string GuessBarLabel(int32_t guesses) {
-    return std::to_string(guesses) + (guesses >= GuessBars ? "+" : "");
+std::string GuessBarLabel(int32_t bar) {
+    const int32_t halves = bar + 2;  // twice the guesses per word
+    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "") +
+           (bar >= GuessBars - 1 ? "+" : "");
 }
 
 int32_t TallestGuessBar(const StatisticsFigures& figures) {
-    return std::max(1, *std::max_element(figures.guessBars + 1, figures.guessBars + GuessBars + 1));
+    return std::max(1, *std::max_element(figures.guessBars, figures.guessBars + GuessBars));
 }

@@ -15,7 +15,9 @@ bool AnswersLoaded();
 // The end of the program: the list is let go.
 void FreeAnswers();
 
-// Puzzle of the day: the day's puzzle for the options by the local date.
+// Puzzle of the day: the day's puzzle for the options by the local date. Once it
+// has ended (solved, or revealed by Solve puzzle) it is shown as it ended and
+// nothing more is recorded for it: one attempt a day for each choice of options.
 void DealPuzzleOfTheDay();
 // Another puzzle: the number after the last one played with these options; the
 // number is kept in the settings file once the puzzle is on the board.
@@ -42,8 +44,8 @@ std::string StatisticsTimesFor();
 std::string StatisticsTime(int32_t seconds);
 // The tallest bar of the guesses chart (at least 1, so a chart without games has a scale).
 int32_t TallestGuessBar(const StatisticsFigures& figures);
-// A bar's label under the chart: "3", and "16+" for the last bar.
-std::string GuessBarLabel(int32_t guesses);
+// A bar's label under the chart, in guesses per word: "1", "1.5", ... "7.5", "8+".
+std::string GuessBarLabel(int32_t bar);
 // The chart's colours, 0xRRGGBB: the bars (the right-place green) and the axis.
 constexpr uint32_t GuessBarRgb = 0x2e8b57;
 constexpr uint32_t GuessAxisRgb = 0x606060;

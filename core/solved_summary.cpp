@@ -57,8 +57,16 @@ std::string ShareText() {
                   StatisticsTime(GameState.gameSeconds).c_str(),
                   static_cast<int>(GameState.guessCount));
     std::string text = std::string(heading) + "\n" + result;
+    // A day's puzzle shown again from its record has no guesses by row: no squares
+    // then, rather than squares that are not the player's.
+    int32_t byRow = 0;
     for (int32_t row = 0; row < RowsInPlay(); ++row) {
-        text += "\n" + RowLine(GameState.rowGuesses[row]);
+        byRow += GameState.rowGuesses[row];
+    }
+    if (byRow == GameState.guessCount) {
+        for (int32_t row = 0; row < RowsInPlay(); ++row) {
+            text += "\n" + RowLine(GameState.rowGuesses[row]);
+        }
     }
     return text + "\n" + ShareLinkOnBoard();
 }

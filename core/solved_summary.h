@@ -21,8 +21,10 @@ SolvedSummary SummariseSolvedPuzzle();
 
 // The text to share: the heading, the result, then a line a row, top first, of as
 // many squares as the row took guesses, the last one green (a row that took more
-// than ShareSquaresShown guesses ends with their number), and last the link that
-// opens the same puzzle. A puzzle of the day is named with its number and date.
+// than ShareSquaresShown guesses ends with their number; no lines for a day's
+// puzzle shown again as it ended, whose guesses by row are not kept), and last the
+// link that opens the same puzzle. A puzzle of the day is named with its number and
+// date.
 //   Tarnwick: Puzzle 17, 3 words of 4 to 5 letters
 //   Solved in 2:15 with 5 guesses
 //   <green>

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "core/game_state.h"
 #include "core/puzzle_generator.h"
@@ -26,14 +28,70 @@ int64_t DaysOf(const LocalDate& date) {
     return DayNumber(date.year, date.month, date.day, &days) ? days : INT64_MIN;
 }
 
+// One puzzle of the day: its date and options.
+using DayAttempt = std::tuple<int64_t, int32_t, int32_t, int32_t>;
+
+DayAttempt AttemptOf(const GameRecord& game) {
+    return {DaysOf(game.puzzleDate), game.size, game.shortestWord, game.longestWord};
+}
+
+// Which records count: all but the puzzles of the day, of which one each, the first
+// ending that is not "left", or the first record while there is none.
+std::vector<bool> CountedGames(const std::vector<GameRecord>& games) {
+    std::map<DayAttempt, size_t> counted;
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (games[i].puzzle != PlayedPuzzle::Day) continue;
+        const auto [at, first] = counted.emplace(AttemptOf(games[i]), i);
+        if (!first && games[at->second].result == GameResult::Left &&
+            games[i].result != GameResult::Left) {
+            at->second = i;
+        }
+    }
+    std::vector<bool> counts(games.size(), true);
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (games[i].puzzle == PlayedPuzzle::Day) {
+            counts[i] = counted.at(AttemptOf(games[i])) == i;
+        }
+    }
+    return counts;
+}
+
 }  // namespace
+
+int32_t GuessBarOf(int32_t guesses, int32_t size) {
+    const int64_t words = std::max(size, 1);
+    // Twice the guesses per word, rounded: 2 for one guess a word.
+    const int64_t halves = (4 * static_cast<int64_t>(std::max(guesses, 0)) + words) / (2 * words);
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(halves - 2, 0), GuessBars - 1));
+}
+
+bool FindDayEnding(const std::vector<GameRecord>& games, const LocalDate& date, int32_t size,
+                   int32_t shortestWord, int32_t longestWord, GameRecord* ending) {
+    GameRecord asked{};
+    asked.puzzleDate = date;
+    asked.size = size;
+    asked.shortestWord = shortestWord;
+    asked.longestWord = longestWord;
+    const DayAttempt attempt = AttemptOf(asked);
+    for (const GameRecord& game : games) {
+        if (game.puzzle == PlayedPuzzle::Day && game.result != GameResult::Left &&
+            AttemptOf(game) == attempt) {
+            *ending = game;
+            return true;
+        }
+    }
+    return false;
+}
 
 StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const LocalDate& today,
                                     int32_t size, int32_t shortestWord, int32_t longestWord) {
     StatisticsFigures figures{};
     std::set<int64_t> solvedDays;
     std::vector<int32_t> times;
-    for (const GameRecord& game : games) {
+    const std::vector<bool> counts = CountedGames(games);
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (!counts[i]) continue;
+        const GameRecord& game = games[i];
         ++figures.played;
         if (game.result != GameResult::Solved) {
             continue;
@@ -46,7 +104,7 @@ StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const 
             game.longestWord == longestWord) {
             times.push_back(game.seconds);
         }
-        ++figures.guessBars[std::min(std::max(game.guesses, 0), GuessBars)];
+        ++figures.guessBars[GuessBarOf(game.guesses, game.size)];
     }
 
     int64_t runStart = INT64_MIN;

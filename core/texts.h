@@ -102,7 +102,7 @@
     X(StatisticsTimesFor, "Times for %s") \
     X(StatisticsBestTime, "Best time:") \
     X(StatisticsMedianTime, "Median time:") \
-    X(StatisticsChartTitle, "Guesses per solved puzzle") \
+    X(StatisticsChartTitle, "Guesses per word in solved puzzles") \
     \
     /* A puzzle solved row by row, in the browser's solved panel, and the text its share */ \
     /* button copies: the heading (the puzzle's name, its options in words), the result */ \

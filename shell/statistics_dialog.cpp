@@ -44,9 +44,9 @@ void FillFigures(HWND dialog) {
                     StatisticsTime(shown.medianSeconds).c_str());
 }
 
-// One bar per count of guesses, 1 up to GuessBars (that or more for the last), its
-// height in proportion to the tallest; the counts under the bars, each bar's number
-// of puzzles above it.
+// One bar per step of guesses per word (GuessBars of them), its height in
+// proportion to the tallest; the steps under the bars, each bar's number of
+// puzzles above it.
 void DrawChart(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     const RECT area = item.rcItem;
@@ -63,16 +63,16 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
     const int top = area.top + line + 2;
     const int tallest = TallestGuessBar(shown);
 
-    HBRUSH bar = CreateSolidBrush(ColourOf(GuessBarRgb));
-    for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
-        const int count = shown.guessBars[guesses];
-        const int left = area.left + (guesses - 1) * slot;
+    HBRUSH barBrush = CreateSolidBrush(ColourOf(GuessBarRgb));
+    for (int32_t bar = 0; bar < GuessBars; ++bar) {
+        const int count = shown.guessBars[bar];
+        const int left = area.left + bar * slot;
         const int height = (baseline - top) * count / tallest;
         RECT barRect{left + 2, baseline - height, left + slot - 2, baseline};
         if (height > 0) {
-            FillRect(dc, &barRect, bar);
+            FillRect(dc, &barRect, barBrush);
         }
-        const std::string label = GuessBarLabel(guesses);
+        const std::string label = GuessBarLabel(bar);
         RECT labelRect{left, baseline + 2, left + slot, area.bottom};
         DrawTextA(dc, label.c_str(), -1, &labelRect, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
         if (count > 0) {
@@ -81,7 +81,7 @@ void DrawChart(const DRAWITEMSTRUCT& item) {
             DrawTextA(dc, number.c_str(), -1, &countRect, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
         }
     }
-    DeleteObject(bar);
+    DeleteObject(barBrush);
     HPEN pen = CreatePen(PS_SOLID, 1, ColourOf(GuessAxisRgb));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     MoveToEx(dc, area.left, baseline, nullptr);

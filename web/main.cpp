@@ -252,7 +252,7 @@ EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askT
 // with the guesses chart as the Windows dialog draws it:
 //   {"played":12,"solved":9,"currentStreak":2,"longestStreak":4,"timesFor":"...",
 //    "bestTime":"1:05","medianTime":"2:10","tallest":3,"barColour":3050327,
-//    "axisColour":6316128,"bars":[["1",0],...,["16+",1]]}  (colours as 0xRRGGBB)
+//    "axisColour":6316128,"bars":[["1",0],["1.5",2],...,["8+",1]]}  (colours as 0xRRGGBB)
 EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
     const PageCall call;
     const StatisticsFigures figures = CurrentStatistics();
@@ -270,8 +270,8 @@ EMSCRIPTEN_KEEPALIVE const char* WebStatistics() {
         .Field("axisColour", static_cast<int64_t>(GuessAxisRgb))
         .Key("bars")
         .Open('[');
-    for (int32_t guesses = 1; guesses <= GuessBars; ++guesses) {
-        json.Open('[').Value(GuessBarLabel(guesses)).Value(figures.guessBars[guesses]).Close(']');
+    for (int32_t bar = 0; bar < GuessBars; ++bar) {
+        json.Open('[').Value(GuessBarLabel(bar)).Value(figures.guessBars[bar]).Close(']');
     }
     return Hand(json.Close(']').Close('}').Text());
 }

@@ -106,26 +106,74 @@ TEST(MorePuzzles, TheStatisticsDialogShowsTheFiguresOfAScriptedSeries) {
     EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_BEST_TIME), "0:40");
     EXPECT_EQ(ControlText(dialog, IDC_STATISTICS_MEDIAN_TIME), "1:05");
 
-    // The chart is drawn: its tallest bar (4 guesses, twice) in the bars' green.
+    // The chart is drawn, in guesses per word, 15 bars from 1 to 8+ in half steps:
+    // its tallest bar at one guess a word (3 for 3 words, 4 for 4), 4 for 3 words at
+    // 1.5, and the 20 guesses for 3 words at 6.5, inside the chart and not in its
+    // last bar.
     HWND chart = GetDlgItem(dialog, IDC_STATISTICS_CHART);
     ASSERT_TRUE(chart);
     RECT area{};
     GetWindowRect(chart, &area);
-    const int slot = (area.right - area.left) / 16;
-    bool green = false;
-    ASSERT_TRUE(WaitUntil("a green bar over 4 guesses", [&] {
+    const int slot = (area.right - area.left) / 15;
+    const auto greenOver = [&](int bar) {
         HDC screen = GetDC(nullptr);
-        const int x = area.left + 3 * slot + slot / 2;
-        green = false;
+        const int x = area.left + bar * slot + slot / 2;
+        bool green = false;
         for (int y = area.top; y < area.bottom && !green; ++y) {
             const COLORREF c = GetPixel(screen, x, y);
             green = GetGValue(c) > 110 && GetRValue(c) < 80 && GetBValue(c) < 120;
         }
         ReleaseDC(nullptr, screen);
         return green;
-    }));
+    };
+    ASSERT_TRUE(WaitUntil("a green bar over 1 guess a word", [&] { return greenOver(0); }));
+    EXPECT_TRUE(greenOver(11)) << "6.5 guesses a word";
+    EXPECT_TRUE(greenOver(1)) << "1.5 guesses a word";
+    EXPECT_FALSE(greenOver(2)) << "2 guesses a word";
+    EXPECT_FALSE(greenOver(14)) << "8 or more guesses a word";
     ClickButton(dialog, IDOK);
     EXPECT_TRUE(game.WaitForNoDialog());
+}
+
+// One attempt a day: F6 after the day's puzzle was given up shows its solution and
+// its time as it ended, runs nothing, and records nothing (a day dealt afresh would be
+// recorded as left at exit).
+TEST(MorePuzzles, F6AfterARevealedDayShowsItFinishedAndRecordsNothing) {
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    Game game(sandbox);
+    ASSERT_TRUE(game.Start());
+    game.PostKey(VK_F6);
+    ASSERT_TRUE(game.WaitForPicture("the day's puzzle running",
+                                    [&](const Picture& p) { return game.ReadClock(p, false) >= 2; }));
+    game.PostKey(VK_F4);
+    const std::string revealed = "3 4 5 day:" + Today() + " revealed";
+    ASSERT_TRUE(WaitUntil("the day revealed", [&] { return GamesPlayed(sandbox.Read("twstats.txt")) == revealed; },
+                          [&] { return sandbox.Read("twstats.txt"); }));
+    const Picture ended = game.SettledCapture();
+    const std::string board = game.BoardText(ended);
+    const int clock = game.ReadClock(ended, false);
+    ASSERT_GE(clock, 2);
+    ASSERT_EQ(board.find('@'), std::string::npos) << board;
+
+    game.Command(CMD_ANOTHER_PUZZLE);
+    ASSERT_TRUE(game.WaitForPicture("puzzle 1 on the board", [&](const Picture& p) {
+        return game.BoardText(p).find('@') != std::string::npos;
+    }));
+    game.PostKey(VK_F6);
+    const auto shown = [&](const Picture& p) {
+        return game.BoardText(p) + "the clock at " + std::to_string(game.ReadClock(p, false));
+    };
+    ASSERT_TRUE(game.WaitForPicture("the day as it ended", [&](const Picture& p) {
+        return game.BoardText(p) == board && game.ReadClock(p, false) == clock;
+    }, shown));
+    game.Char('\r');  // the entry holds the first row's word: no guess now
+    Sleep(1500);
+    EXPECT_EQ(shown(game.SettledCapture()), board + "the clock at " + std::to_string(clock));
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(GamesPlayed(sandbox.Read("twstats.txt")), revealed + "|3 4 5 number:1 left");
+    EXPECT_EQ(sandbox.Read("twgamelog.txt"), "");
 }
 
 TEST(MorePuzzles, ADamagedStatisticsFileIsToldOnceAndKept) {

@@ -21,6 +21,7 @@
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
+#include "files/calendar.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "files/platform.h"
@@ -350,7 +351,7 @@ TEST_F(PuzzleCommandsTest, ASolvedNumberedPuzzleIsLoggedAndRecordedLikeAnyOther)
     EXPECT_EQ(figures.played, 3);
     EXPECT_EQ(figures.solved, 1);
     EXPECT_EQ(figures.bestSeconds, 1);
-    EXPECT_EQ(figures.guessBars[3], 1);
+    EXPECT_EQ(figures.guessBars[0], 1);  // 3 guesses for 3 words
     EXPECT_EQ(TallestGuessBar(figures), 1);
     EXPECT_EQ(StatisticsTimesFor(), "Times for 3 words of 4 to 5 letters");
 }
@@ -463,6 +464,141 @@ TEST_F(PuzzleCommandsTest, TheDaysPuzzleSolvedCountsInTheSummarysStreak) {
     EXPECT_FALSE(PuzzleSolvedByPlayer());
 }
 
+// One attempt a day: a day's puzzle given up with Solve is shown again as it ended,
+// in this run and after a restart, and neither F6 nor typing the revealed words
+// records, logs or solves anything.
+TEST_F(PuzzleCommandsTest, ARevealedDayIsShownAsItEndedAndRecordsNothing) {
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    const DealtPuzzle day = GameState.puzzle;
+    Type(GameState.solution[0]);
+    Enter();
+    for (int32_t tick = 0; tick < 42; ++tick) ClockTick(ClockTimerId);
+    SolvePuzzle();
+    const std::string statsFile = (folder / "twstats.txt").string();
+    const auto fileText = [&statsFile] {
+        std::ifstream in(statsFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string recorded = fileText();
+    ASSERT_NE(recorded.find(" revealed 42 1\r\n"), std::string::npos) << recorded;
+    const std::string log = ReadLog();
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+        if (restarted) Restart();
+        DealAnotherPuzzle();  // something else on the board first, left below
+        ClearShellCalls();
+        DealPuzzleOfTheDay();
+        EXPECT_TRUE(SamePuzzle(GameState.puzzle, day));
+        EXPECT_EQ(GameState.running, 0);
+        EXPECT_EQ(GameState.inProgress, 0);
+        EXPECT_EQ(GameState.canPause, 0);
+        for (int32_t row = 0; row < 3; ++row) {
+            EXPECT_STREQ(GameState.playerGrid[row], GameState.solution[row]) << row;
+            EXPECT_EQ(Marks(row), std::string(std::strlen(GameState.solution[row]), 'Y')) << row;
+        }
+        EXPECT_EQ(GameState.keyWordFound, 0);
+        EXPECT_EQ(GameState.gameSeconds, 42);
+        EXPECT_EQ(GameState.guessCount, 1);
+        EXPECT_EQ(std::string(GameState.entry, std::strlen(GameState.solution[0])), GameState.solution[0]);
+        EXPECT_GE(FindCall("SetCommandEnabled(PauseResume, off)"), 0) << ShellCallsText();
+        EXPECT_GE(FindCall("SetCommandEnabled(SolvePuzzle, off)"), 0) << ShellCallsText();
+        EXPECT_GE(FindCall("DrawGameClock"), 0) << ShellCallsText();
+        EXPECT_EQ(FindCall("StartClockTimer"), -1) << ShellCallsText();
+        EXPECT_EQ(FindCall("DrawCursor"), -1) << ShellCallsText();
+
+        // The revealed words typed in (the rows can still be browsed), Solve and
+        // Pause change nothing of the game; F6 again shows the same.
+        const GameStateRecord shown = GameState;
+        SolveByTyping();
+        SolvePuzzle();
+        TogglePause();
+        EXPECT_EQ(std::memcmp(GameState.squareMark, shown.squareMark, sizeof shown.squareMark), 0);
+        EXPECT_EQ(GameState.running, 0);
+        EXPECT_EQ(GameState.paused, 0);
+        EXPECT_EQ(GameState.guessCount, 1);
+        EXPECT_FALSE(PuzzleSolvedByPlayer());
+        DealPuzzleOfTheDay();
+        EXPECT_EQ(ChangedFields(shown), "");
+    }
+    EXPECT_EQ(ReadLog(), log);
+    ShutDownPuzzlesAndStatistics();
+    StartStatistics();
+    ASSERT_EQ(StatisticsGames.size(), 3u);  // the day, and numbers 1 and 2 left for it
+    EXPECT_EQ(FormatGameRecord(StatisticsGames[0]).substr(11), "3 4 5 day:" + DateText(PlatformLocalDate()) + " revealed 42 1");
+    EXPECT_EQ(StatisticsGames[1].result, GameResult::Left);
+    EXPECT_EQ(StatisticsGames[2].result, GameResult::Left);
+    const StatisticsFigures figures = CurrentStatistics();
+    EXPECT_EQ(figures.played, 3);
+    EXPECT_EQ(figures.solved, 0);
+    EXPECT_EQ(figures.currentStreak, 0);
+}
+
+TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    for (int32_t tick = 0; tick < 7; ++tick) ClockTick(ClockTimerId);
+    SolveByTyping();
+    const std::string log = ReadLog();
+    ASSERT_EQ(StatisticsGames.size(), 1u);
+
+    DealPuzzleOfTheDay();
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    for (int32_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(Marks(row), std::string(std::strlen(GameState.solution[row]), 'G')) << row;
+    }
+    EXPECT_EQ(KeyColumnMarks(), "GGG");
+    EXPECT_EQ(GameState.keyWordFound, 1);
+    EXPECT_EQ(GameState.gameSeconds, 7);
+    EXPECT_EQ(GameState.guessCount, 3);
+    EXPECT_TRUE(PuzzleSolvedByPlayer());
+    EXPECT_EQ(ReadLog(), log);
+    EXPECT_EQ(StatisticsGames.size(), 1u);
+    // Its share text has the result but no squares, which the record cannot give.
+    const std::string share = ShareText();
+    EXPECT_EQ(share.substr(share.find('\n') + 1), "Solved in 0:07 with 3 guesses") << share;
+
+    const StatisticsFigures figures = CurrentStatistics();
+    EXPECT_EQ(figures.played, 1);
+    EXPECT_EQ(figures.solved, 1);
+    EXPECT_EQ(figures.currentStreak, 1);
+    EXPECT_EQ(figures.bestSeconds, 7);
+}
+
+// A day left unfinished may be played on: it starts again, and counts once when it
+// ends. Other options the same day are an attempt of their own.
+TEST_F(PuzzleCommandsTest, ADayLeftUnfinishedStartsAgainAndCountsOnceWhenItEnds) {
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    Type(GameState.solution[0]);
+    Enter();
+    DealAnotherPuzzle();  // left for another puzzle
+    DealPuzzleOfTheDay();
+    EXPECT_EQ(GameState.running, 1);
+    EXPECT_EQ(GameState.guessCount, 0);
+    Restart();  // left when the program closed
+    DealPuzzleOfTheDay();
+    ASSERT_EQ(GameState.running, 1);
+    SolveByTyping();
+    ASSERT_TRUE(PuzzleSolvedByPlayer());
+    EXPECT_EQ(StatisticsGames.size(), 4u);  // day left, number 1 left, day left, day solved
+    StatisticsFigures figures = CurrentStatistics();
+    EXPECT_EQ(figures.played, 2);
+    EXPECT_EQ(figures.solved, 1);
+    EXPECT_EQ(figures.currentStreak, 1);
+
+    Choose(4, 3, 4);
+    DealPuzzleOfTheDay();
+    EXPECT_EQ(GameState.running, 1);
+    EXPECT_EQ(GameState.puzzle.size, 4);
+    SolvePuzzle();
+    figures = CurrentStatistics();
+    EXPECT_EQ(figures.played, 3);
+    EXPECT_EQ(figures.solved, 1);
+    EXPECT_EQ(figures.currentStreak, 1);  // a day solved with any options
+}
+
 TEST(StatisticsTexts, TimesAndTheChartsScale) {
     const struct {
         int32_t seconds;
@@ -471,12 +607,14 @@ TEST(StatisticsTexts, TimesAndTheChartsScale) {
     for (const auto& t : times) EXPECT_EQ(StatisticsTime(t.seconds), t.text) << t.seconds;
     StatisticsFigures none{};
     EXPECT_EQ(TallestGuessBar(none), 1);
-    none.guessBars[GuessBars] = 7;
-    none.guessBars[0] = 9;  // not a bar of the chart
+    none.guessBars[GuessBars - 1] = 7;
+    none.guessBars[3] = 5;
     EXPECT_EQ(TallestGuessBar(none), 7);
-    EXPECT_EQ(GuessBarLabel(1), "1");
-    EXPECT_EQ(GuessBarLabel(GuessBars - 1), "15");
-    EXPECT_EQ(GuessBarLabel(GuessBars), "16+");
+    none.guessBars[0] = 9;
+    EXPECT_EQ(TallestGuessBar(none), 9);
+    std::string labels;
+    for (int32_t bar = 0; bar < GuessBars; ++bar) labels += GuessBarLabel(bar) + " ";
+    EXPECT_EQ(labels, "1 1.5 2 2.5 3 3.5 4 4.5 5 5.5 6 6.5 7 7.5 8+ ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,11 @@
 
 #include "core/checking.h"
 #include "core/game_flow.h"
+#include "core/puzzle_commands.h"
 #include "core/puzzle_generator.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
+#include "files/calendar.h"
 #include "files/data_paths.h"
 #include "files/platform.h"
 #include "tests/support/core_test.h"
@@ -74,16 +77,14 @@ TEST(StatisticsFigures, MatchAHandCountOfAScriptedSeries) {
         EXPECT_EQ(f.medianSeconds, c.median);
     }
     const StatisticsFigures f = ComputeStatistics(games, {2026, 12, 13}, 5, 5, 6);
-    int32_t expectedBars[GuessBars + 1] = {};
-    expectedBars[3] = 2;
-    expectedBars[4] = 1;
-    expectedBars[5] = 1;
-    expectedBars[6] = 2;
-    expectedBars[7] = 1;
-    expectedBars[8] = 1;
-    expectedBars[GuessBars] = 1;  // 20 guesses
-    for (int32_t g = 0; g <= GuessBars; ++g) {
-        EXPECT_EQ(f.guessBars[g], expectedBars[g]) << g << " guesses";
+    // Guesses per word: 3, 3 and 7 for 6 words, 6 and 6 for 5 are about one a word;
+    // 5 for 4 words, 8 for 5 and 4 for 3 are about one and a half; 20 for 5 is 4.
+    int32_t expectedBars[GuessBars] = {};
+    expectedBars[0] = 5;
+    expectedBars[1] = 3;
+    expectedBars[6] = 1;
+    for (int32_t bar = 0; bar < GuessBars; ++bar) {
+        EXPECT_EQ(f.guessBars[bar], expectedBars[bar]) << GuessBarLabel(bar) << " guesses a word";
     }
 
     const StatisticsFigures none = ComputeStatistics({}, {2026, 12, 13}, 5, 5, 6);
@@ -104,6 +105,97 @@ TEST(StatisticsFigures, MatchAHandCountOfAScriptedSeries) {
     const StatisticsFigures across = ComputeStatistics(turn, {2027, 3, 2}, 3, 3, 4);
     EXPECT_EQ(across.longestStreak, 3);
     EXPECT_EQ(across.currentStreak, 3);
+}
+
+// A puzzle of the day is one attempt for each choice of options, also in files
+// written before that was so, where a day dealt again after its end was recorded
+// again (given up and then typed in, or solved twice).
+TEST(StatisticsFigures, CountAPuzzleOfTheDayOnceByItsFirstEnding) {
+    std::vector<GameRecord> games;
+    for (const char* line : {
+             "2026-12-10 5 5 6 day:2026-12-10 left 30 2",     // taken up again and solved
+             "2026-12-10 5 5 6 day:2026-12-10 solved 300 9",
+             "2026-12-11 5 5 6 day:2026-12-11 revealed 80 3",  // given up, then typed in
+             "2026-12-11 5 5 6 day:2026-12-11 solved 0 5",
+             "2026-12-12 5 5 6 day:2026-12-12 solved 200 12",  // solved, then again faster
+             "2026-12-12 5 5 6 day:2026-12-12 solved 20 5",
+             "2026-12-12 5 5 6 day:2026-12-12 left 4 0",
+             "2026-12-12 3 4 5 day:2026-12-12 solved 100 6",   // other options: a game of its own
+             "2026-12-13 5 5 6 day:2026-12-13 left 10 1",      // left twice, never ended
+             "2026-12-13 5 5 6 day:2026-12-13 left 15 2",
+             "2026-12-13 5 5 6 table solved 500 7",            // the table's puzzle: every game
+             "2026-12-13 5 5 6 table solved 400 6",
+         }) {
+        games.push_back(Played(line));
+    }
+    // By hand: days 10, 11, 12 (twice, two choices of options) and 13, and the two
+    // table games; solved on 10 and 12 and both table games; with 5 words of 5 to 6
+    // letters solved in 300, 200, 500 and 400 seconds.
+    const StatisticsFigures f = ComputeStatistics(games, {2026, 12, 13}, 5, 5, 6);
+    EXPECT_EQ(f.played, 7);
+    EXPECT_EQ(f.solved, 5);
+    EXPECT_EQ(f.currentStreak, 1);  // the 12th; the 11th was given up first
+    EXPECT_EQ(f.longestStreak, 1);
+    EXPECT_EQ(f.bestSeconds, 200);
+    EXPECT_EQ(f.medianSeconds, 300);
+    int32_t expectedBars[GuessBars] = {};
+    expectedBars[0] = 1;  // 6 for 5 words
+    expectedBars[1] = 1;  // 7 for 5 words
+    expectedBars[2] = 2;  // 9 for 5 words, 6 for 3
+    expectedBars[3] = 1;  // 12 for 5 words
+    for (int32_t bar = 0; bar < GuessBars; ++bar) {
+        EXPECT_EQ(f.guessBars[bar], expectedBars[bar]) << GuessBarLabel(bar) << " guesses a word";
+    }
+
+    // The ending that makes a day finished is the same one.
+    struct Case {
+        LocalDate day;
+        int32_t size, shortest, longest;
+        const char* ending;  // nullptr: not finished
+    } cases[] = {
+        {{2026, 12, 10}, 5, 5, 6, "2026-12-10 5 5 6 day:2026-12-10 solved 300 9"},
+        {{2026, 12, 11}, 5, 5, 6, "2026-12-11 5 5 6 day:2026-12-11 revealed 80 3"},
+        {{2026, 12, 12}, 5, 5, 6, "2026-12-12 5 5 6 day:2026-12-12 solved 200 12"},
+        {{2026, 12, 12}, 3, 4, 5, "2026-12-12 3 4 5 day:2026-12-12 solved 100 6"},
+        {{2026, 12, 12}, 3, 4, 4, nullptr},  // options never played that day
+        {{2026, 12, 13}, 5, 5, 6, nullptr},  // only left
+        {{2026, 12, 14}, 5, 5, 6, nullptr},  // not played
+    };
+    for (const Case& c : cases) {
+        GameRecord ending{};
+        const bool found = FindDayEnding(games, c.day, c.size, c.shortest, c.longest, &ending);
+        SCOPED_TRACE(DateText(c.day) + " " + std::to_string(c.size) + " " +
+                     std::to_string(c.shortest) + " " + std::to_string(c.longest));
+        ASSERT_EQ(found, c.ending != nullptr);
+        if (found) {
+            EXPECT_EQ(FormatGameRecord(ending), c.ending);
+        }
+    }
+}
+
+// The chart counts guesses per word, so that a typical solve of any size lands inside
+// it: a player who finds a row in about four guesses, or two honest 5-word solves of
+// 16 and 18 guesses.
+TEST(GuessChart, ABarForTheGuessesPerWordOfEverySize) {
+    const struct {
+        int32_t size, guesses;
+        const char* bar;
+    } cases[] = {
+        {3, 3, "1"},   {3, 4, "1.5"}, {3, 5, "1.5"},  {3, 9, "3"},    {3, 13, "4.5"},
+        {3, 23, "7.5"}, {3, 24, "8+"},
+        {4, 4, "1"},   {4, 5, "1.5"}, {4, 17, "4.5"}, {4, 30, "7.5"}, {4, 31, "8+"},  // quarters up
+        {5, 5, "1"},   {5, 16, "3"},  {5, 18, "3.5"}, {5, 21, "4"},   {5, 38, "7.5"},
+        {5, 40, "8+"}, {5, 400, "8+"},
+        {6, 6, "1"},   {6, 7, "1"},   {6, 25, "4"},   {6, 27, "4.5"}, {6, 46, "7.5"},
+        {6, 47, "8+"},
+        {5, 0, "1"},   {3, INT32_MAX, "8+"},  // only a hand-edited file holds these
+    };
+    for (const auto& c : cases) {
+        const int32_t bar = GuessBarOf(c.guesses, c.size);
+        ASSERT_GE(bar, 0);
+        ASSERT_LT(bar, GuessBars);
+        EXPECT_EQ(GuessBarLabel(bar), c.bar) << c.guesses << " guesses for " << c.size << " words";
+    }
 }
 
 class RecordingTest : public CoreTest {

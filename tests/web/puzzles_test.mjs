@@ -67,6 +67,38 @@ test('F6 deals the day\'s puzzle again and F7 the next number, which a reload go
   await waitFor(async () => (await snapshot(page)).rowText(0) === '.......@@@@....', 'the table\'s first row');
 });
 
+// One attempt a day: the day's puzzle given up with Solve is shown as it ended when
+// F6 deals it again; typing its words in solves nothing, and the statistics count it
+// once, unsolved.
+test('a revealed day cannot be solved again that day, and neither the panel nor the streak claims it', async ({ page, url }) => {
+  await page.clock.install();
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  await press(page, 'F6');
+  await waitFor(async () => (await rowShapes(page)).includes('@'), 'the day\'s puzzle');
+  await press(page, 'F4');
+  await waitFor(async () => !(await rowShapes(page)).includes('@'), 'its solution shown');
+  const board = await rowShapes(page);
+  const words = board.split('|').map((row) => row.replace(/\./g, '').toLowerCase());
+  await press(page, 'F7');
+  await waitFor(async () => (await puzzleName(page)) === 'Puzzle 1', 'another puzzle');
+  await press(page, 'F6');
+  equal(await rowShapes(page), board, 'F6: the day as it ended');
+  for (const word of words) {
+    await enterRow(page, word);
+    await press(page, 'ArrowDown');
+  }
+  await page.clock.runFor(3000);
+  equal(await page.evaluate(() => document.getElementById('solved').hidden), true, 'no solved panel');
+  equal(await rowShapes(page), board, 'the words typed in change nothing');
+  await saved(page);
+  const records = (await storedFile(page, 'twstats.txt')).split('\r\n').slice(1, -1);
+  equal(records.map((line) => line.split(' ').slice(4, 6).join(' ').replace(/:[\d-]+/, '')),
+    ['table left', 'day revealed', 'number left'], 'the day given up, and the puzzles left for it and for F6');
+  const figures = await statistics(page);
+  equal([figures.played, figures.solved, figures.current, figures.bars], ['3', '0', '0', []], 'the statistics');
+});
+
 // The local date from the page's clock (in Tokyo, nine hours ahead of UTC), from the
 // second after 32-bit time runs out to the last day a date here can hold.
 test('the day\'s puzzle, the statistics and the log carry the local date up to 9999-12-31', async ({ page, url }) => {
@@ -105,7 +137,7 @@ test('the statistics dialog counts a scripted series and keeps it over a reload'
   await saved(page);
   const expected = {
     played: '4', solved: '1', current: '0', longest: '0',
-    timesFor: 'Times for 3 words of 4 to 5 letters', bars: ['4:1'],
+    timesFor: 'Times for 3 words of 4 to 5 letters', bars: ['1.5:1'],  // 4 guesses for 3 words
   };
   const figures = await statistics(page);
   equal({ ...figures, best: undefined, median: undefined }, { ...expected, best: undefined, median: undefined }, 'the figures');
