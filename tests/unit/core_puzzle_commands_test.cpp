@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "core/share_link.h"
 #include "core/checking.h"
 #include "core/game_flow.h"
 #include "core/puzzle_commands.h"
@@ -555,9 +556,12 @@ TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
     EXPECT_TRUE(PuzzleSolvedByPlayer());
     EXPECT_EQ(ReadLog(), log);
     EXPECT_EQ(StatisticsGames.size(), 1u);
-    // Its share text has the result but no squares, which the record cannot give.
+    // Its share text has the result and the link but no squares, which the record
+    // cannot give.
     const std::string share = ShareText();
-    EXPECT_EQ(share.substr(share.find('\n') + 1), "Solved in 0:07 with 3 guesses") << share;
+    EXPECT_EQ(share.substr(share.find('\n') + 1),
+              "Solved in 0:07 with 3 guesses\n" + ShareLinkOnBoard())
+        << share;
 
     const StatisticsFigures figures = CurrentStatistics();
     EXPECT_EQ(figures.played, 1);
