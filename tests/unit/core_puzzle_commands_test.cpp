@@ -12,12 +12,12 @@
 #include <set>
 #include <string>
 
-#include "core/share_link.h"
 #include "core/checking.h"
 #include "core/game_flow.h"
 #include "core/puzzle_commands.h"
 #include "core/puzzle_generator.h"
 #include "core/puzzle_table.h"
+#include "core/share_link.h"
 #include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
