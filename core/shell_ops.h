@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/sound_cues.h"
 
@@ -24,7 +25,9 @@ void DrawWordClock();
 void DrawBlankClocks();
 
 // Window, menu, timer, sound, status-bar help.
-void SetTitle(const char* text);
+// The title: the game's name and a notice beside it ("" for none). The Windows title
+// pushes the notice right with indent spaces (TitleText); the page shows it apart.
+void SetTitle(const char* name, const char* notice, int32_t indent);
 void SetCommandEnabled(int32_t command, bool enabled);
 void StartClockTimer();
 void StopClockTimer();
@@ -33,6 +36,35 @@ void StopCues();
 void UpdateEntryHelpArea();
 void RefreshHoverHelp();
 
-// A modal notice titled "Tarnwick" with the exclamation icon; the clocks do not
-// count while it is open.
+// A modal notice titled "Tarnwick" with the exclamation icon. The core has counted
+// it open (BoxOpened); the front end calls BoxClosed when it closes.
 void ShowNotice(const char* text);
+
+// The boxes a command opens.
+enum class Box : int32_t {
+    Options,
+    Dictionary,
+    Log,
+    QuickPlay,
+    HowToPlay,  // the page's own
+    About,
+    ContactEmail,
+    ContactWeb,
+    Statistics,
+    QuitQuestion,
+};
+// Opens a modal box. The core has counted it open (BoxOpened); the front end calls
+// BoxClosed when it closes (Windows: when the box returns).
+void OpenBox(Box box);
+// The help document, beside the game: the clocks go on.
+void ShowHelp();
+
+// Which puzzle is on the board ("Puzzle 17"), once it is dealt.
+void ShowPuzzleName(const char* name);
+// The player has just solved the puzzle (after its log line and record).
+void ShowPuzzleSolved();
+// Quitting was asked for and not refused: the front end closes its help and ends
+// the program, which runs ShutDownGame on its way out.
+void EndProgram();
+// The settings file's Position text for the window as it stands; "" for none.
+std::string WindowPositionText();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/commands.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
@@ -19,6 +20,7 @@ bool settingsRead = false;
 }  // namespace
 
 bool StartUpWindow() {
+    ResetCommandState();
     if (!BuildDataPaths()) {
         return false;
     }

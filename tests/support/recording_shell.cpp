@@ -7,6 +7,7 @@
 #include "picture/picture.h"
 
 std::vector<std::string> ShellCalls;
+std::string ShellWindowPosition;
 
 namespace {
 
@@ -39,6 +40,22 @@ std::string CommandName(int32_t command) {
         case CmdAnotherPuzzle: return "AnotherPuzzle";
         default: return std::to_string(command);
     }
+}
+
+std::string BoxName(Box box) {
+    switch (box) {
+        case Box::Options: return "Options";
+        case Box::Dictionary: return "Dictionary";
+        case Box::Log: return "Log";
+        case Box::QuickPlay: return "QuickPlay";
+        case Box::HowToPlay: return "HowToPlay";
+        case Box::About: return "About";
+        case Box::ContactEmail: return "ContactEmail";
+        case Box::ContactWeb: return "ContactWeb";
+        case Box::Statistics: return "Statistics";
+        case Box::QuitQuestion: return "QuitQuestion";
+    }
+    return std::to_string(static_cast<int>(box));
 }
 
 std::string CueName(SoundCue cue) {
@@ -161,7 +178,10 @@ void DrawBlankClocks() {
     if (ShellDrawsThePicture) Picture::DrawBlankClocks();
 }
 
-void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
+// The title as the Windows window shows it, padding and all.
+void SetTitle(const char* name, const char* notice, int32_t indent) {
+    Record("SetTitle(" + TitleText(name, notice, indent) + ")");
+}
 void SetCommandEnabled(int32_t command, bool enabled) {
     Record("SetCommandEnabled(" + CommandName(command) + (enabled ? ", on)" : ", off)"));
 }
@@ -172,6 +192,12 @@ void StopCues() { Record("StopCues"); }
 void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
 void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }
+void OpenBox(Box box) { Record("OpenBox(" + BoxName(box) + ")"); }
+void ShowHelp() { Record("ShowHelp"); }
+void ShowPuzzleName(const char* name) { Record(std::string("ShowPuzzleName(") + name + ")"); }
+void ShowPuzzleSolved() { Record("ShowPuzzleSolved"); }
+void EndProgram() { Record("EndProgram"); }
+std::string WindowPositionText() { return ShellWindowPosition; }
 
 void PrepareBackBuffer() { Record("PrepareBackBuffer"); }
 void PlaceMainWindow() { Record("PlaceMainWindow"); }

@@ -4,7 +4,8 @@
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
 // "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
-// "StartClockTimer", "ShowNotice(...)"; start-up's steps of the window's own by name
+// "StartClockTimer", "ShowNotice(...)", "OpenBox(Options)", "ShowPuzzleName(Puzzle 3)";
+// a box or notice stays open until the test calls BoxClosed; start-up's steps of the window's own by name
 // ("PrepareBackBuffer").
 #pragma once
 
@@ -17,6 +18,8 @@ extern std::vector<std::string> ShellCalls;
 // When set, each drawing operation is also carried out by the picture (picture.h) as
 // it is recorded, onto the recording canvas: a test can then lay out the pixels.
 extern bool ShellDrawsThePicture;
+// What WindowPositionText answers ("" unless a test sets it).
+extern std::string ShellWindowPosition;
 
 void ClearShellCalls();
 

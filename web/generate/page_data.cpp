@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/options.h"
+#include "core/shell_ops.h"
 #include "core/texts.h"
 #include "files/data_paths.h"
 #include "files/dictionary_append.h"
@@ -216,6 +217,23 @@ void OptionChoices(JsonWriter& json) {
     json.Close(']').Close('}');
 }
 
+// The boxes the core asks the page to open, by their names in core/shell_ops.h.
+void Boxes(JsonWriter& json) {
+    const auto box = [](Box value) { return static_cast<int32_t>(value); };
+    json.Open('{')
+        .Field("Options", box(Box::Options))
+        .Field("Dictionary", box(Box::Dictionary))
+        .Field("Log", box(Box::Log))
+        .Field("QuickPlay", box(Box::QuickPlay))
+        .Field("HowToPlay", box(Box::HowToPlay))
+        .Field("About", box(Box::About))
+        .Field("ContactEmail", box(Box::ContactEmail))
+        .Field("ContactWeb", box(Box::ContactWeb))
+        .Field("Statistics", box(Box::Statistics))
+        .Field("QuitQuestion", box(Box::QuitQuestion))
+        .Close('}');
+}
+
 void MessageBoxes(JsonWriter& json) {
     const auto flag = [](uint32_t value) { return static_cast<int64_t>(value); };
     json.Open('{')
@@ -354,6 +372,7 @@ int main(int argc, char** argv) {
     Menu(json.Key("menu"));
     Sprites(json.Key("sprites"));
     MessageBoxes(json.Key("messageBox"));
+    Boxes(json.Key("boxes"));
     json.Field("dictionaryEditLimit", static_cast<int32_t>(DictionaryEditLimit));
     json.Field("gameLogFile", GameLogFileName);
     Shipped(json.Key("shipped"));

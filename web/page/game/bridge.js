@@ -4,14 +4,13 @@
 // Whether the game takes input: it started, and it has not ended.
 const game = { ready: false, ended: false };
 
-function setTitle(text) {
-  document.title = text;
-  // The Windows title pushes a notice to the right with spaces.
-  const parts = /^(\S.*?) {2,}(.*)$/.exec(text) || [text, text, ''];
-  document.getElementById('message-left').textContent = parts[1];
-  document.getElementById('message-right').textContent = parts[2];
+function setTitle(name, notice = '') {
+  // The tab's title reads as the window's title does, its padding folded.
+  document.title = notice ? `${name} ${notice}` : name;
+  document.getElementById('message-left').textContent = name;
+  document.getElementById('message-right').textContent = notice;
   // The notice, not the name before it, and once for each time it is given.
-  if (parts[2]) announce(parts[2]);
+  if (notice) announce(notice);
 }
 
 function setStatus(text) {
@@ -89,7 +88,7 @@ window.tarnwick = {
   stopTimer: () => clock.stop(),
   playSound(id) { sounds.play(id); },
   stopSounds() { sounds.stop(); },
-  openDialog,
+  openBox,
   message(text, caption, flags) {
     showBox(text, caption, flags).then(() => Module._WebModalClosed());
   },
