@@ -86,7 +86,7 @@ bool CommandEnabled(int32_t command) {
 }
 
 void BoxOpened() {
-    if (boxesOpen++ == 0 && GameState.running) {
+    if (boxesOpen++ == 0 && GameState.running && !ended) {
         StopClockTimer();
     }
 }
