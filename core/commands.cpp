@@ -32,39 +32,45 @@ void ResetCommandState() {
     ended = false;
 }
 
+namespace {
+
+// What each command of the menu does: one row a command.
+struct CommandAction {
+    int32_t command;
+    void (*run)();
+};
+
+constexpr CommandAction CommandActions[] = {
+    {CMD_NEW_PUZZLE, NewPuzzle},
+    {CMD_PUZZLE_OF_THE_DAY, DealPuzzleOfTheDay},
+    {CMD_ANOTHER_PUZZLE, DealAnotherPuzzle},
+    {CMD_PAUSE_RESUME, TogglePause},
+    {CMD_SOLVE_PUZZLE, SolvePuzzle},
+    {CMD_EXIT, RequestQuit},
+    {CMD_HELP, ShowHelp},  // beside the game: the clocks go on
+    {CMD_OPTIONS, [] { OpenModalBox(Box::Options); }},
+    {CMD_EXTEND_DICTIONARY, [] { OpenModalBox(Box::Dictionary); }},
+    {CMD_VIEW_LOG, [] { OpenModalBox(Box::Log); }},
+    {CMD_QUICK_PLAY, [] { OpenModalBox(Box::QuickPlay); }},
+    {CMD_HOW_TO_PLAY, [] { OpenModalBox(Box::HowToPlay); }},
+    {CMD_ABOUT, [] { OpenModalBox(Box::About); }},
+    {CMD_CONTACT_EMAIL, [] { OpenModalBox(Box::ContactEmail); }},
+    {CMD_CONTACT_WEB, [] { OpenModalBox(Box::ContactWeb); }},
+    {CMD_STATISTICS, [] { OpenModalBox(Box::Statistics); }},
+};
+
+}  // namespace
+
 bool RunCommand(int32_t command) {
-    if (ended || !CommandEnabled(command)) {
-        // Known or not: a command the game does not have goes back to the front end.
-        switch (command) {
-        case CMD_NEW_PUZZLE: case CMD_PAUSE_RESUME: case CMD_SOLVE_PUZZLE: case CMD_OPTIONS:
-        case CMD_EXIT: case CMD_HELP: case CMD_ABOUT: case CMD_CONTACT_EMAIL:
-        case CMD_CONTACT_WEB: case CMD_VIEW_LOG: case CMD_EXTEND_DICTIONARY:
-        case CMD_QUICK_PLAY: case CMD_PUZZLE_OF_THE_DAY: case CMD_ANOTHER_PUZZLE:
-        case CMD_STATISTICS: case CMD_HOW_TO_PLAY:
+    for (const CommandAction& action : CommandActions) {
+        if (action.command == command) {
+            if (CommandEnabled(command)) {
+                action.run();
+            }
             return true;
-        default:
-            return false;
         }
     }
-    switch (command) {
-    case CMD_NEW_PUZZLE: NewPuzzle(); return true;
-    case CMD_PUZZLE_OF_THE_DAY: DealPuzzleOfTheDay(); return true;
-    case CMD_ANOTHER_PUZZLE: DealAnotherPuzzle(); return true;
-    case CMD_PAUSE_RESUME: TogglePause(); return true;
-    case CMD_SOLVE_PUZZLE: SolvePuzzle(); return true;
-    case CMD_EXIT: RequestQuit(); return true;
-    case CMD_HELP: ShowHelp(); return true;
-    case CMD_OPTIONS: OpenModalBox(Box::Options); return true;
-    case CMD_EXTEND_DICTIONARY: OpenModalBox(Box::Dictionary); return true;
-    case CMD_VIEW_LOG: OpenModalBox(Box::Log); return true;
-    case CMD_QUICK_PLAY: OpenModalBox(Box::QuickPlay); return true;
-    case CMD_HOW_TO_PLAY: OpenModalBox(Box::HowToPlay); return true;
-    case CMD_ABOUT: OpenModalBox(Box::About); return true;
-    case CMD_CONTACT_EMAIL: OpenModalBox(Box::ContactEmail); return true;
-    case CMD_CONTACT_WEB: OpenModalBox(Box::ContactWeb); return true;
-    case CMD_STATISTICS: OpenModalBox(Box::Statistics); return true;
-    default: return false;
-    }
+    return false;  // no command of the game's: the front end's to pass on
 }
 
 bool CommandEnabled(int32_t command) {

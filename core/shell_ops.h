@@ -40,19 +40,22 @@ void RefreshHoverHelp();
 // it open (BoxOpened); the front end calls BoxClosed when it closes.
 void ShowNotice(const char* text);
 
-// The boxes a command opens.
-enum class Box : int32_t {
-    Options,
-    Dictionary,
-    Log,
-    QuickPlay,
-    HowToPlay,  // the page's own
-    About,
-    ContactEmail,
-    ContactWeb,
-    Statistics,
-    QuitQuestion,
-};
+// The boxes a command opens, by name: the enum, the page's constants and the test
+// double's names are made from this list.
+#define TARNWICK_BOXES(X) \
+    X(Options)            \
+    X(Dictionary)         \
+    X(Log)                \
+    X(QuickPlay)          \
+    X(HowToPlay)          \
+    X(About)              \
+    X(ContactEmail)       \
+    X(ContactWeb)         \
+    X(Statistics)         \
+    X(QuitQuestion)
+#define TARNWICK_BOX_ENUMERATOR(name) name,
+enum class Box : int32_t { TARNWICK_BOXES(TARNWICK_BOX_ENUMERATOR) };
+#undef TARNWICK_BOX_ENUMERATOR
 // Opens a modal box. The core has counted it open (BoxOpened); the front end calls
 // BoxClosed when it closes (Windows: when the box returns).
 void OpenBox(Box box);

@@ -43,18 +43,9 @@ std::string CommandName(int32_t command) {
 }
 
 std::string BoxName(Box box) {
-    switch (box) {
-        case Box::Options: return "Options";
-        case Box::Dictionary: return "Dictionary";
-        case Box::Log: return "Log";
-        case Box::QuickPlay: return "QuickPlay";
-        case Box::HowToPlay: return "HowToPlay";
-        case Box::About: return "About";
-        case Box::ContactEmail: return "ContactEmail";
-        case Box::ContactWeb: return "ContactWeb";
-        case Box::Statistics: return "Statistics";
-        case Box::QuitQuestion: return "QuitQuestion";
-    }
+#define TARNWICK_BOX_NAME(name) if (box == Box::name) return #name;
+    TARNWICK_BOXES(TARNWICK_BOX_NAME)
+#undef TARNWICK_BOX_NAME
     return std::to_string(static_cast<int>(box));
 }
 
