@@ -274,7 +274,7 @@ EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
 // A notice of the page's own (the browser's storage), shown as the game shows one.
 EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) {
     const PageCall call;
-    ShowNotice(text);
+    Notify(text);
 }
 
 }  // extern "C"
