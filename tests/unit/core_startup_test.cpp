@@ -9,6 +9,7 @@
 #include "core/commands.h"
 #include "core/game_state.h"
 #include "core/startup.h"
+#include "core/statistics.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "tests/support/files_test.h"
@@ -30,6 +31,7 @@ protected:
         ClearShellCalls();
     }
     void TearDown() override {
+        StopStatistics();  // a tab taking the game back starts them
         TakeSettingsToSave();
         fatalError = 0;
         ClearShellCalls();
