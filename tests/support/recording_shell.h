@@ -5,8 +5,8 @@
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
 // "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
 // "StartClockTimer", "ShowNotice(...)", "OpenBox(Options)", "ShowPuzzleName(Puzzle 3)";
-// a box or notice stays open until the test calls BoxClosed; start-up's steps of the window's own by name
-// ("PrepareBackBuffer").
+// start-up's steps of the window's own by name ("PrepareBackBuffer"). A box or a
+// notice stays open until the test calls BoxClosed.
 #pragma once
 
 #include <cstddef>
