@@ -87,6 +87,26 @@ void DealAnotherPuzzle() {
     }
 }
 
+bool MakeNamedPuzzle(const PuzzleIdentity& identity, int32_t size, int32_t shortestWord,
+                     int32_t longestWord, DealtPuzzle* out) {
+    switch (identity.kind) {
+    case PuzzleKind::Day:
+        return answers != nullptr &&
+               DayPuzzle(answers->words, size, shortestWord, longestWord, identity.year,
+                         identity.month, identity.day, out);
+    case PuzzleKind::Number:
+        return answers != nullptr && identity.number >= 1 &&
+               NumberedPuzzle(answers->words, size, shortestWord, longestWord, identity.number,
+                              out);
+    default:
+        if (const Puzzle* table = FindPuzzle(size, shortestWord, longestWord)) {
+            *out = DealtFromTable(*table);
+            return true;
+        }
+        return false;
+    }
+}
+
 std::string PuzzleOnBoardText() {
     if (!GameState.hasStarted || GameState.puzzle.size < 3) {
         return "";

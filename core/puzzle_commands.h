@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/statistics.h"
 
 // Start-up, after the dictionaries: the answer list. A missing or damaged list has
@@ -19,6 +20,12 @@ void DealPuzzleOfTheDay();
 // Another puzzle: the number after the last one played with these options; the
 // number is kept in the settings file once the puzzle is on the board.
 void DealAnotherPuzzle();
+
+// The puzzle that identity names for the options (a link's, for one): the table's,
+// the day's for its date or number n. False when the options have none, or for a day
+// or a number when the answer list is missing.
+bool MakeNamedPuzzle(const PuzzleIdentity& identity, int32_t size, int32_t shortestWord,
+                     int32_t longestWord, DealtPuzzle* out);
 
 // Which puzzle is on the board, for the front end to show beside the game: "Table
 // puzzle", "Puzzle of the day 2026-12-13", "Puzzle 17"; empty before the first.

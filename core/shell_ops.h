@@ -1,5 +1,7 @@
-// What the game core asks of the window. The Win32 shell defines these; the
-// unit tests link a recording double instead, so the order of calls is testable.
+// What the game core asks of the front end. The board's drawing (and the entry
+// line's hover area) is the picture's, defined once in picture/ for both front ends;
+// the rest each front end defines. The unit tests link recording doubles instead,
+// so the order of calls is testable.
 #pragma once
 
 #include <cstdint>

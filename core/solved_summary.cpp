@@ -4,8 +4,11 @@
 
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
+#include "core/puzzle_days.h"
+#include "core/share_link.h"
 #include "core/statistics.h"
 #include "core/texts.h"
+#include "files/calendar.h"
 
 namespace {
 
@@ -26,6 +29,20 @@ std::string RowLine(int32_t guesses) {
     return line;
 }
 
+// The puzzle's name in the heading: a puzzle of the day with its number as well.
+std::string SharedPuzzleName() {
+    const PuzzleIdentity& identity = GameState.puzzle.identity;
+    const LocalDate date{identity.year, identity.month, identity.day};
+    const int32_t number = identity.kind == PuzzleKind::Day ? PuzzleDayNumber(date) : 0;
+    if (number < 1) {
+        return PuzzleOnBoardText();
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, Texts::ShareDayName, Texts::DayPuzzleName,
+                  static_cast<int>(number), DateText(date).c_str());
+    return name;
+}
+
 }  // namespace
 
 std::string ShareText() {
@@ -33,7 +50,7 @@ std::string ShareText() {
     const std::string options =
         PuzzleOptionsText(puzzle.size, puzzle.shortestWord, puzzle.longestWord);
     char heading[192];
-    std::snprintf(heading, sizeof heading, Texts::ShareHeading, PuzzleOnBoardText().c_str(),
+    std::snprintf(heading, sizeof heading, Texts::ShareHeading, SharedPuzzleName().c_str(),
                   options.c_str());
     char result[96];
     std::snprintf(result, sizeof result, Texts::ShareResult,
@@ -43,10 +60,11 @@ std::string ShareText() {
     for (int32_t row = 0; row < RowsInPlay(); ++row) {
         text += "\n" + RowLine(GameState.rowGuesses[row]);
     }
-    return text;
+    return text + "\n" + ShareLinkOnBoard();
 }
 
 SolvedSummary SummariseSolvedPuzzle() {
     return SolvedSummary{PuzzleOnBoardText(), StatisticsTime(GameState.gameSeconds),
-                         GameState.guessCount, CurrentStatistics().currentStreak, ShareText()};
+                         GameState.guessCount, CurrentStatistics().currentStreak, ShareText(),
+                         ShareLinkOnBoard()};
 }

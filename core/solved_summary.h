@@ -12,6 +12,7 @@ struct SolvedSummary {
     int32_t guesses;
     int32_t streak;      // the current streak of days with the day's puzzle solved
     std::string share;
+    std::string link;    // the link that opens the same puzzle in the browser game
 };
 
 // The summary of the puzzle on the board, once it is solved (with the statistics
@@ -19,12 +20,14 @@ struct SolvedSummary {
 SolvedSummary SummariseSolvedPuzzle();
 
 // The text to share: the heading, the result, then a line a row, top first, of as
-// many squares as the row took guesses, the last one green; a row that took more
-// than ShareSquaresShown guesses ends with their number.
+// many squares as the row took guesses, the last one green (a row that took more
+// than ShareSquaresShown guesses ends with their number), and last the link that
+// opens the same puzzle. A puzzle of the day is named with its number and date.
 //   Tarnwick: Puzzle 17, 3 words of 4 to 5 letters
 //   Solved in 2:15 with 5 guesses
 //   <green>
 //   <white><white><green>
 //   <green>
+//   http://tarnwick.example/?number=17&words=3&letters=4-5
 std::string ShareText();
 constexpr int32_t ShareSquaresShown = 10;

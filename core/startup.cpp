@@ -17,9 +17,15 @@ namespace {
 
 bool settingsRead = false;
 
+void Run(void (*step)()) {
+    if (step != nullptr) {
+        step();
+    }
+}
+
 }  // namespace
 
-bool StartUpWindow() {
+bool StartUpWindow(const WindowStartUpSteps& ownSteps) {
     ResetCommandState();
     if (!BuildDataPaths()) {
         return false;
@@ -27,13 +33,13 @@ bool StartUpWindow() {
     Settings = ReadSettingsAtStartUp();
     settingsRead = true;
 
-    PrepareBackBuffer();
-    PlaceMainWindow();
+    Run(ownSteps.prepareBackBuffer);
+    Run(ownSteps.placeMainWindow);
     if (Settings.soundOn) {
         PlayCue(StartUp);
     }
     PutWelcomeWord();
-    PrepareClockFont();
+    Run(ownSteps.prepareClockFont);
     // A log that cannot be made has been reported; the game goes on without it.
     EnsureGameLog();
     return true;

@@ -3,12 +3,22 @@
 // leaves them empty).
 #pragma once
 
+// A front end's own steps while its window is created, each called at its place by
+// StartUpWindow; an empty one is passed over. The browser's page has none: its back
+// buffer is built with the first picture, and it has no window to place and no font
+// to make.
+struct WindowStartUpSteps {
+    void (*prepareBackBuffer)() = nullptr;
+    void (*placeMainWindow)() = nullptr;
+    void (*prepareClockFont)() = nullptr;
+};
+
 // While the main window is created: the data paths, the settings (the defaults
 // written first when the file has no version), the front end's back buffer and
 // window position, the start-up cue, the welcome word, the clock font and the game
 // log. Returns false, having read and written no file, when the data paths would not
 // fit (the message has been shown): start-up stops.
-bool StartUpWindow();
+bool StartUpWindow(const WindowStartUpSteps& ownSteps = {});
 
 // Once the window shows: the dictionaries, then both clocks. Returns false when a
 // dictionary file is missing or memory ran out (the message has been shown):
@@ -32,8 +42,3 @@ void PutWelcomeWord();
 // back; true once only. A program that stopped before reading them leaves the file
 // as it is.
 bool TakeSettingsToSave();
-
-// The front end's own steps, called by StartUpWindow in this order.
-void PrepareBackBuffer();
-void PlaceMainWindow();
-void PrepareClockFont();

@@ -129,3 +129,33 @@ void RecordPuzzleLeftAtExit() {
         leftRecordPending = RecordPuzzleEnd(GameResult::Left);
     }
 }
+
+bool ResumeLeftRecord() {
+    if (!statisticsOn || !GameState.hasStarted) {
+        return false;
+    }
+    const PuzzleIdentity& identity = GameState.puzzle.identity;
+    const PlayedPuzzle kind = identity.kind == PuzzleKind::Day      ? PlayedPuzzle::Day
+                              : identity.kind == PuzzleKind::Number ? PlayedPuzzle::Number
+                                                                    : PlayedPuzzle::Table;
+    for (auto at = StatisticsGames.rbegin(); at != StatisticsGames.rend(); ++at) {
+        const GameRecord& game = *at;
+        // The date it ended may be an earlier one than today's: the page may come back
+        // after midnight.
+        const bool samePuzzle =
+            game.puzzle == kind && game.size == GameState.puzzle.size &&
+            game.shortestWord == GameState.puzzle.shortestWord &&
+            game.longestWord == GameState.puzzle.longestWord &&
+            (kind != PlayedPuzzle::Day ||
+             (game.puzzleDate.year == identity.year && game.puzzleDate.month == identity.month &&
+              game.puzzleDate.day == identity.day)) &&
+            (kind != PlayedPuzzle::Number || game.number == identity.number);
+        if (samePuzzle && game.result == GameResult::Left &&
+            game.seconds == GameState.gameSeconds && game.guesses == GameState.guessCount) {
+            leftRecord = game;
+            leftRecordPending = true;
+            return true;
+        }
+    }
+    return false;
+}

@@ -43,3 +43,8 @@ bool RecordPuzzleEnd(GameResult result);
 // At the end of the program, or when the page is hidden: a puzzle in progress is
 // recorded as left. Should play go on, its next ending replaces that record.
 void RecordPuzzleLeftAtExit();
+// A puzzle brought back on the board after the page went (the browser's game in
+// progress): its record as left, made when the page was hidden, is the one that its
+// next ending replaces, so that the game still counts once. The record is the newest
+// one left of that puzzle with the board's time and guesses; answers whether there is one.
+bool ResumeLeftRecord();

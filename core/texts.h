@@ -115,6 +115,19 @@
     X(SolvedNotCopied, "This browser would not copy it: select the text above and copy it yourself.") \
     X(ShareHeading, TARNWICK_NAME ": %s, %s") \
     X(ShareResult, "Solved in %s with %d guesses") \
+    /* A puzzle of the day in the heading: its name, its number, its date. */ \
+    X(ShareDayName, "%s #%d (%s)") \
+    \
+    /* Why a shared puzzle's link deals nothing: one line each, never the link's own text. */ \
+    X(LinkTooLong, "This link is too long to be a " TARNWICK_NAME " puzzle, so no puzzle was dealt.") \
+    X(LinkNotUnderstood, "This link holds something " TARNWICK_NAME " does not know, so no puzzle was dealt.") \
+    X(LinkTwoPuzzles, "This link names more than one puzzle, so no puzzle was dealt.") \
+    X(LinkNoOptions, "This link does not say how many words and letters, so no puzzle was dealt.") \
+    X(LinkNoSuchOptions, "This link asks for a size and word lengths that have no puzzle, so no puzzle was dealt.") \
+    X(LinkNoSuchDate, "This link's date does not exist, so no puzzle was dealt.") \
+    X(LinkDateToCome, "This link's puzzle of the day is not out yet here: it comes at midnight.") \
+    X(LinkDateTooEarly, "This link's date is before the first puzzle of the day, so no puzzle was dealt.") \
+    X(LinkNoSuchNumber, "This link's puzzle number is out of range, so no puzzle was dealt.") \
     \
     /* The browser page's how-to-play screen: a picture of each mark and clue from the */ \
     /* board's own bitmaps, each with its words. Players of other word games read yellow */ \

@@ -47,6 +47,7 @@ const struct {
     {&DataPathsRecord::quickPlayFile, QuickPlayFileName},
     {&DataPathsRecord::answerListFile, AnswerListFileName},
     {&DataPathsRecord::statisticsFile, StatisticsFileName},
+    {&DataPathsRecord::gameInProgressFile, GameInProgressFileName},
 };
 
 // True when every data path built on directory fits its buffer (the word lists'

@@ -12,6 +12,7 @@ constexpr char SettingsFileName[] = "Tarnwick.ini";
 constexpr char GameLogFileName[] = "twgamelog.txt";
 constexpr char QuickPlayFileName[] = "qpi.txt";
 constexpr char StatisticsFileName[] = "twstats.txt";
+constexpr char GameInProgressFileName[] = "twplaying.txt";
 
 struct DataPathsRecord {
     char baseDirectory[DataPathSize];
@@ -22,6 +23,7 @@ struct DataPathsRecord {
     char dictionaryFile[9][DataPathSize];  // indexed by word length 3..8
     char answerListFile[DataPathSize];
     char statisticsFile[DataPathSize];
+    char gameInProgressFile[DataPathSize];
 };
 
 extern DataPathsRecord DataPaths;

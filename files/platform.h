@@ -30,6 +30,10 @@ struct LocalDate {
     int32_t day;    // 1..31
 };
 LocalDate PlatformLocalDate();
+// The time now, in seconds since 1 January 1970 UTC, and the local date at such a
+// time (by the computer's time zone and its summer-time rules), past 2038 everywhere.
+int64_t PlatformSecondsNow();
+LocalDate PlatformLocalDateAt(int64_t seconds);
 
 // The writes below (replace, cut, and an open for writing) wait a little for a file
 // that another program holds open: on Windows a scanner or indexer may hold it for a

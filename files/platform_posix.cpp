@@ -298,11 +298,37 @@ LocalDate PlatformLocalDate() {
     const int date = JsLocalDate();
     return LocalDate{date / 10000, date / 100 % 100, date % 100};
 }
+
+// clang-format off
+EM_JS(double, JsSecondsNow, (), { return Math.floor(Date.now() / 1000); });
+EM_JS(int, JsLocalDateAt, (double seconds), {
+    const at = new Date(seconds * 1000);
+    return at.getFullYear() * 10000 + (at.getMonth() + 1) * 100 + at.getDate();
+});
+// clang-format on
+
+int64_t PlatformSecondsNow() { return static_cast<int64_t>(JsSecondsNow()); }
+
+LocalDate PlatformLocalDateAt(int64_t seconds) {
+    const int date = JsLocalDateAt(static_cast<double>(seconds));
+    return LocalDate{date / 10000, date / 100 % 100, date % 100};
+}
 #else
 LocalDate PlatformLocalDate() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
+    return LocalDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+int64_t PlatformSecondsNow() { return static_cast<int64_t>(std::time(nullptr)); }
+
+LocalDate PlatformLocalDateAt(int64_t seconds) {
+    const std::time_t at = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    if (localtime_r(&at, &parts) == nullptr) {
+        return LocalDate{0, 0, 0};
+    }
     return LocalDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 #endif

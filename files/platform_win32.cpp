@@ -214,6 +214,33 @@ LocalDate PlatformLocalDate() {
     return LocalDate{now.wYear, now.wMonth, now.wDay};
 }
 
+namespace {
+// FILETIME counts 100 ns steps from 1601; 11644473600 seconds lie between 1601 and 1970.
+constexpr int64_t FileTimeEpochSeconds = 11644473600;
+constexpr int64_t FileTimeStepsPerSecond = 10000000;
+}  // namespace
+
+int64_t PlatformSecondsNow() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const uint64_t steps = (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<int64_t>(steps / FileTimeStepsPerSecond) - FileTimeEpochSeconds;
+}
+
+LocalDate PlatformLocalDateAt(int64_t seconds) {
+    const uint64_t steps =
+        static_cast<uint64_t>(seconds + FileTimeEpochSeconds) * FileTimeStepsPerSecond;
+    FILETIME at;
+    at.dwLowDateTime = static_cast<DWORD>(steps & 0xFFFFFFFFu);
+    at.dwHighDateTime = static_cast<DWORD>(steps >> 32);
+    SYSTEMTIME utc, local;
+    // The time zone in force, with the summer-time rules of that date's year.
+    if (!FileTimeToSystemTime(&at, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+        return LocalDate{0, 0, 0};
+    }
+    return LocalDate{local.wYear, local.wMonth, local.wDay};
+}
+
 bool PlatformReplaceFile(const char* from, const char* to) {
     std::wstring wideFrom, wideTo;
     if (!WideFromUtf8(from, &wideFrom) || !WideFromUtf8(to, &wideTo)) {

@@ -9,5 +9,7 @@
 #define TARNWICK_COPYRIGHT "Copyright (c) 2026 The Tarnwick developers"
 #define TARNWICK_SUPPORT_EMAIL "support@tarnwick.example"
 #define TARNWICK_WEB_ADDRESS "http://tarnwick.example/"
+/* Where the browser game is served: a shared puzzle's link opens it. */
+#define TARNWICK_PLAY_ADDRESS TARNWICK_WEB_ADDRESS
 
 #endif

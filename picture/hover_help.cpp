@@ -2,6 +2,7 @@
 // pointer names the status-bar help. Only the entry line's area moves, with the
 // entry's length.
 #include "core/game_state.h"
+#include "core/shell_ops.h"
 #include "core/texts.h"
 #include "picture/picture.h"
 #include "resources/layout.h"
@@ -51,10 +52,6 @@ int BoardRowAt(int x, int y) {
     return Holds(rows, x, y) ? (y - BoardOriginY) / SquareSize : -1;
 }
 
-namespace Picture {
-
 void UpdateEntryHelpArea() {
     hoverAreas[EntryHoverRow].area = Layout::EntryHoverArea(GameState.entryLength);
 }
-
-}  // namespace Picture

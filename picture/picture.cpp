@@ -5,6 +5,7 @@
 
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/shell_ops.h"
 #include "picture/canvas.h"
 #include "resources/layout.h"
 
@@ -261,7 +262,7 @@ void PaintPicture() {
     WordClock();
 }
 
-namespace Picture {
+// The core's drawing operations, each one stretch of drawing on the window.
 
 void DrawEntrySquare(int32_t column) {
     WindowStretch stretch;
@@ -348,5 +349,3 @@ void DrawBlankClocks() {
     Clock(Bitmap::ClockGame, GameClockFaceX, BlankClockText);
     Clock(Bitmap::ClockWord, WordClockFaceX, BlankClockText);
 }
-
-}  // namespace Picture

@@ -1,9 +1,8 @@
 // The board's picture, once for every front end: the fixed parts into the back
-// buffer, the repaint, the core's drawing operations (core/shell_ops.h) and the
-// hover help, all from resources/layout.h, drawn through picture/canvas.h.
+// buffer, the repaint, the core's drawing operations (declared in core/shell_ops.h,
+// defined here) and the hover help, all from resources/layout.h, drawn through
+// picture/canvas.h.
 #pragma once
-
-#include <cstdint>
 
 // Fills the back buffer: navy, the background texture and the fixed picture (frame,
 // empty board, blank markers, clock faces, spacers, the sunken border). Again
@@ -30,28 +29,3 @@ int SquareBand(int row, int letter);
 
 // The board row a point of the board lies in, or -1 when it is not on the board.
 int BoardRowAt(int x, int y);
-
-// The core's drawing operations under their own names. core/shell_ops.h's are
-// defined as calls to these (picture/drawing_ops.cpp), which each front end links;
-// so a test program can link the core's recording double and still draw the
-// picture through these.
-namespace Picture {
-
-void DrawEntrySquare(int32_t column);
-void DrawEntryLine();
-void DrawEntryLetters();
-void BlankEntryLetters();
-void DrawCursor();
-void EraseCursor();
-void BlankBoard();
-void DrawBoardLetters();
-void DrawBoard();
-void DrawRowClues();
-void ClearRowMarkers();
-void DrawGameClock();
-void DrawWordClock();
-void DrawBlankClocks();
-// The entry line's hover area follows GameState.entryLength.
-void UpdateEntryHelpArea();
-
-}  // namespace Picture

@@ -148,6 +148,33 @@ void FitToDisplayScale(HWND window, UINT dpi, const POINT* corner) {
     }
 }
 
+// Start-up's steps of the window's own, and again at a new display scale: the back
+// buffer at the picture's scale, the remembered position, the clocks' font.
+void PrepareBackBuffer() {
+    HWND window = ShellResources.mainWindow;
+    HDC windowDC = GetDC(window);
+    ShellResources.backBufferDC = CreateCompatibleDC(windowDC);
+    const ScaledLayout& scale = PictureScale();
+    ShellResources.backBuffer = CreateCompatibleBitmap(
+        windowDC, scale.X(BackBufferWidth), scale.Y(BackBufferHeight));
+    ReleaseDC(window, windowDC);
+    if (ShellResources.backBufferDC != nullptr && ShellResources.backBuffer != nullptr) {
+        ShellResources.backBufferDefault =
+            SelectObject(ShellResources.backBufferDC, ShellResources.backBuffer);
+    }
+}
+
+void PlaceMainWindow() {
+    RestoreWindowPosition(ShellResources.mainWindow);
+}
+
+void PrepareClockFont() {
+    ShellResources.clockFont =
+        CreateFontA(Layout::ScaledLength(Layout::ClockFontHeight, PictureScale().Art().percent), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    VARIABLE_PITCH | FF_SWISS, "ARIAL");
+}
+
 // WM_DPICHANGED: the window went to a display of another scale. The picture, its
 // back buffer and the clock font are made again at the new scale; the window takes
 // the corner the system suggests and the size the picture needs there.
@@ -189,35 +216,6 @@ void CreateStatusBar(HWND window) {
     }
 }
 
-}  // namespace
-
-void PrepareBackBuffer() {
-    HWND window = ShellResources.mainWindow;
-    HDC windowDC = GetDC(window);
-    ShellResources.backBufferDC = CreateCompatibleDC(windowDC);
-    const ScaledLayout& scale = PictureScale();
-    ShellResources.backBuffer = CreateCompatibleBitmap(
-        windowDC, scale.X(BackBufferWidth), scale.Y(BackBufferHeight));
-    ReleaseDC(window, windowDC);
-    if (ShellResources.backBufferDC != nullptr && ShellResources.backBuffer != nullptr) {
-        ShellResources.backBufferDefault =
-            SelectObject(ShellResources.backBufferDC, ShellResources.backBuffer);
-    }
-}
-
-void PlaceMainWindow() {
-    RestoreWindowPosition(ShellResources.mainWindow);
-}
-
-void PrepareClockFont() {
-    ShellResources.clockFont =
-        CreateFontA(Layout::ScaledLength(Layout::ClockFontHeight, PictureScale().Art().percent), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    VARIABLE_PITCH | FF_SWISS, "ARIAL");
-}
-
-namespace {
-
 // A close that came while a box was up; it is carried out once the box has gone.
 bool closeWaiting = false;
 
@@ -244,7 +242,7 @@ LRESULT CreateMainWindow(HWND window) {
 
     // Paths that would not fit have been reported; the program ends before any
     // file is read or written.
-    return StartUpWindow() ? 0 : -1;
+    return StartUpWindow({PrepareBackBuffer, PlaceMainWindow, PrepareClockFont}) ? 0 : -1;
 }
 
 // While one of the game's own message boxes or dialogs is up, this window, their

@@ -40,12 +40,6 @@ const char* Hand(std::string text) {
 
 }  // namespace
 
-// Start-up's steps of the window's own: the back buffer is built with the first
-// picture, and the page has no window to place and no font to make.
-void PrepareBackBuffer() {}
-void PlaceMainWindow() {}
-void PrepareClockFont() {}
-
 extern "C" {
 
 // The first picture, drawn as soon as the bitmaps are there: the empty board with

@@ -26,7 +26,7 @@ void RemoveScratchFolder() {
     }
     const char* const files[] = {DataPaths.settingsFile, DataPaths.gameLogFile,
                                  DataPaths.quickPlayFile, DataPaths.answerListFile,
-                                 DataPaths.statisticsFile};
+                                 DataPaths.statisticsFile, DataPaths.gameInProgressFile};
     for (const char* file : files) {
         RemovePath(file);
         RemovePath(TemporaryPathFor(file).c_str());

@@ -3,8 +3,6 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
-#include "core/startup.h"
-#include "picture/picture.h"
 
 std::vector<std::string> ShellCalls;
 std::string ShellWindowPosition;
@@ -12,15 +10,7 @@ std::string ShellWindowPosition;
 namespace {
 
 void Record(const std::string& call) {
-    ShellCalls.push_back(call);
-}
-
-void RecordAtColumn(const char* name) {
-    Record(std::string(name) + "@" + std::to_string(GameState.cursorColumn));
-}
-
-void RecordAtRow(const char* name) {
-    Record(std::string(name) + "@" + std::to_string(GameState.selectedRow));
+    RecordShellCall(call);
 }
 
 std::string JoinLines(const std::string* begin, const std::string* end) {
@@ -62,6 +52,10 @@ std::string CueName(SoundCue cue) {
 }
 
 }  // namespace
+
+void RecordShellCall(const std::string& call) {
+    ShellCalls.push_back(call);
+}
 
 void ClearShellCalls() {
     ShellCalls.clear();
@@ -110,65 +104,6 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return JoinLines(lines.begin(), lines.end());
 }
 
-bool ShellDrawsThePicture = false;
-
-void DrawEntrySquare(int32_t column) {
-    Record("DrawEntrySquare(" + std::to_string(column) + ")");
-    if (ShellDrawsThePicture) Picture::DrawEntrySquare(column);
-}
-void DrawEntryLine() {
-    Record("DrawEntryLine");
-    if (ShellDrawsThePicture) Picture::DrawEntryLine();
-}
-void DrawEntryLetters() {
-    Record("DrawEntryLetters");
-    if (ShellDrawsThePicture) Picture::DrawEntryLetters();
-}
-void BlankEntryLetters() {
-    Record("BlankEntryLetters");
-    if (ShellDrawsThePicture) Picture::BlankEntryLetters();
-}
-void DrawCursor() {
-    RecordAtColumn("DrawCursor");
-    if (ShellDrawsThePicture) Picture::DrawCursor();
-}
-void EraseCursor() {
-    RecordAtColumn("EraseCursor");
-    if (ShellDrawsThePicture) Picture::EraseCursor();
-}
-void BlankBoard() {
-    Record("BlankBoard");
-    if (ShellDrawsThePicture) Picture::BlankBoard();
-}
-void DrawBoardLetters() {
-    Record("DrawBoardLetters");
-    if (ShellDrawsThePicture) Picture::DrawBoardLetters();
-}
-void DrawBoard() {
-    Record("DrawBoard");
-    if (ShellDrawsThePicture) Picture::DrawBoard();
-}
-void DrawRowClues() {
-    RecordAtRow("DrawRowClues");
-    if (ShellDrawsThePicture) Picture::DrawRowClues();
-}
-void ClearRowMarkers() {
-    RecordAtRow("ClearRowMarkers");
-    if (ShellDrawsThePicture) Picture::ClearRowMarkers();
-}
-void DrawGameClock() {
-    Record("DrawGameClock");
-    if (ShellDrawsThePicture) Picture::DrawGameClock();
-}
-void DrawWordClock() {
-    Record("DrawWordClock");
-    if (ShellDrawsThePicture) Picture::DrawWordClock();
-}
-void DrawBlankClocks() {
-    Record("DrawBlankClocks");
-    if (ShellDrawsThePicture) Picture::DrawBlankClocks();
-}
-
 // The title as the Windows window shows it, padding and all.
 void SetTitle(const char* name, const char* notice, int32_t indent) {
     Record("SetTitle(" + TitleText(name, notice, indent) + ")");
@@ -180,7 +115,6 @@ void StartClockTimer() { Record("StartClockTimer"); }
 void StopClockTimer() { Record("StopClockTimer"); }
 void PlayCue(SoundCue cue) { Record("PlayCue(" + CueName(cue) + ")"); }
 void StopCues() { Record("StopCues"); }
-void UpdateEntryHelpArea() { Record("UpdateEntryHelpArea"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
 void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }
 void OpenBox(Box box) { Record("OpenBox(" + BoxName(box) + ")"); }
@@ -190,6 +124,3 @@ void ShowPuzzleSolved() { Record("ShowPuzzleSolved"); }
 void EndProgram() { Record("EndProgram"); }
 std::string WindowPositionText() { return ShellWindowPosition; }
 
-void PrepareBackBuffer() { Record("PrepareBackBuffer"); }
-void PlaceMainWindow() { Record("PlaceMainWindow"); }
-void PrepareClockFont() { Record("PrepareClockFont"); }

@@ -1,12 +1,14 @@
-// A stand-in for the window: every shell operation the core calls is recorded as
-// one readable line, so tests can assert what an action drew and in which order.
+// A stand-in for the front end: every shell operation the core calls is recorded as
+// one readable line, so tests can assert what an action did and in which order. The
+// front end's own operations are recorded here; the board's drawing by the drawing
+// double (recording_drawing.cpp) in the program that tests the core, while the
+// program that tests the picture links the picture itself in its place.
 //
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
 // "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
-// "StartClockTimer", "ShowNotice(...)", "OpenBox(Options)", "ShowPuzzleName(Puzzle 3)";
-// start-up's steps of the window's own by name ("PrepareBackBuffer"). A box or a
-// notice stays open until the test calls BoxClosed.
+// "StartClockTimer", "ShowNotice(...)", "OpenBox(Options)", "ShowPuzzleName(Puzzle 3)".
+// A box or a notice stays open until the test calls BoxClosed.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +17,10 @@
 #include <vector>
 
 extern std::vector<std::string> ShellCalls;
-// When set, each drawing operation is also carried out by the picture (picture.h) as
-// it is recorded, onto the recording canvas: a test can then lay out the pixels.
-extern bool ShellDrawsThePicture;
 // What WindowPositionText answers ("" unless a test sets it).
 extern std::string ShellWindowPosition;
 
+void RecordShellCall(const std::string& call);
 void ClearShellCalls();
 
 // Index of the first line equal to call at or after from, or -1.

@@ -160,7 +160,8 @@ TEST_F(CheckingTest, TheSameWordAgainOnASolvedRowIsNoGuess) {
     const std::string green = "\U0001F7E9";
     const std::string share = ShareText();
     EXPECT_EQ(share.substr(share.find('\n') + 1),
-              "Solved in 0:00 with 3 guesses\n" + green + "\n" + green + "\n" + green);
+              "Solved in 0:00 with 3 guesses\n" + green + "\n" + green + "\n" + green +
+                  "\nhttp://tarnwick.example/?words=3&letters=4-5");
 
     Deal(3, 4, 5);
     Type("dune");

@@ -384,7 +384,9 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
     const SolvedSummary summary = SummariseSolvedPuzzle();
     EXPECT_EQ(summary.share, "Tarnwick: Table puzzle, 3 words of 4 to 5 letters\n"
                              "Solved in 2:15 with 16 guesses\n" +
-                                 green + "\n" + white + white + green + "\n" + nine + green + " 12");
+                                 green + "\n" + white + white + green + "\n" + nine + green + " 12\n" +
+                                 "http://tarnwick.example/?words=3&letters=4-5");
+    EXPECT_EQ(summary.link, "http://tarnwick.example/?words=3&letters=4-5");
     EXPECT_EQ(summary.puzzle, "Table puzzle");
     EXPECT_EQ(summary.time, "2:15");
     EXPECT_EQ(summary.guesses, 16);
@@ -397,13 +399,54 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
     }
     EXPECT_EQ(summary.share.find(GameState.keyWord), std::string::npos);
 
-    // The other puzzles by their names in the heading.
-    GameState.puzzle.identity = PuzzleIdentity{PuzzleKind::Day, 2026, 12, 13, 0};
-    EXPECT_EQ(ShareText().substr(0, ShareText().find('\n')),
-              "Tarnwick: Puzzle of the day 2026-12-13, 3 words of 4 to 5 letters");
-    GameState.puzzle.identity = PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 17};
-    EXPECT_EQ(ShareText().substr(0, ShareText().find('\n')),
-              "Tarnwick: Puzzle 17, 3 words of 4 to 5 letters");
+    // The other puzzles by their names in the heading (a day with its number too) and
+    // their links last.
+    const struct {
+        PuzzleIdentity identity;
+        const char* heading;
+        const char* link;
+    } others[] = {
+        {{PuzzleKind::Day, 2026, 12, 13, 0},
+         "Tarnwick: Puzzle of the day #1 (2026-12-13), 3 words of 4 to 5 letters",
+         "http://tarnwick.example/?day=2026-12-13&words=3&letters=4-5"},
+        {{PuzzleKind::Day, 2027, 1, 1, 0},
+         "Tarnwick: Puzzle of the day #20 (2027-01-01), 3 words of 4 to 5 letters",
+         "http://tarnwick.example/?day=2027-01-01&words=3&letters=4-5"},
+        {{PuzzleKind::Number, 0, 0, 0, 17}, "Tarnwick: Puzzle 17, 3 words of 4 to 5 letters",
+         "http://tarnwick.example/?number=17&words=3&letters=4-5"},
+    };
+    for (const auto& other : others) {
+        GameState.puzzle.identity = other.identity;
+        const std::string share = ShareText();
+        EXPECT_EQ(share.substr(0, share.find('\n')), other.heading);
+        EXPECT_EQ(share.substr(share.rfind('\n') + 1), other.link);
+        EXPECT_EQ(SummariseSolvedPuzzle().link, other.link);
+    }
+}
+
+// A link's puzzle is the one the commands deal: the day's for its date, number n, the
+// table's; a day or a number without the answer list is none.
+TEST_F(PuzzleCommandsTest, ALinksPuzzleIsTheOneTheCommandsDeal) {
+    Choose(5, 5, 6);
+    DealPuzzleOfTheDay();
+    const DealtPuzzle today = GameState.puzzle;
+    DealtPuzzle made{};
+    ASSERT_TRUE(MakeNamedPuzzle(today.identity, 5, 5, 6, &made));
+    EXPECT_TRUE(SamePuzzle(made, today)) << Words(made) << " / " << Words(today);
+    DealAnotherPuzzle();
+    const DealtPuzzle first = GameState.puzzle;
+    ASSERT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 5, 5, 6, &made));
+    EXPECT_TRUE(SamePuzzle(made, first)) << Words(made) << " / " << Words(first);
+    NewPuzzle();
+    ASSERT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Table, 0, 0, 0, 0}, 5, 5, 6, &made));
+    EXPECT_TRUE(SamePuzzle(made, GameState.puzzle));
+
+    EXPECT_FALSE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Table, 0, 0, 0, 0}, 7, 3, 4, &made));
+    EXPECT_FALSE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 0}, 5, 5, 6, &made));
+    FreeAnswers();
+    EXPECT_FALSE(MakeNamedPuzzle(today.identity, 5, 5, 6, &made));
+    EXPECT_FALSE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 5, 5, 6, &made));
+    EXPECT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Table, 0, 0, 0, 0}, 5, 5, 6, &made));
 }
 
 TEST_F(PuzzleCommandsTest, TheDaysPuzzleSolvedCountsInTheSummarysStreak) {

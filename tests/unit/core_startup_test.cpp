@@ -42,6 +42,13 @@ protected:
     static std::string Entry() { return std::string(GameState.entry); }
 };
 
+// The window's own steps, recorded at their place among the core's.
+const WindowStartUpSteps RecordedOwnSteps{
+    [] { RecordShellCall("PrepareBackBuffer"); },
+    [] { RecordShellCall("PlaceMainWindow"); },
+    [] { RecordShellCall("PrepareClockFont"); },
+};
+
 const std::string WindowSteps = Lines({"PrepareBackBuffer", "PlaceMainWindow",
                                        "PlayCue(StartUp)", "UpdateEntryHelpArea",
                                        "PrepareClockFont"});
@@ -49,7 +56,7 @@ const std::string WindowSteps = Lines({"PrepareBackBuffer", "PlaceMainWindow",
 TEST_F(StartUpTest, FirstRunWritesTheDefaultsGreetsAndLoadsTheWords) {
     WriteDictionaries({{4, "dune"}});
 
-    ASSERT_TRUE(StartUpWindow());
+    ASSERT_TRUE(StartUpWindow(RecordedOwnSteps));
     EXPECT_EQ(ShellCallsText(), WindowSteps);
     EXPECT_EQ(Entry(), "TARNWICK");
     EXPECT_EQ(GameState.entryLength, 8);
@@ -73,10 +80,24 @@ TEST_F(StartUpTest, TheSettingsAreReadBeforeTheCue) {
                "[Tarnwick]\r\nVersion=1.1 Tarnwick\r\n[Options]\r\nSound=0\r\n");
     Settings.soundOn = 1;
 
-    ASSERT_TRUE(StartUpWindow());
+    ASSERT_TRUE(StartUpWindow(RecordedOwnSteps));
     EXPECT_EQ(Settings.soundOn, 0);
     EXPECT_EQ(ShellCallsText(), Lines({"PrepareBackBuffer", "PlaceMainWindow",
                                        "UpdateEntryHelpArea", "PrepareClockFont"}));
+}
+
+// A front end with no steps of its own (the page) runs the core's alone, in the same
+// order, to the same end.
+TEST_F(StartUpTest, WithoutOwnStepsTheCoresStepsRunAlone) {
+    WriteDictionaries({{4, "dune"}});
+
+    ASSERT_TRUE(StartUpWindow());
+    EXPECT_EQ(ShellCallsText(), Lines({"PlayCue(StartUp)", "UpdateEntryHelpArea"}));
+    EXPECT_EQ(Entry(), "TARNWICK");
+    EXPECT_NE(ReadBytes("data/Tarnwick.ini").find("Version"), std::string::npos);
+    EXPECT_TRUE(Exists("data/twgamelog.txt"));
+    EXPECT_TRUE(StartUpPlay());
+    EXPECT_TRUE(TakeSettingsToSave());
 }
 
 // The message has been shown; nothing is read, written, drawn or greeted, and the
@@ -84,7 +105,7 @@ TEST_F(StartUpTest, TheSettingsAreReadBeforeTheCue) {
 TEST_F(StartUpTest, DataPathsThatDoNotFitStopBeforeAnyFile) {
     EnterDirectoryOfLength(DataPathSize - 19);
 
-    EXPECT_FALSE(StartUpWindow());
+    EXPECT_FALSE(StartUpWindow(RecordedOwnSteps));
     EXPECT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(ShellCallsText(), "");
     EXPECT_EQ(Entry(), "");
@@ -95,7 +116,7 @@ TEST_F(StartUpTest, DataPathsThatDoNotFitStopBeforeAnyFile) {
 // The missing-files message is shown, the clocks are not drawn, and the settings read
 // are written back when the program ends.
 TEST_F(StartUpTest, AMissingDictionaryFileStopsAfterTheWindow) {
-    ASSERT_TRUE(StartUpWindow());
+    ASSERT_TRUE(StartUpWindow(RecordedOwnSteps));
     ClearShellCalls();
 
     EXPECT_FALSE(StartUpPlay());

@@ -178,7 +178,8 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   const white = '\u2B1C';
   const green = '\u{1F7E9}';
   equal(await page.evaluate(() => navigator.clipboard.readText()),
-    `Tarnwick: Table puzzle, 3 words of 4 to 5 letters\nSolved in 2:15 with 4 guesses\n${white}${green}\n${green}\n${green}`,
+    `Tarnwick: Table puzzle, 3 words of 4 to 5 letters\nSolved in 2:15 with 4 guesses\n${white}${green}\n${green}\n${green}\n` +
+      'http://tarnwick.example/?words=3&letters=4-5',
     'the text copied');
   equal((await panel()).status, pageInputs.texts.SolvedCopied, 'told it is copied');
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/shell_ops.h"
 #include "core/texts.h"
 #include "picture/picture.h"
 #include "resources/layout.h"
@@ -141,7 +142,7 @@ TEST_F(PictureTest, FoundKeyWordTurnsTheKeyColumnGreenAndAWrongPlaceLetterIsRed)
     GameState.keyWordFound = 1;
     ClearCanvasCalls();
 
-    Picture::DrawBoardLetters();
+    DrawBoardLetters();
 
     ExpectBoardTile(KeyColumnX, 0, 'N', Green);
     ExpectBoardTile(KeyColumnX + SquareSize, 0, 'U', Green);
@@ -176,6 +177,7 @@ TEST_F(PictureTest, BackBufferHoldsTheFixedPictureWithBlankMarkers) {
     DealDew();  // clue values that the back buffer must not show
     GameState.aboveClue[0] = 3;
     GameState.belowClue[0] = 4;
+    ClearCanvasCalls();  // the deal's own drawing on the window
 
     BuildBackBuffer();
 
@@ -264,9 +266,9 @@ TEST_F(PictureTest, EntryLineBetweenItsCapsAndTheCursorBoxRoundItsSquare) {
     Type("DU");  // the cursor on square 2 of 4
     ClearCanvasCalls();
 
-    Picture::DrawEntryLine();
-    Picture::DrawCursor();
-    Picture::EraseCursor();
+    DrawEntryLine();
+    DrawCursor();
+    EraseCursor();
 
     const int length = 4;
     ASSERT_EQ(LettersInEntry(), length);
@@ -315,7 +317,7 @@ TEST_F(PictureTest, MarkersShowTheSelectedRowsClues) {
     GameState.belowClue[2] = PointerFrames;  // out of range: blank
     ClearCanvasCalls();
 
-    Picture::DrawRowClues();
+    DrawRowClues();
     const auto frameAt = [](int x, int y) {
         const std::vector<CanvasCall> at = BlitsAt(Surface::Window, Bitmap::Pointer, x, y);
         return at.size() == 1 ? at[0].sourceY / MarkerSize : -1;
@@ -326,7 +328,7 @@ TEST_F(PictureTest, MarkersShowTheSelectedRowsClues) {
     EXPECT_EQ(frameAt(ClueMarkerX, BelowClueMarkerY), PointerBlankFrame);
 
     ClearCanvasCalls();
-    Picture::ClearRowMarkers();
+    ClearRowMarkers();
     EXPECT_EQ(frameAt(RowMarkerLeftX, RowMarkerY(2)), PointerBlankFrame);
     EXPECT_EQ(frameAt(RowMarkerRightX, RowMarkerY(2)), PointerBlankFrame);
     EXPECT_EQ(CanvasCalls.size(), 2u);
@@ -342,9 +344,9 @@ TEST_F(PictureTest, ClocksShowTheirCountInTheLowerPartOfTheirFace) {
         std::vector<std::pair<int, std::string>> faces;  // face x, text
     };
     const Case cases[] = {
-        {Picture::DrawGameClock, {{GameClockFaceX, "01:15"}}},
-        {Picture::DrawWordClock, {{WordClockFaceX, "00:09"}}},
-        {Picture::DrawBlankClocks, {{GameClockFaceX, "00:00"}, {WordClockFaceX, "00:00"}}},
+        {DrawGameClock, {{GameClockFaceX, "01:15"}}},
+        {DrawWordClock, {{WordClockFaceX, "00:09"}}},
+        {DrawBlankClocks, {{GameClockFaceX, "00:00"}, {WordClockFaceX, "00:00"}}},
     };
     for (const Case& c : cases) {
         ClearCanvasCalls();
@@ -372,13 +374,13 @@ TEST_F(PictureTest, ClocksShowTheirCountInTheLowerPartOfTheirFace) {
 TEST_F(PictureTest, EveryOperationDrawsOnTheWindowInsideOneStretch) {
     DealDew();
     const std::function<void()> operations[] = {
-        [] { Picture::DrawEntrySquare(0); }, Picture::DrawEntryLine,
-        Picture::DrawEntryLetters,           Picture::BlankEntryLetters,
-        Picture::DrawCursor,                 Picture::EraseCursor,
-        Picture::BlankBoard,                 Picture::DrawBoardLetters,
-        Picture::DrawBoard,                  Picture::DrawRowClues,
-        Picture::ClearRowMarkers,            Picture::DrawGameClock,
-        Picture::DrawWordClock,              Picture::DrawBlankClocks,
+        [] { DrawEntrySquare(0); }, DrawEntryLine,
+        DrawEntryLetters,           BlankEntryLetters,
+        DrawCursor,                 EraseCursor,
+        BlankBoard,                 DrawBoardLetters,
+        DrawBoard,                  DrawRowClues,
+        ClearRowMarkers,            DrawGameClock,
+        DrawWordClock,              DrawBlankClocks,
         PaintPicture,
     };
     int operation = 0;
@@ -397,7 +399,7 @@ TEST_F(PictureTest, EveryOperationDrawsOnTheWindowInsideOneStretch) {
 
 TEST_F(PictureTest, HoverHelpIsTheFirstLayoutAreaThatHoldsThePoint) {
     GameState.entryLength = 6;
-    Picture::UpdateEntryHelpArea();
+    UpdateEntryHelpArea();
     const std::string above =
         "Number of common letters between the currently selected word and the word above it.";
     const std::string below =
@@ -438,12 +440,12 @@ TEST_F(PictureTest, EntryHoverAreaFollowsTheEntrysLength) {
     ASSERT_LT(eight.left, three.left);
 
     GameState.entryLength = 8;
-    Picture::UpdateEntryHelpArea();
+    UpdateEntryHelpArea();
     EXPECT_STREQ(HoverHelpText(eight.left, eight.top), entry.c_str());
     EXPECT_STREQ(HoverHelpText(eight.right - 1, eight.bottom - 1), entry.c_str());
 
     GameState.entryLength = 3;
-    Picture::UpdateEntryHelpArea();
+    UpdateEntryHelpArea();
     EXPECT_STREQ(HoverHelpText(eight.left, eight.top), Texts::Welcome);
     EXPECT_STREQ(HoverHelpText(eight.right - 1, eight.bottom - 1), Texts::Welcome);
     EXPECT_STREQ(HoverHelpText(three.left, three.top), entry.c_str());

@@ -20,7 +20,6 @@
 #include "tests/support/art_pixels.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/recording_shell.h"
 
 using Layout::ArtSizes;
 
@@ -138,12 +137,7 @@ class PictureRasterTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ShellDrawsThePicture = true;
         ClearCanvasCalls();
-    }
-    void TearDown() override {
-        ShellDrawsThePicture = false;
-        CoreTest::TearDown();
     }
 };
 

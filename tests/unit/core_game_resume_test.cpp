@@ -1,0 +1,223 @@
+// The browser's game in progress: a page that goes and comes back finds the same
+// board, guesses, marks, selection and clocks, and the game still counts once; what
+// cannot or should not come back stays away.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/checking.h"
+#include "core/game_flow.h"
+#include "core/game_resume.h"
+#include "core/puzzle_commands.h"
+#include "core/startup.h"
+#include "core/statistics.h"
+#include "files/answer_list.h"
+#include "files/data_paths.h"
+#include "files/dictionary.h"
+#include "tests/support/core_test.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_shell.h"
+#include "tests/support/shipped_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameResumeTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        folder = fs::temp_directory_path() /
+                 (std::string("tarnwick_resume_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
+        Put(DataPaths.statisticsFile, folder / "twstats.txt");
+        Put(DataPaths.gameInProgressFile, folder / "twplaying.txt");
+        Put(DataPaths.answerListFile, fs::path(ShippedPath(AnswerListFileName)));
+        for (int32_t length = 3; length <= 8; ++length) {
+            Put(DataPaths.dictionaryFile[length],
+                fs::path(ShippedPath("dic" + std::to_string(length) + ".dat")));
+        }
+        ASSERT_TRUE(LoadDictionary());
+        ResetRecordedMessages();
+        StartUpPuzzlesAndStatistics();
+        Settings.dictionaryCheck = 0;  // any letters make a guess
+    }
+    void TearDown() override {
+        StopStatistics();
+        FreeAnswers();
+        FreeDictionary();
+        fs::remove_all(folder);
+        CoreTest::TearDown();
+    }
+    static void Put(char* field, const fs::path& path) {
+        std::snprintf(field, DataPathSize, "%s", path.string().c_str());
+    }
+    // The page is hidden (the puzzle recorded as left and the game kept), then the
+    // browser discards it and loads it again: a fresh game record, the files read anew.
+    void LeaveAndReload() {
+        RecordPuzzleLeftAtExit();
+        ASSERT_TRUE(SaveGameInProgress());
+        StopStatistics();
+        FreeAnswers();
+        const SettingsRecord kept = Settings;
+        ResetGame();
+        Settings = kept;
+        StartUpPuzzlesAndStatistics();
+        ClearShellCalls();
+    }
+    static void Guess(const std::string& letters) {
+        Type(letters);
+        Enter();
+    }
+    // A row's word with its first two letters swapped: two wrong-place marks at least.
+    static std::string Swapped(int32_t row) {
+        std::string word = GameState.solution[row];
+        std::swap(word[0], word[1]);
+        return word;
+    }
+    fs::path folder;
+};
+
+TEST_F(GameResumeTest, AGameComesBackAsItWasAndCountsOnce) {
+    Settings.puzzleSize = 4;
+    Settings.shortestWord = 4;
+    Settings.longestWord = 5;
+    DealtPuzzle day{};
+    ASSERT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Day, 2026, 12, 13, 0}, 4, 4, 5, &day));
+    ASSERT_TRUE(NewDealtPuzzle(day));
+    Guess("QQQQQ");
+    Guess(Swapped(0));
+    Key(KEY_DOWN);
+    Guess(GameState.solution[1]);
+    for (int i = 0; i < 30; ++i) ClockTick(ClockTimerId);
+    Key(KEY_DOWN);
+    Key(KEY_DOWN);
+    Guess(GameState.solution[3]);
+    Key(KEY_UP);
+    for (int i = 0; i < 7; ++i) ClockTick(ClockTimerId);
+    const GameStateRecord before = GameState;
+    ASSERT_EQ(GameState.selectedRow, 2);
+    ASSERT_NE(Marks(0).find('R'), std::string::npos);
+
+    LeaveAndReload();
+    ASSERT_EQ(GameState.hasStarted, 0);
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
+    // The entry line's squares past the selected word are never shown, and may hold
+    // what was typed into a longer row.
+    ASSERT_EQ(std::string(GameState.entry, static_cast<size_t>(GameState.entryLength)),
+              std::string(before.entry, static_cast<size_t>(before.entryLength)));
+    GameStateRecord expected = before;
+    std::memcpy(expected.entry, GameState.entry, sizeof expected.entry);
+    EXPECT_EQ(ChangedFields(expected), "");
+    EXPECT_EQ(GameState.gameSeconds, 37);
+    EXPECT_EQ(GameState.guessCount, 4);
+    EXPECT_EQ(CountCalls("StartClockTimer"), 1);
+    EXPECT_EQ(CountCallsStarting("PlayCue"), 0);
+    EXPECT_TRUE(RecordedMessages.boxes.empty());
+
+    // Played on to the end: one game in the statistics, solved, with every second.
+    ClockTick(ClockTimerId);
+    Guess(GameState.solution[2]);
+    Key(KEY_UP);
+    Key(KEY_UP);
+    Guess(GameState.solution[0]);
+    ASSERT_TRUE(PuzzleSolvedByPlayer());
+    ASSERT_EQ(StatisticsGames.size(), 1u);
+    EXPECT_EQ(StatisticsGames[0].result, GameResult::Solved);
+    EXPECT_EQ(StatisticsGames[0].puzzle, PlayedPuzzle::Day);
+    EXPECT_EQ(StatisticsGames[0].seconds, 38);
+    EXPECT_EQ(StatisticsGames[0].guesses, 6);
+
+    // Once ended, the kept game brings nothing back.
+    LeaveAndReload();
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Finished);
+    EXPECT_EQ(GameState.hasStarted, 0);
+    EXPECT_EQ(StatisticsGames.size(), 1u);
+}
+
+TEST_F(GameResumeTest, APausedGameComesBackPausedAndGoesOnWhenResumed) {
+    NewPuzzle();
+    Guess(Swapped(0));
+    for (int i = 0; i < 5; ++i) ClockTick(ClockTimerId);
+    TogglePause();
+    LeaveAndReload();
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
+    EXPECT_EQ(GameState.paused, 1);
+    EXPECT_EQ(GameState.running, 0);
+    EXPECT_GT(FindCall("StopClockTimer"), FindCall("StartClockTimer"));
+    EXPECT_NE(FindCallStarting("SetTitle(Tarnwick "), -1);
+    TogglePause();
+    ClockTick(ClockTimerId);
+    EXPECT_EQ(GameState.gameSeconds, 6);
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Table);
+}
+
+TEST_F(GameResumeTest, AnEarlierDaysPuzzleComesBackAsThatDaysPuzzle) {
+    DealtPuzzle earlier{};
+    ASSERT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Day, 2026, 12, 1, 0}, 3, 4, 5, &earlier));
+    ASSERT_TRUE(NewDealtPuzzle(earlier));
+    Guess(GameState.solution[0]);
+    LeaveAndReload();
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
+    EXPECT_EQ(std::memcmp(&GameState.puzzle, &earlier, sizeof earlier), 0);
+    EXPECT_EQ(PuzzleOnBoardText(), "Puzzle of the day 2026-12-01");
+    EXPECT_EQ(CountCalls("ShowPuzzleName(Puzzle of the day 2026-12-01)"), 1) << ShellCallsText();
+    EXPECT_EQ(Marks(0), std::string(static_cast<size_t>(GameState.wordLength[0]), 'G'));
+}
+
+TEST_F(GameResumeTest, WhatIsNotBroughtBack) {
+    // Kept with 3 words of 4 to 5 letters, then the options changed to 4 words of 3 to 4.
+    NewPuzzle();
+    Guess(Swapped(0));
+    LeaveAndReload();
+    Settings.puzzleSize = 4;
+    Settings.shortestWord = 3;
+    Settings.longestWord = 4;
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::OtherOptions);
+    EXPECT_EQ(GameState.hasStarted, 0);
+    EXPECT_TRUE(ShellCalls.empty());
+
+    // A puzzle already in play is not replaced.
+    Settings.puzzleSize = 3;
+    Settings.shortestWord = 4;
+    Settings.longestWord = 5;
+    DealAnotherPuzzle();
+    const GameStateRecord playing = GameState;
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::PuzzleOnBoard);
+    EXPECT_EQ(ChangedFields(playing), "");
+
+    // A damaged file: told once, nothing restored, and the next save replaces it.
+    ResetGame();
+    Settings.dictionaryCheck = 0;
+    ResetRecordedMessages();
+    {
+        std::FILE* file = std::fopen(DataPaths.gameInProgressFile, "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("Tarnwick game in progress 1\r\npuzzle table 3 4 5\r\n", file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Damaged);
+    EXPECT_EQ(RecordedMessages.boxes.size(), 1u);
+    EXPECT_EQ(GameState.hasStarted, 0);
+    NewPuzzle();
+    EXPECT_TRUE(SaveGameInProgress());
+    ResetGame();
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
+
+    // No file, or nothing dealt yet: nothing kept and nothing written.
+    ResetGame();
+    fs::remove(DataPaths.gameInProgressFile);
+    EXPECT_FALSE(SaveGameInProgress());
+    EXPECT_FALSE(fs::exists(DataPaths.gameInProgressFile));
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::NothingKept);
+    EXPECT_EQ(RecordedMessages.boxes.size(), 1u);
+}
+
+}  // namespace
