@@ -14,7 +14,7 @@
 namespace {
 
 // Spaces between the program's name and a complaint in the title bar.
-constexpr size_t ComplaintIndent = 38;
+constexpr int32_t ComplaintIndent = 38;
 
 bool GuessIsKnown(int32_t length) {
     // The dictionary only has lists for these lengths.
@@ -32,9 +32,9 @@ void RefuseGuess(int32_t length) {
             square = ' ';
         }
     }
-    const std::string title = std::string(WindowTitle) + std::string(ComplaintIndent, ' ') +
-                              Texts::NotInDictionaryBefore + guess + Texts::NotInDictionaryAfter;
-    SetTitle(title.c_str());
+    const std::string complaint =
+        std::string(Texts::NotInDictionaryBefore) + guess + Texts::NotInDictionaryAfter;
+    SetTitle(WindowTitle, complaint.c_str(), ComplaintIndent);
     EraseCursor();
     GameState.cursorColumn = 0;
     DrawCursor();
@@ -59,7 +59,7 @@ void SubmitEntry() {
             RefuseGuess(length);
             return;
         }
-        SetTitle(WindowTitle);  // clears an earlier complaint
+        SetTitle(WindowTitle, "", 0);  // clears an earlier complaint
     }
 
     // The word of a solved row entered again changes nothing, so it is no guess: the

@@ -156,6 +156,27 @@ void HandleKeyDown(int32_t key) {
     }
 }
 
+void SelectRow(int32_t row) {
+    if (GameState.paused || row < 0 || row == GameState.selectedRow) {
+        return;
+    }
+    int32_t target = row;
+    if (row > GameState.selectedRow) {
+        // Down: only once a puzzle has been dealt, and not past its last row.
+        if (!GameState.hasStarted) {
+            return;
+        }
+        const int32_t last = (GameState.rowCount < MaxRows ? GameState.rowCount : MaxRows) - 1;
+        target = row < last ? row : last;
+        if (target <= GameState.selectedRow) {
+            return;
+        }
+    } else if (GameState.selectedRow <= 0) {
+        return;
+    }
+    ChangeRow(target - GameState.selectedRow);
+}
+
 void LoadEntryFromRow() {
     GameState.cursorColumn = 0;
     GameState.entryLength = GameState.wordLength[GameState.selectedRow];

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/commands.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
@@ -23,7 +25,7 @@ void EnableDealCommands(bool enabled) {
 }
 
 // Spaces that push the pause notice to the right of the title bar.
-constexpr size_t PauseIndent = 57;
+constexpr int32_t PauseIndent = 57;
 
 // The text of a fixed-size field, up to its NUL.
 std::string FieldText(const char* field, size_t size) {
@@ -63,9 +65,8 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     // it would leave a board with no squares and clocks running, so keep the game as it is.
     if (FindPuzzle(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord) ==
         nullptr) {
-        ShowNotice(
-            NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
-                .c_str());
+        Notify(NoPuzzleNotice(Settings.puzzleSize, Settings.shortestWord, Settings.longestWord)
+                   .c_str());
         return false;
     }
     if (GameState.inProgress) {
@@ -73,7 +74,7 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     }
 
     StopCues();
-    SetTitle(WindowTitle);
+    SetTitle(WindowTitle, "", 0);
     ClearRowMarkers();
     GameState.hasStarted = 1;
     GameState.inProgress = 1;
@@ -101,6 +102,7 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     DrawBlankClocks();
     DrawCursor();
     StartClockTimer();
+    ShowPuzzleName(PuzzleOnBoardText().c_str());
     return true;
 }
 
@@ -132,7 +134,7 @@ bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
     }
     StopClockTimer();
     StopCues();
-    SetTitle(WindowTitle);
+    SetTitle(WindowTitle, "", 0);
     ClearRowMarkers();
     GameState.hasStarted = 1;
     GameState.selectedRow = 0;
@@ -169,6 +171,7 @@ bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
     DrawBoard();
     DrawBlankClocks();
     DrawGameClock();
+    ShowPuzzleName(PuzzleOnBoardText().c_str());
     return true;
 }
 
@@ -180,9 +183,7 @@ void TogglePause() {
         GameState.running = 0;
         GameState.canPause = 0;
         GameState.paused = 1;
-        const std::string title = std::string(WindowTitle) + std::string(PauseIndent, ' ') +
-                                  Texts::PausedNotice;
-        SetTitle(title.c_str());
+        SetTitle(WindowTitle, Texts::PausedNotice, PauseIndent);
         SetCommandEnabled(CmdNewPuzzle, false);
         SetCommandEnabled(CmdSolvePuzzle, false);
         BlankEntryLetters();
@@ -197,7 +198,7 @@ void TogglePause() {
         GameState.running = 1;
         GameState.canPause = 1;
         GameState.paused = 0;
-        SetTitle(WindowTitle);
+        SetTitle(WindowTitle, "", 0);
         SetCommandEnabled(CmdNewPuzzle, true);
         SetCommandEnabled(CmdSolvePuzzle, true);
         DrawEntryLetters();
@@ -234,6 +235,7 @@ void FinishPuzzle() {
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
+    ShowPuzzleSolved();
 }
 
 void EndPuzzle() {
@@ -269,6 +271,14 @@ void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith
     if (wasPaused && !GameState.paused) {
         EnableDealCommands(true);
     }
+}
+
+std::string TitleText(const char* name, const char* notice, int32_t indent) {
+    std::string title = name;
+    if (notice[0] != '\0') {
+        title += std::string(indent > 0 ? static_cast<size_t>(indent) : 0, ' ') + notice;
+    }
+    return title;
 }
 
 std::string FormatClock(int32_t seconds) {

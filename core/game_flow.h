@@ -50,5 +50,8 @@ void EndPuzzle();
 // puzzle leave the game as it is, and New puzzle says why.
 void ApplyOptions(const SettingsRecord& chosen, const SettingsRecord& openedWith);
 
+// The Windows title: the name, and a notice pushed right by indent spaces.
+std::string TitleText(const char* name, const char* notice, int32_t indent);
+
 // The notice New puzzle shows when the settings name no puzzle of the table.
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord);

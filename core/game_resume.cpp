@@ -7,6 +7,7 @@
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
@@ -110,7 +111,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
     // New puzzle's steps, but nothing is recorded as left (this is the game that was)
     // and the board, the guesses and the clocks are the kept ones.
     StopCues();
-    SetTitle(WindowTitle);
+    SetTitle(WindowTitle, "", 0);
     ClearRowMarkers();
     GameState.hasStarted = 1;
     GameState.inProgress = 1;
@@ -141,6 +142,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
     DrawWordClock();
     DrawCursor();
     StartClockTimer();
+    ShowPuzzleName(PuzzleOnBoardText().c_str());
     if (game.state == SavedState::Paused) {
         TogglePause();
     }

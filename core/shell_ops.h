@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/sound_cues.h"
 
@@ -26,7 +27,9 @@ void DrawWordClock();
 void DrawBlankClocks();
 
 // Window, menu, timer, sound, status-bar help.
-void SetTitle(const char* text);
+// The title: the game's name and a notice beside it ("" for none). The Windows title
+// pushes the notice right with indent spaces (TitleText); the page shows it apart.
+void SetTitle(const char* name, const char* notice, int32_t indent);
 void SetCommandEnabled(int32_t command, bool enabled);
 void StartClockTimer();
 void StopClockTimer();
@@ -35,6 +38,38 @@ void StopCues();
 void UpdateEntryHelpArea();
 void RefreshHoverHelp();
 
-// A modal notice titled "Tarnwick" with the exclamation icon; the clocks do not
-// count while it is open.
+// A modal notice titled "Tarnwick" with the exclamation icon. The core has counted
+// it open (BoxOpened); the front end calls BoxClosed when it closes.
 void ShowNotice(const char* text);
+
+// The boxes a command opens, by name: the enum, the page's constants and the test
+// double's names are made from this list.
+#define TARNWICK_BOXES(X) \
+    X(Options)            \
+    X(Dictionary)         \
+    X(Log)                \
+    X(QuickPlay)          \
+    X(HowToPlay)          \
+    X(About)              \
+    X(ContactEmail)       \
+    X(ContactWeb)         \
+    X(Statistics)         \
+    X(QuitQuestion)
+#define TARNWICK_BOX_ENUMERATOR(name) name,
+enum class Box : int32_t { TARNWICK_BOXES(TARNWICK_BOX_ENUMERATOR) };
+#undef TARNWICK_BOX_ENUMERATOR
+// Opens a modal box. The core has counted it open (BoxOpened); the front end calls
+// BoxClosed when it closes (Windows: when the box returns).
+void OpenBox(Box box);
+// The help document, beside the game: the clocks go on.
+void ShowHelp();
+
+// Which puzzle is on the board ("Puzzle 17"), once it is dealt.
+void ShowPuzzleName(const char* name);
+// The player has just solved the puzzle (after its log line and record).
+void ShowPuzzleSolved();
+// Quitting was asked for and not refused: the front end closes its help and ends
+// the program, which runs ShutDownGame on its way out.
+void EndProgram();
+// The settings file's Position text for the window as it stands; "" for none.
+std::string WindowPositionText();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/commands.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
@@ -25,6 +26,7 @@ void Run(void (*step)()) {
 }  // namespace
 
 bool StartUpWindow(const WindowStartUpSteps& ownSteps) {
+    ResetCommandState();
     if (!BuildDataPaths()) {
         return false;
     }

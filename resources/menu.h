@@ -1,7 +1,8 @@
 /* The menu bar and its function keys, once. A test holds Tarnwick.rc's MENU and
    ACCELERATORS to this table, and the page's menu is made from it at build time.
-   A new command: its id in resource_ids.h, its row here, its handler. A PageItem
-   is the browser's alone: the resource script and the Windows menu leave it out. */
+   A new command: its id in resource_ids.h, its row here and in Tarnwick.rc, its
+   handler in core/commands.cpp. A PageItem is the browser's alone: the resource
+   script and the Windows menu leave it out. */
 #ifndef TARNWICK_MENU_H
 #define TARNWICK_MENU_H
 

@@ -1,5 +1,5 @@
-// Command dispatch, the Puzzle menu's states, the clock timer, and the clocks
-// standing still while a modal window is open.
+// The menu commands handed to the core, the boxes it asks for, the Puzzle menu's
+// states, the clock timer and the status bar's puzzle name.
 #include "shell/commands.h"
 
 #include <commctrl.h>
@@ -7,10 +7,9 @@
 
 #include <string>
 
-#include "core/checking.h"
+#include "core/commands.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
-#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
 #include "core/texts.h"
 #include "files/product.h"
@@ -24,8 +23,6 @@ namespace {
 constexpr char MailtoAddress[] = "mailto:" TARNWICK_SUPPORT_EMAIL;
 // The status bar's part that names the puzzle on the board, at 100 percent.
 constexpr int PuzzleNameWidth = 170;
-
-LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam);
 
 // The shell's library is loaded on the first hand-off rather than with the program:
 // it is large, and start-up does not need it.
@@ -69,18 +66,51 @@ void VisitWebSite() {
     OfferHandOff(Texts::WebPrompt, Texts::WebAddress);
 }
 
+void AskToQuit() {
+    if (MessageBoxA(ShellResources.mainWindow, Texts::QuitQuestion, Texts::MessageCaption,
+                    MB_YESNO) == IDYES) {
+        EndProgram();
+    }
+}
+
 }  // namespace
 
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = RunCommand(window, wParam, lParam);
-    ShowPuzzleOnBoard();
-    return result;
+    if (RunCommand(static_cast<int32_t>(LOWORD(wParam)))) {
+        return 0;
+    }
+    return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
 
-void ShowPuzzleOnBoard() {
+// Modal: each returns when the box has closed.
+void OpenBox(Box box) {
+    switch (box) {
+    case Box::Options: OpenOptionsDialog(); break;
+    case Box::Dictionary: OpenDictionaryDialog(); break;
+    case Box::Log: OpenLogDialog(); break;
+    case Box::QuickPlay: OpenQuickPlayDialog(); break;
+    case Box::About: OpenAboutDialog(); break;
+    case Box::ContactEmail: ContactByEmail(); break;
+    case Box::ContactWeb: VisitWebSite(); break;
+    case Box::Statistics: OpenStatisticsDialog(); break;
+    case Box::QuitQuestion: AskToQuit(); break;
+    case Box::HowToPlay: break;  // the page's own: no item of this menu
+    }
+    BoxClosed();
+}
+
+void ShowHelp() { ShowHelpContents(); }
+
+void EndProgram() {
+    CloseHelp();
+    if (ShellResources.mainWindow != nullptr) {
+        DestroyWindow(ShellResources.mainWindow);
+    }
+}
+
+void ShowPuzzleName(const char* name) {
     HWND bar = ShellResources.statusBar;
-    const std::string name = PuzzleOnBoardText();
-    if (bar == nullptr || name.empty()) {
+    if (bar == nullptr || name[0] == '\0') {
         return;
     }
     // The bar keeps one part, as specified, until a puzzle is dealt; then its second
@@ -90,64 +120,10 @@ void ShowPuzzleOnBoard() {
     const int width = MulDiv(PuzzleNameWidth, static_cast<int>(WindowDpi(bar)), 96);
     const int parts[] = {client.right - width, -1};
     SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
-    SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name));
 }
 
-namespace {
-
-LRESULT RunCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-    switch (LOWORD(wParam)) {
-    case CMD_NEW_PUZZLE:
-        NewPuzzle();
-        return 0;
-    case CMD_PUZZLE_OF_THE_DAY:
-        DealPuzzleOfTheDay();
-        return 0;
-    case CMD_ANOTHER_PUZZLE:
-        DealAnotherPuzzle();
-        return 0;
-    case CMD_STATISTICS:
-        WithClocksStopped(OpenStatisticsDialog);
-        return 0;
-    case CMD_PAUSE_RESUME:
-        TogglePause();
-        return 0;
-    case CMD_SOLVE_PUZZLE:
-        SolvePuzzle();
-        return 0;
-    case CMD_OPTIONS:
-        WithClocksStopped(OpenOptionsDialog);
-        return 0;
-    case CMD_EXIT:
-        SendMessageA(window, WM_CLOSE, 0, 0);
-        return 0;
-    case CMD_HELP:
-        ShowHelpContents();  // modeless: the clocks go on
-        return 0;
-    case CMD_ABOUT:
-        WithClocksStopped(OpenAboutDialog);
-        return 0;
-    case CMD_CONTACT_EMAIL:
-        WithClocksStopped(ContactByEmail);
-        return 0;
-    case CMD_CONTACT_WEB:
-        WithClocksStopped(VisitWebSite);
-        return 0;
-    case CMD_VIEW_LOG:
-        WithClocksStopped(OpenLogDialog);
-        return 0;
-    case CMD_EXTEND_DICTIONARY:
-        WithClocksStopped(OpenDictionaryDialog);
-        return 0;
-    case CMD_QUICK_PLAY:
-        WithClocksStopped(OpenQuickPlayDialog);
-        return 0;
-    default:
-        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
-    }
-}
-
-}  // namespace
+void ShowPuzzleSolved() {}
 
 void SetCommandEnabled(int32_t command, bool enabled) {
     if (ShellResources.puzzleMenu != nullptr) {
@@ -169,8 +145,7 @@ void StopClockTimer() {
 }
 
 void ShowNotice(const char* text) {
-    WithClocksStopped([text] {
-        MessageBoxA(ShellResources.mainWindow, text, Texts::MessageCaption,
-                    MB_OK | MB_ICONEXCLAMATION);
-    });
+    MessageBoxA(ShellResources.mainWindow, text, Texts::MessageCaption,
+                MB_OK | MB_ICONEXCLAMATION);
+    BoxClosed();
 }

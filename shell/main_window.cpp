@@ -4,9 +4,11 @@
 
 #include <commctrl.h>
 
+#include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
 #include "core/texts.h"
@@ -189,7 +191,7 @@ void ChangeDisplayScale(HWND window, UINT dpi, const RECT* suggested) {
         PrepareClockFont();
     }
     // The status bar's parts are set in pixels: the puzzle's name moves with the window.
-    ShowPuzzleOnBoard();
+    ShowPuzzleName(PuzzleOnBoardText().c_str());
     InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -267,28 +269,8 @@ bool HeldBackByABox(HWND window, UINT message) {
     }
 }
 
-void CloseMainWindow(HWND window) {
-    if (GameState.running) {
-        StopClockTimer();
-    }
-    if (Settings.askToQuit &&
-        MessageBoxA(window, Texts::QuitQuestion, Texts::MessageCaption, MB_YESNO) != IDYES) {
-        if (GameState.running) {
-            StartClockTimer();
-        }
-        return;
-    }
-    CloseHelp();
-    DestroyWindow(window);
-}
-
-void DestroyMainWindow(HWND window) {
-    StopClockTimer();
-    ShutDownPuzzlesAndStatistics();
-    if (TakeSettingsToSave()) {
-        SaveSettingsAndWindowPosition(window);
-    }
-    FreeDictionary();
+void DestroyMainWindow() {
+    ShutDownGame();
 
     DeleteAndForget(&ShellResources.clockFont);
     ReleaseBackBuffer();
@@ -419,10 +401,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         PaintMainWindow(window);
         return 0;
     case WM_CLOSE:
-        CloseMainWindow(window);
+        RequestQuit();
         return 0;
     case WM_DESTROY:
-        DestroyMainWindow(window);
+        DestroyMainWindow();
         return 0;
     case WM_KEYDOWN:
         HandleKeyDown(static_cast<int32_t>(LOWORD(wParam)));
@@ -462,8 +444,8 @@ LRESULT CALLBACK StatusBarProc(HWND window, UINT message, WPARAM wParam, LPARAM 
                            lParam);
 }
 
-void SetTitle(const char* text) {
+void SetTitle(const char* name, const char* notice, int32_t indent) {
     if (ShellResources.mainWindow != nullptr) {
-        SetWindowTextA(ShellResources.mainWindow, text);
+        SetWindowTextA(ShellResources.mainWindow, TitleText(name, notice, indent).c_str());
     }
 }

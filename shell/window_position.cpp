@@ -7,8 +7,10 @@
 #include "shell/window_position.h"
 
 #include "core/game_state.h"
+#include "core/shell_ops.h"
 #include "files/settings_file.h"
 #include "shell/main_window.h"
+#include "shell/shell_resources.h"
 
 namespace {
 
@@ -50,15 +52,15 @@ void RestoreWindowPosition(HWND window) {
     SetWindowPlacement(window, &placement);
 }
 
-void SaveSettingsAndWindowPosition(HWND window) {
+std::string WindowPositionText() {
+    const HWND window = ShellResources.mainWindow;
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    if (!GetWindowPlacement(window, &placement)) {
-        SaveSettings(Settings);  // the stored corner stays as it was
-        return;
+    if (window == nullptr || !GetWindowPlacement(window, &placement)) {
+        return "";  // the stored corner stays as it was
     }
     char text[PositionTextSize];
     FormatPosition(EdgesOf(placement.rcNormalPosition, static_cast<int>(WindowDpi(window))),
                    text, sizeof text);
-    SaveSettings(Settings, text);
+    return text;
 }

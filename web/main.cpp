@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/checking.h"
+#include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/options.h"
 #include "core/shell_ops.h"
-#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -37,35 +36,6 @@ std::string handedText;
 const char* Hand(std::string text) {
     handedText = std::move(text);
     return handedText.c_str();
-}
-
-// The solved panel's record:
-//   {"puzzle":"Puzzle 17","time":"2:15","guesses":5,"streak":0,"share":"..."}
-std::string SolvedRecord() {
-    const SolvedSummary summary = SummariseSolvedPuzzle();
-    JsonWriter json;
-    json.Open('{')
-        .Field("puzzle", summary.puzzle)
-        .Field("time", summary.time)
-        .Field("guesses", summary.guesses)
-        .Field("streak", summary.streak)
-        .Field("share", summary.share)
-        .Close('}');
-    return json.Text();
-}
-
-// A key that solves the puzzle (Enter, from the keyboard or the on-screen keys)
-// brings up the page's solved panel.
-template <typename Handle>
-void PlayKey(Handle handle) {
-    if (GameEnded()) {
-        return;
-    }
-    const bool solvedBefore = PuzzleSolvedByPlayer();
-    handle();
-    if (!solvedBefore && PuzzleSolvedByPlayer()) {
-        PageSolved(SolvedRecord().c_str());
-    }
 }
 
 }  // namespace
@@ -99,22 +69,14 @@ EMSCRIPTEN_KEEPALIVE int WebLargestDataFile() {
 // Another tab plays now: this one's clocks stand still as under a dialog.
 EMSCRIPTEN_KEEPALIVE void WebFilesTaken() {
     const PageCall call;
-    OpenModal();
+    FilesTaken();
 }
 
 // This tab plays again, on the saved files as the other tab left them: the options,
 // the word lists and the log are read again.
 EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
     const PageCall call;
-    Settings = ReadSettingsAtStartUp();
-    EnsureGameLog();
-    // The other tab's games too; a puzzle left there is recorded there.
-    StartStatistics();
-    if (!ReloadDictionary()) {
-        EndGame(PageEndFatal);
-        return;
-    }
-    CloseModal();
+    FilesBack();
 }
 
 // Start-up once the data folder is in place (working directory set by the page).
@@ -141,22 +103,26 @@ EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
 
 EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
     const PageCall call;
-    PlayKey([code] { HandleCharacter(code); });
+    if (!GameEnded()) {
+        HandleCharacter(code);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
     const PageCall call;
-    PlayKey([key] { HandleKeyDown(key); });
+    if (!GameEnded()) {
+        HandleKeyDown(key);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void WebCommand(int command) {
     const PageCall call;
-    DispatchCommand(command);
+    RunCommand(command);
 }
 
 EMSCRIPTEN_KEEPALIVE int WebCommandEnabled(int command) {
     const PageCall call;
-    return IsCommandEnabled(command) && !GameEnded() ? 1 : 0;
+    return CommandEnabled(command) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void WebTick() {
@@ -181,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE void WebTap(int x, int y) {
 
 EMSCRIPTEN_KEEPALIVE void WebModalClosed() {
     const PageCall call;
-    CloseModal();
+    BoxClosed();
 }
 
 // The browser asks before the page goes away only when a puzzle would be lost.
@@ -195,10 +161,7 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
 // should the page come back and play on).
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     const PageCall call;
-    if (!GameEnded()) {
-        RecordPuzzleLeftAtExit();
-        SaveSettings(Settings);
-    }
+    SuspendGame();
 }
 
 EMSCRIPTEN_KEEPALIVE void WebQuit() {
@@ -245,7 +208,6 @@ EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askT
                                              int size, int shortest, int longest) {
     const PageCall call;
     AcceptOptions(OptionsChoice{dictionary, sound, askToQuit, size, shortest, longest});
-    ShowPuzzleOnBoard();
 }
 
 // The statistics dialog's figures for the current options and today, as one record,
@@ -306,7 +268,7 @@ EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
 // A notice of the page's own (the browser's storage), shown as the game shows one.
 EMSCRIPTEN_KEEPALIVE void WebNotice(const char* text) {
     const PageCall call;
-    ShowNotice(text);
+    Notify(text);
 }
 
 }  // extern "C"

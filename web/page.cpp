@@ -4,7 +4,9 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, PageSetTitle, (const char* text), { tarnwick.setTitle(UTF8ToString(text)); });
+EM_JS(void, PageSetTitle, (const char* name, const char* notice), {
+    tarnwick.setTitle(UTF8ToString(name), UTF8ToString(notice));
+});
 EM_JS(void, PageSetStatus, (const char* text), { tarnwick.setStatus(UTF8ToString(text)); });
 EM_JS(void, PageSetCommandEnabled, (int32_t command, bool enabled), {
     tarnwick.setCommandEnabled(command, enabled != 0);
@@ -14,7 +16,7 @@ EM_JS(void, PageStopTimer, (), { tarnwick.stopTimer(); });
 EM_JS(void, PagePlaySound, (int32_t id), { tarnwick.playSound(id); });
 EM_JS(void, PageStopSounds, (), { tarnwick.stopSounds(); });
 EM_JS(void, PageShowPuzzle, (const char* text), { tarnwick.showPuzzle(UTF8ToString(text)); });
-EM_JS(void, PageOpenDialog, (int32_t command), { tarnwick.openDialog(command); });
+EM_JS(void, PageOpenBox, (int32_t box), { tarnwick.openBox(box); });
 EM_JS(void, PageMessage, (const char* text, const char* caption, uint32_t flags), {
     tarnwick.message(UTF8ToString(text), UTF8ToString(caption), flags >>> 0);
 });

@@ -8,7 +8,8 @@
 
 // Each is a call into the page's script, made by EM_JS in page.cpp, hence C names.
 extern "C" {
-void PageSetTitle(const char* text);
+// The title: the game's name and its notice ("" for none), apart.
+void PageSetTitle(const char* name, const char* notice);
 void PageSetStatus(const char* text);
 void PageSetCommandEnabled(int32_t command, bool enabled);
 void PageStartTimer(int32_t periodMs);
@@ -18,16 +19,16 @@ void PageStopSounds();
 // Which puzzle is on the board (empty before the first).
 void PageShowPuzzle(const char* text);
 
-// Opens the dialog of a menu command; the page calls WebModalClosed when it closes.
-void PageOpenDialog(int32_t command);
+// Opens a box of core/shell_ops.h (Box); the page calls WebModalClosed when it closes.
+void PageOpenBox(int32_t box);
 // A message box: queued, modal over whatever is open; WebModalClosed when it closes.
 void PageMessage(const char* text, const char* caption, uint32_t flags);
 void PageShowHelp();
 void PageCloseHelp();
 // The game has ended, by Exit or after a fatal error: the page stops taking input.
 void PageEnd(bool fatal);
-// A key has solved the puzzle: the page shows its solved panel with this record
-// (web/main.cpp's SolvedRecord).
+// The player has solved the puzzle: the page shows its solved panel with this record
+// (web/shell.cpp's SolvedRecord).
 void PageSolved(const char* record);
 }
 // PageEnd's flag.

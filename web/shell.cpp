@@ -1,20 +1,16 @@
 // The window's side of the game for the browser: the operations of core/shell_ops.h
-// that are not drawing, the menu commands and the hover help.
+// that are not drawing, the hover help and taps.
 #include "web/shell.h"
 
-#include "core/checking.h"
+#include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
-#include "core/game_state.h"
-#include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
-#include "core/startup.h"
-#include "core/statistics.h"
+#include "core/solved_summary.h"
 #include "core/texts.h"
 #include "files/platform.h"
-#include "files/settings_file.h"
 #include "picture/picture.h"
-#include "resources/resource_ids.h"
+#include "web/json.h"
 #include "web/page.h"
 
 namespace {
@@ -24,111 +20,22 @@ bool pointerOverPicture = false;
 int32_t pointerX = 0;
 int32_t pointerY = 0;
 
-int modalDepth = 0;
-bool ended = false;
-
-// The commands the core enables and grays; the rest stay enabled.
-bool newPuzzleEnabled = true;
-bool pauseEnabled = false;
-bool solveEnabled = false;
-bool dayPuzzleEnabled = true;
-bool anotherPuzzleEnabled = true;
-
-bool* EnabledFlag(int32_t command) {
-    switch (command) {
-    case CMD_NEW_PUZZLE:
-        return &newPuzzleEnabled;
-    case CMD_PAUSE_RESUME:
-        return &pauseEnabled;
-    case CMD_SOLVE_PUZZLE:
-        return &solveEnabled;
-    case CMD_PUZZLE_OF_THE_DAY:
-        return &dayPuzzleEnabled;
-    case CMD_ANOTHER_PUZZLE:
-        return &anotherPuzzleEnabled;
-    default:
-        return nullptr;
-    }
-}
-
-// A command whose box stops the clocks until it closes.
-void OpenModalCommand(int32_t command) {
-    OpenModal();
-    PageOpenDialog(command);
+// The solved panel's record:
+//   {"puzzle":"Puzzle 17","time":"2:15","guesses":5,"streak":0,"share":"..."}
+std::string SolvedRecord() {
+    const SolvedSummary summary = SummariseSolvedPuzzle();
+    JsonWriter json;
+    json.Open('{')
+        .Field("puzzle", summary.puzzle)
+        .Field("time", summary.time)
+        .Field("guesses", summary.guesses)
+        .Field("streak", summary.streak)
+        .Field("share", summary.share)
+        .Close('}');
+    return json.Text();
 }
 
 }  // namespace
-
-void OpenModal() {
-    if (modalDepth++ == 0 && GameState.running) {
-        StopClockTimer();
-    }
-}
-
-void CloseModal() {
-    if (modalDepth > 0) {
-        --modalDepth;
-    }
-    if (modalDepth == 0 && GameState.running && !ended) {
-        StartClockTimer();
-    }
-}
-
-bool IsCommandEnabled(int32_t command) {
-    const bool* flag = EnabledFlag(command);
-    return flag == nullptr || *flag;
-}
-
-void DispatchCommand(int32_t command) {
-    if (ended || !IsCommandEnabled(command)) {
-        return;
-    }
-    switch (command) {
-    case CMD_NEW_PUZZLE:
-        NewPuzzle();
-        ShowPuzzleOnBoard();
-        return;
-    case CMD_PUZZLE_OF_THE_DAY:
-        DealPuzzleOfTheDay();
-        ShowPuzzleOnBoard();
-        return;
-    case CMD_ANOTHER_PUZZLE:
-        DealAnotherPuzzle();
-        ShowPuzzleOnBoard();
-        return;
-    case CMD_PAUSE_RESUME:
-        TogglePause();
-        return;
-    case CMD_SOLVE_PUZZLE:
-        SolvePuzzle();
-        return;
-    case CMD_EXIT:
-        if (Settings.askToQuit) {
-            OpenModalCommand(command);  // the quit question
-        } else {
-            EndGame(PageEndExit);
-        }
-        return;
-    case CMD_HELP:
-        PageShowHelp();  // beside the game: the clocks go on
-        return;
-    case CMD_OPTIONS:
-    case CMD_ABOUT:
-    case CMD_CONTACT_EMAIL:
-    case CMD_CONTACT_WEB:
-    case CMD_VIEW_LOG:
-    case CMD_EXTEND_DICTIONARY:
-    case CMD_QUICK_PLAY:
-    case CMD_STATISTICS:
-    case CMD_HOW_TO_PLAY:
-        OpenModalCommand(command);
-        return;
-    default:
-        return;
-    }
-}
-
-void ShowPuzzleOnBoard() { PageShowPuzzle(PuzzleOnBoardText().c_str()); }
 
 void PointerAt(int32_t x, int32_t y) {
     pointerOverPicture = true;
@@ -139,52 +46,31 @@ void PointerAt(int32_t x, int32_t y) {
 
 void TapAt(int32_t x, int32_t y) {
     PointerAt(x, y);
-    const int32_t row = BoardRowAt(x, y);
-    if (ended || row < 0) {
-        return;
-    }
-    // The arrow keys' own rules decide whether and how far the selection may move.
-    while (GameState.selectedRow != row) {
-        const int32_t before = GameState.selectedRow;
-        HandleKeyDown(row < before ? KEY_UP : KEY_DOWN);
-        if (GameState.selectedRow == before) {
-            return;
-        }
+    if (!GameEnded()) {
+        SelectRow(BoardRowAt(x, y));
     }
 }
 
 void PointerLeft() { pointerOverPicture = false; }
 
 void EndGame(bool fatal) {
-    if (ended) {
+    if (GameEnded()) {
         return;
     }
-    ended = true;
-    StopClockTimer();
-    RecordPuzzleLeftAtExit();
-    if (TakeSettingsToSave()) {
-        SaveSettings(Settings);
-    }
+    ShutDownGame();
     PageCloseHelp();
     PageEnd(fatal);
 }
 
-bool GameEnded() { return ended; }
-
 // --- The operations the game core calls ------------------------------------------
 
-void SetTitle(const char* text) { PageSetTitle(text); }
+// The page shows the notice apart from the name: no padding.
+void SetTitle(const char* name, const char* notice, int32_t) { PageSetTitle(name, notice); }
 
-void SetCommandEnabled(int32_t command, bool enabled) {
-    bool* flag = EnabledFlag(command);
-    if (flag != nullptr) {
-        *flag = enabled;
-    }
-    PageSetCommandEnabled(command, enabled);
-}
+void SetCommandEnabled(int32_t command, bool enabled) { PageSetCommandEnabled(command, enabled); }
 
 void StartClockTimer() {
-    if (!ended) {
+    if (!GameEnded()) {
         PageStartTimer(ClockTimerPeriodMs);
     }
 }
@@ -200,7 +86,14 @@ void RefreshHoverHelp() {
     }
 }
 
+// The page calls WebModalClosed when a box closes.
 void ShowNotice(const char* text) {
-    OpenModal();
     PageMessage(text, Texts::MessageCaption, MsgOk | MsgIconExclamation);
 }
+
+void OpenBox(Box box) { PageOpenBox(static_cast<int32_t>(box)); }
+void ShowHelp() { PageShowHelp(); }
+void ShowPuzzleName(const char* name) { PageShowPuzzle(name); }
+void ShowPuzzleSolved() { PageSolved(SolvedRecord().c_str()); }
+void EndProgram() { EndGame(PageEndExit); }
+std::string WindowPositionText() { return ""; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "files/dictionary.h"
@@ -45,6 +46,8 @@ void CoreTest::SetUp() {
 
 void CoreTest::ResetGame() {
     GameState = GameStateRecord{};
+    ResetCommandState();
+    ShellWindowPosition.clear();
     // What the window puts into the entry line before the first puzzle.
     std::memcpy(GameState.entry, "TARNWICK", 9);
     GameState.entryLength = 8;

@@ -5,6 +5,7 @@
 #include "core/shell_ops.h"
 
 std::vector<std::string> ShellCalls;
+std::string ShellWindowPosition;
 
 namespace {
 
@@ -29,6 +30,13 @@ std::string CommandName(int32_t command) {
         case CmdAnotherPuzzle: return "AnotherPuzzle";
         default: return std::to_string(command);
     }
+}
+
+std::string BoxName(Box box) {
+#define TARNWICK_BOX_NAME(name) if (box == Box::name) return #name;
+    TARNWICK_BOXES(TARNWICK_BOX_NAME)
+#undef TARNWICK_BOX_NAME
+    return std::to_string(static_cast<int>(box));
 }
 
 std::string CueName(SoundCue cue) {
@@ -96,7 +104,10 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return JoinLines(lines.begin(), lines.end());
 }
 
-void SetTitle(const char* text) { Record(std::string("SetTitle(") + text + ")"); }
+// The title as the Windows window shows it, padding and all.
+void SetTitle(const char* name, const char* notice, int32_t indent) {
+    Record("SetTitle(" + TitleText(name, notice, indent) + ")");
+}
 void SetCommandEnabled(int32_t command, bool enabled) {
     Record("SetCommandEnabled(" + CommandName(command) + (enabled ? ", on)" : ", off)"));
 }
@@ -106,4 +117,10 @@ void PlayCue(SoundCue cue) { Record("PlayCue(" + CueName(cue) + ")"); }
 void StopCues() { Record("StopCues"); }
 void RefreshHoverHelp() { Record("RefreshHoverHelp"); }
 void ShowNotice(const char* text) { Record(std::string("ShowNotice(") + text + ")"); }
+void OpenBox(Box box) { Record("OpenBox(" + BoxName(box) + ")"); }
+void ShowHelp() { Record("ShowHelp"); }
+void ShowPuzzleName(const char* name) { Record(std::string("ShowPuzzleName(") + name + ")"); }
+void ShowPuzzleSolved() { Record("ShowPuzzleSolved"); }
+void EndProgram() { Record("EndProgram"); }
+std::string WindowPositionText() { return ShellWindowPosition; }
 

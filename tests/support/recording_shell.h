@@ -7,7 +7,8 @@
 // Lines look like "DrawEntrySquare(3)", "DrawCursor@2" (the column it acts at),
 // "ClearRowMarkers@1" (the row it acts at), "SetTitle(Tarnwick)",
 // "SetCommandEnabled(PauseResume, off)", "PlayCue(NotInDictionary)",
-// "StartClockTimer", "ShowNotice(...)".
+// "StartClockTimer", "ShowNotice(...)", "OpenBox(Options)", "ShowPuzzleName(Puzzle 3)".
+// A box or a notice stays open until the test calls BoxClosed.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,8 @@
 #include <vector>
 
 extern std::vector<std::string> ShellCalls;
+// What WindowPositionText answers ("" unless a test sets it).
+extern std::string ShellWindowPosition;
 
 void RecordShellCall(const std::string& call);
 void ClearShellCalls();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checking.h"
+#include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
@@ -172,7 +173,7 @@ TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
                      "UpdateEntryHelpArea", "SetCommandEnabled(NewPuzzle, on)",
                      "SetCommandEnabled(PauseResume, on)", "SetCommandEnabled(SolvePuzzle, on)",
                      "DrawRowClues@0", "DrawEntryLine", "DrawBoard", "DrawBlankClocks",
-                     "DrawCursor@0", "StartClockTimer"}));
+                     "DrawCursor@0", "StartClockTimer", "ShowPuzzleName(Table puzzle)"}));
     EXPECT_EQ(GameState.selectedRow, 0);
     EXPECT_EQ(GameState.cursorColumn, 0);
     EXPECT_EQ(GameState.entryLength, 4);
@@ -213,8 +214,12 @@ TEST_F(FlowTest, SettingsWithoutPuzzleGiveANoticeAndLeaveTheGameAlone) {
         const GameStateRecord before = GameState;
         ClearShellCalls();
         NewPuzzle();
+        // The clock stands still while the notice is open, and goes on once it closes.
         EXPECT_EQ(ShellCallsText(),
-                  Lines({"ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
+                  Lines({"StopClockTimer",
+                         "ShowNotice(" + NoPuzzleNotice(c.size, c.shortest, c.longest) + ")"}));
+        BoxClosed();
+        EXPECT_EQ(ShellCalls.back(), "StartClockTimer");
         EXPECT_EQ(ChangedFields(before), "")
             << c.size << " words of " << c.shortest << " to " << c.longest << " letters";
     }

@@ -168,6 +168,7 @@ TEST_F(GameResumeTest, AnEarlierDaysPuzzleComesBackAsThatDaysPuzzle) {
     EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &earlier, sizeof earlier), 0);
     EXPECT_EQ(PuzzleOnBoardText(), "Puzzle of the day 2026-12-01");
+    EXPECT_EQ(CountCalls("ShowPuzzleName(Puzzle of the day 2026-12-01)"), 1) << ShellCallsText();
     EXPECT_EQ(Marks(0), std::string(static_cast<size_t>(GameState.wordLength[0]), 'G'));
 }
 

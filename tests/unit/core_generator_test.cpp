@@ -314,7 +314,10 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     const std::string tableCalls = ShellCallsText();
     ClearShellCalls();
     ASSERT_TRUE(NewDealtPuzzle(generated));
-    EXPECT_EQ(ShellCallsText(), tableCalls);
+    const std::string tableName = "ShowPuzzleName(Table puzzle)";
+    ASSERT_EQ(tableCalls.substr(tableCalls.size() - tableName.size()), tableName);
+    EXPECT_EQ(ShellCallsText(),
+              tableCalls.substr(0, tableCalls.size() - tableName.size()) + "ShowPuzzleName(Puzzle 1)");
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
     EXPECT_STREQ(GameState.solution[0], "FAWN");
     EXPECT_STREQ(GameState.solution[1], "LIE");

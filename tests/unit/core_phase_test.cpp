@@ -138,15 +138,18 @@ TEST_F(PhaseTest, AcceptingOptionsStartsANewPuzzleOnlyWhenItMust) {
             EXPECT_EQ(GameState.rowCount, c.chosen.puzzleSize);
             EXPECT_EQ(GameState.gameSeconds, 0);
             EXPECT_GE(FindCall("SetTitle(Tarnwick)"), 0) << ShellCallsText();
-            // New puzzle's steps end with the clock; a pause that ended gives the
-            // commands that deal puzzles back after them.
+            // New puzzle's steps end with the clock and the puzzle's name; a pause that
+            // ended gives the commands that deal puzzles back after them.
             std::vector<std::string> after;
             if (c.before == Phase::Paused) {
                 after = {"SetCommandEnabled(PuzzleOfTheDay, on)",
                          "SetCommandEnabled(AnotherPuzzle, on)"};
             }
-            ASSERT_GT(ShellCalls.size(), after.size());
-            EXPECT_EQ(ShellCalls[ShellCalls.size() - after.size() - 1], "StartClockTimer")
+            ASSERT_GT(ShellCalls.size(), after.size() + 1);
+            EXPECT_EQ(ShellCalls[ShellCalls.size() - after.size() - 2], "StartClockTimer")
+                << ShellCallsText();
+            EXPECT_EQ(ShellCalls[ShellCalls.size() - after.size() - 1],
+                      "ShowPuzzleName(Table puzzle)")
                 << ShellCallsText();
             EXPECT_EQ(std::vector<std::string>(ShellCalls.end() - static_cast<long>(after.size()),
                                                ShellCalls.end()),
@@ -186,8 +189,13 @@ TEST_F(PhaseTest, OptionsNamingNoPuzzleLeaveThePhaseAlone) {
 
         EXPECT_EQ(std::memcmp(&before, &GameState, sizeof GameState), 0);
         EXPECT_EQ(CurrentPhase(), PhaseName(c.before));
-        ASSERT_EQ(ShellCalls.size(), 1u) << ShellCallsText();
-        EXPECT_EQ(ShellCalls[0].compare(0, NoticePrefix.size(), NoticePrefix), 0);
+        // A running clock stands still while the notice is open.
+        const bool running = c.before == Phase::Running;
+        ASSERT_EQ(ShellCalls.size(), running ? 2u : 1u) << ShellCallsText();
+        if (running) {
+            EXPECT_EQ(ShellCalls[0], "StopClockTimer");
+        }
+        EXPECT_EQ(ShellCalls.back().compare(0, NoticePrefix.size(), NoticePrefix), 0);
     }
 }
 

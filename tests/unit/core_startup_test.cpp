@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/commands.h"
 #include "core/game_state.h"
 #include "core/startup.h"
+#include "core/statistics.h"
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "tests/support/files_test.h"
+#include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 
 namespace {
@@ -28,9 +31,11 @@ protected:
         ClearShellCalls();
     }
     void TearDown() override {
+        StopStatistics();  // a tab taking the game back starts them
         TakeSettingsToSave();
         fatalError = 0;
         ClearShellCalls();
+        ShellWindowPosition.clear();
         FilesTest::TearDown();
     }
 
@@ -119,6 +124,58 @@ TEST_F(StartUpTest, AMissingDictionaryFileStopsAfterTheWindow) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{MissingFilesMessage});
     EXPECT_EQ(ShellCallsText(), "");
     EXPECT_TRUE(TakeSettingsToSave());
+}
+
+// The end of the program writes the options back once, with the window's position,
+// and lets the words go; a program that read no settings writes none.
+TEST_F(StartUpTest, TheEndWritesTheSettingsBackOnceWithThePosition) {
+    WriteDictionaries({{4, "dune"}});
+    ASSERT_TRUE(StartUpWindow());
+    ASSERT_TRUE(StartUpPlay());
+    Settings.soundOn = 0;
+    ShellWindowPosition = "10 20 30 40";
+    ClearShellCalls();
+
+    ShutDownGame();
+    EXPECT_TRUE(GameEnded());
+    const std::string settings = ReadBytes("data/Tarnwick.ini");
+    EXPECT_NE(settings.find("Sound=0"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Position=10 20 30 40"), std::string::npos) << settings;
+    EXPECT_FALSE(IsInDictionary("DUNE"));
+    EXPECT_EQ(ShellCallsText(), "StopClockTimer");
+
+    fs::remove("data/Tarnwick.ini");
+    ShutDownGame();
+    EXPECT_FALSE(Exists("data/Tarnwick.ini")) << "written once";
+
+    EnterDirectoryOfLength(DataPathSize - 19);
+    EXPECT_FALSE(StartUpWindow());
+    EXPECT_FALSE(GameEnded()) << "a new start";
+    ShutDownGame();
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+// A browser tab takes the game back: the options and the words as the other tab left
+// them, and the clocks free again; without a word list the program ends.
+TEST_F(StartUpTest, FilesBackReadsTheOptionsAndTheWordsAgain) {
+    WriteDictionaries({{4, "dune"}});
+    ASSERT_TRUE(StartUpWindow());
+    ASSERT_TRUE(StartUpPlay());
+    FilesTaken();
+    WriteBytes("data/Tarnwick.ini",
+               "[Tarnwick]\r\nVersion=1.1 Tarnwick\r\n[Options]\r\nSound=0\r\n");
+    WriteDictionaries({{4, "fare"}});
+
+    EXPECT_TRUE(FilesBack());
+    EXPECT_EQ(Settings.soundOn, 0);
+    EXPECT_TRUE(IsInDictionary("FARE"));
+    EXPECT_FALSE(IsInDictionary("DUNE"));
+    EXPECT_EQ(RecordedMessages.destroyMainWindowCalls, 0);
+
+    FilesTaken();
+    fs::remove("data/dic4.dat");
+    EXPECT_FALSE(FilesBack());
+    EXPECT_GE(RecordedMessages.destroyMainWindowCalls, 1);
 }
 
 }  // namespace

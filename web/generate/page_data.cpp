@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/options.h"
+#include "core/shell_ops.h"
 #include "core/texts.h"
 #include "files/data_paths.h"
 #include "files/dictionary_append.h"
@@ -216,6 +217,15 @@ void OptionChoices(JsonWriter& json) {
     json.Close(']').Close('}');
 }
 
+// The boxes the core asks the page to open, by their names in core/shell_ops.h.
+void Boxes(JsonWriter& json) {
+    json.Open('{');
+#define TARNWICK_BOX_FIELD(name) json.Field(#name, static_cast<int32_t>(Box::name));
+    TARNWICK_BOXES(TARNWICK_BOX_FIELD)
+#undef TARNWICK_BOX_FIELD
+    json.Close('}');
+}
+
 void MessageBoxes(JsonWriter& json) {
     const auto flag = [](uint32_t value) { return static_cast<int64_t>(value); };
     json.Open('{')
@@ -243,8 +253,8 @@ void Shipped(JsonWriter& json) {
     json.Close(']');
 }
 
-// The ids of resources/resource_ids.h that the page names, by their names there
-// without CMD_, KEY_ and IDS_SOUND_; the page knows CMD_NEW_PUZZLE as Command.NewPuzzle.
+// The ids of resources/resource_ids.h that the page or its tests name, by their names
+// there without CMD_, KEY_ and IDS_SOUND_; the page knows CMD_NEW_PUZZLE as Command.NewPuzzle.
 #define TARNWICK_PAGE_COMMANDS(X)                                                          \
     X(NEW_PUZZLE) X(PAUSE_RESUME) X(SOLVE_PUZZLE) X(OPTIONS) X(EXIT) X(HELP) X(ABOUT)     \
     X(CONTACT_EMAIL) X(CONTACT_WEB) X(VIEW_LOG) X(EXTEND_DICTIONARY) X(QUICK_PLAY)         \
@@ -259,19 +269,24 @@ void Shipped(JsonWriter& json) {
 constexpr int PageCommands[] = {TARNWICK_PAGE_COMMANDS(TARNWICK_COMMAND_ID)};
 #undef TARNWICK_COMMAND_ID
 
-// Every command of the menu is one the page knows, and the page knows no other.
-constexpr bool PageKnowsTheMenu() {
-    int items = 0;
-    for (const MenuEntry& entry : MenuBar) {
-        if (entry.row != MenuRow::Item && entry.row != MenuRow::PageItem) continue;
-        ++items;
-        bool known = false;
-        for (int command : PageCommands) known = known || command == entry.command;
-        if (!known) return false;
+// Each command the page names is one of the menu's, once. The menu itself is made
+// from resources/menu.h, so a command that the page does not name needs no row here.
+constexpr bool PageNamesMenuCommands() {
+    const int count = static_cast<int>(sizeof PageCommands / sizeof PageCommands[0]);
+    for (int i = 0; i < count; ++i) {
+        int rows = 0;
+        for (const MenuEntry& entry : MenuBar) {
+            const bool item = entry.row == MenuRow::Item || entry.row == MenuRow::PageItem;
+            rows += item && entry.command == PageCommands[i] ? 1 : 0;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (PageCommands[j] == PageCommands[i]) return false;
+        }
+        if (rows != 1) return false;
     }
-    return items == static_cast<int>(sizeof PageCommands / sizeof PageCommands[0]);
+    return true;
 }
-static_assert(PageKnowsTheMenu(), "a command of resources/menu.h is missing here, or one is here twice");
+static_assert(PageNamesMenuCommands(), "a command here is not in resources/menu.h, or is here twice");
 
 #define TARNWICK_SOUND_ID(name) IDS_SOUND_##name,
 constexpr int PageSounds[] = {TARNWICK_PAGE_SOUNDS(TARNWICK_SOUND_ID)};
@@ -354,6 +369,7 @@ int main(int argc, char** argv) {
     Menu(json.Key("menu"));
     Sprites(json.Key("sprites"));
     MessageBoxes(json.Key("messageBox"));
+    Boxes(json.Key("boxes"));
     json.Field("dictionaryEditLimit", static_cast<int32_t>(DictionaryEditLimit));
     json.Field("gameLogFile", GameLogFileName);
     Shipped(json.Key("shipped"));

@@ -61,6 +61,7 @@ export function readPageInputs(source, pageDataFile) {
     menu: data.menu,
     sprites: data.sprites,
     messageBox: data.messageBox,
+    boxes: data.boxes,
     dictionaryEditLimit: data.dictionaryEditLimit,
     legend: data.legend,
     options: data.options,
@@ -107,6 +108,7 @@ export function constantsModule(inputs, spritePlaces) {
     line('FUNCTION_KEYS', functionKeys, 'The keys of the menu, as the browser names them.') +
     line('Key', inputs.keys, 'The keys the game takes, by the numbers it knows them by.') +
     line('Msg', inputs.messageBox, "The message boxes' flags and answers.") +
+    line('Box', inputs.boxes, 'The boxes the game asks the page to open.') +
     line('Board', inputs.board, "The board-state record's bands, clue values (1 to LastCountClue stand for 0 and up) and blank square.");
 }
 

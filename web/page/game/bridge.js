@@ -6,7 +6,7 @@ import { announce } from './announce.js';
 import {
   copyBackBuffer, drawClockText, drawSprite, fillRectangle, restoreUnderCursor,
 } from './canvas.js';
-import { openDialog } from './dialogs.js';
+import { openBox } from './dialogs.js';
 import { game } from './game.js';
 import { Module } from './loading.js';
 import { showPuzzle } from './menus.js';
@@ -16,14 +16,13 @@ import { solvedSoon } from './solved.js';
 import { sounds } from './sounds.js';
 import { persist } from './tabs.js';
 
-function setTitle(text) {
-  document.title = text;
-  // The Windows title pushes a notice to the right with spaces.
-  const parts = /^(\S.*?) {2,}(.*)$/.exec(text) || [text, text, ''];
-  document.getElementById('message-left').textContent = parts[1];
-  document.getElementById('message-right').textContent = parts[2];
+function setTitle(name, notice = '') {
+  // The tab's title reads as the window's title does, its padding folded.
+  document.title = notice ? `${name} ${notice}` : name;
+  document.getElementById('message-left').textContent = name;
+  document.getElementById('message-right').textContent = notice;
   // The notice, not the name before it, and once for each time it is given.
-  if (parts[2]) announce(parts[2]);
+  if (notice) announce(notice);
 }
 
 function setStatus(text) {
@@ -96,7 +95,7 @@ window.tarnwick = {
   stopTimer: () => clock.stop(),
   playSound(id) { sounds.play(id); },
   stopSounds() { sounds.stop(); },
-  openDialog,
+  openBox,
   message(text, caption, flags) {
     showBox(text, caption, flags).then(() => Module._WebModalClosed());
   },

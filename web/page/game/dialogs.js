@@ -2,7 +2,7 @@
 // what its buttons do is the C++ side's (WebOptions..., WebAddWord, WebLog...); the
 // page shows them.
 
-import { Command, Msg } from './constants.js';
+import { Box, Msg } from './constants.js';
 import * as Texts from './texts.js';
 import { cssColour } from './canvas.js';
 import { openHowToPlay } from './howto.js';
@@ -167,8 +167,7 @@ function openStatistics() {
   dialog.querySelector('button.default').focus();
 }
 
-async function openContact(command) {
-  const email = command === Command.ContactEmail;
+async function openContact(email) {
   const answer = await showBox(email ? Texts.EmailPrompt : Texts.WebPrompt, Texts.MessageCaption, Msg.OkCancel);
   if (answer === Msg.Ok) window.open(email ? `mailto:${Texts.EmailAddress}` : Texts.WebAddress, '_blank', 'noopener');
   Module._WebModalClosed();
@@ -181,19 +180,20 @@ async function askToQuit() {
   Module._WebModalClosed();
 }
 
-export function openDialog(command) {
+// The box the game asks for.
+export function openBox(box) {
   closeMenus();
-  switch (command) {
-    case Command.Options: openOptions(); break;
-    case Command.ExtendDictionary: openDictionary(); break;
-    case Command.ViewLog: openLog(); break;
-    case Command.QuickPlay: openQuickPlay(); break;
-    case Command.About: openAbout(); break;
-    case Command.Statistics: openStatistics(); break;
-    case Command.HowToPlay: openHowToPlay(); break;
-    case Command.ContactEmail:
-    case Command.ContactWeb: openContact(command); break;
-    case Command.Exit: askToQuit(); break;
+  switch (box) {
+    case Box.Options: openOptions(); break;
+    case Box.Dictionary: openDictionary(); break;
+    case Box.Log: openLog(); break;
+    case Box.QuickPlay: openQuickPlay(); break;
+    case Box.About: openAbout(); break;
+    case Box.Statistics: openStatistics(); break;
+    case Box.HowToPlay: openHowToPlay(); break;
+    case Box.ContactEmail: openContact(true); break;
+    case Box.ContactWeb: openContact(false); break;
+    case Box.QuitQuestion: askToQuit(); break;
     default: Module._WebModalClosed(); break;
   }
 }
