@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/commands.h"
@@ -22,6 +23,18 @@ void Run(void (*step)()) {
         step();
     }
 }
+
+void DrawClocks() {
+    DrawGameClock();
+    DrawWordClock();
+}
+
+// The stepped start-up's place: the window, the dictionary's sizes, one step for each
+// file, then the clocks, the answer list and the statistics.
+int32_t nextStep = 0;
+constexpr int32_t FirstFileStep = 2;
+constexpr int32_t ClocksStep =
+    FirstFileStep + LongestDictionaryWord - ShortestDictionaryWord + 1;
 
 }  // namespace
 
@@ -49,14 +62,38 @@ bool StartUpPlay() {
     if (!LoadDictionary() || fatalError) {
         return false;
     }
-    DrawGameClock();
-    DrawWordClock();
+    DrawClocks();
     return true;
 }
 
 void StartUpPuzzlesAndStatistics() {
     LoadAnswersAtStartUp();
     StartStatistics();
+}
+
+StartUpProgress StartUpNextStep(const WindowStartUpSteps& ownSteps) {
+    const int32_t step = nextStep++;
+    bool goesOn = true;
+    if (step == 0) {
+        goesOn = StartUpWindow(ownSteps);
+    } else if (step == 1) {
+        goesOn = BeginLoadingDictionary() && !fatalError;
+    } else if (step < ClocksStep) {
+        goesOn = LoadDictionaryFile(ShortestDictionaryWord + step - FirstFileStep) && !fatalError;
+    } else if (step == ClocksStep) {
+        DrawClocks();
+    } else if (step == ClocksStep + 1) {
+        LoadAnswersAtStartUp();
+    } else {
+        StartStatistics();
+        nextStep = 0;
+        return StartUpProgress::Done;
+    }
+    if (!goesOn) {
+        nextStep = 0;
+        return StartUpProgress::Stopped;
+    }
+    return StartUpProgress::GoesOn;
 }
 
 void ShutDownPuzzlesAndStatistics() {

@@ -31,6 +31,15 @@ bool StartUpPlay();
 // which on every puzzle that ends is recorded.
 void StartUpPuzzlesAndStatistics();
 
+// Start-up a step at a time, for a front end that lets other work run between the
+// steps (the page, so that no step holds it long): the window's steps, each
+// dictionary file, the clocks, the answer list, the statistics, in the order and with
+// the stops of StartUpWindow, StartUpPlay and StartUpPuzzlesAndStatistics. Called
+// again while it says GoesOn; Stopped is StartUpWindow's or StartUpPlay's false. The
+// next call after Done or Stopped begins a new start.
+enum class StartUpProgress { GoesOn, Done, Stopped };
+StartUpProgress StartUpNextStep(const WindowStartUpSteps& ownSteps = {});
+
 // The end of the program, before the settings are written back: a puzzle in
 // progress is recorded as left, and the statistics and the answer list let go.
 void ShutDownPuzzlesAndStatistics();

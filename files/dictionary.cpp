@@ -206,65 +206,101 @@ void* emalloc(size_t size) {
     return memory;
 }
 
-bool LoadDictionary() {
+namespace {
+
+// A load in progress: how many words each file was sized at, and the next free slot.
+int32_t countedWords[LongestDictionaryWord + 1] = {};
+int64_t countedTotal = 0;
+int32_t nextSlot = 0;
+
+}  // namespace
+
+bool BeginLoadingDictionary() {
     std::memset(toldTooLarge, 0, sizeof toldTooLarge);
-    return ReloadDictionary();
+    return BeginReloadingDictionary();
 }
 
-bool ReloadDictionary() {
+bool BeginReloadingDictionary() {
     FreeDictionary();
 
-    int32_t counted[LongestDictionaryWord + 1] = {};
-    int64_t total = 0;
-    if (!CountWords(counted, &total)) {
+    std::memset(countedWords, 0, sizeof countedWords);
+    countedTotal = 0;
+    nextSlot = 0;
+    if (!CountWords(countedWords, &countedTotal)) {
         return false;
     }
-    if (total > INT32_MAX / WordSlotSize) {
+    if (countedTotal > INT32_MAX / WordSlotSize) {
         ReportNoMemory();
         return false;
     }
 
     char (*slots)[WordSlotSize] = nullptr;
-    if (total > 0) {
-        const size_t bytes = static_cast<size_t>(total) * WordSlotSize;
+    if (countedTotal > 0) {
+        const size_t bytes = static_cast<size_t>(countedTotal) * WordSlotSize;
         slots = static_cast<char (*)[WordSlotSize]>(emalloc(bytes));
         if (slots == nullptr) {
             return false;
         }
     }
     Dictionary.wordSlots = slots;
-    int32_t next = 0;
-    for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
-        const OpenFile file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
-        if (file == nullptr) {
-            FreeDictionary();
-            ReportMissingFiles();
-            return false;
-        }
-        // The reading is buffered above, so the stream needs none of its own.
-        std::setvbuf(file.get(), nullptr, _IONBF, 0);
-        Dictionary.firstWord[length] = next;
-        Dictionary.wordCount[length] =
-            counted[length] > 0
-                ? ReadWords(file.get(), length, counted[length], slots + next, streamBuffer)
-                : 0;
-        next += Dictionary.wordCount[length];
-        // A file that could be opened but not read is as good as missing: its words
-        // would silently be left out.
-        if (std::ferror(file.get()) != 0) {
-            FreeDictionary();
-            ReportMissingFiles();
-            return false;
-        }
+    return true;
+}
+
+bool LoadDictionaryFile(int32_t length) {
+    const OpenFile file = OpenDataFileForReading(DataPaths.dictionaryFile[length]);
+    if (file == nullptr) {
+        FreeDictionary();
+        ReportMissingFiles();
+        return false;
+    }
+    // The reading is buffered above, so the stream needs none of its own.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    Dictionary.firstWord[length] = nextSlot;
+    Dictionary.wordCount[length] =
+        countedWords[length] > 0 ? ReadWords(file.get(), length, countedWords[length],
+                                              Dictionary.wordSlots + nextSlot, streamBuffer)
+                                 : 0;
+    nextSlot += Dictionary.wordCount[length];
+    // A file that could be opened but not read is as good as missing: its words
+    // would silently be left out.
+    if (std::ferror(file.get()) != 0) {
+        FreeDictionary();
+        ReportMissingFiles();
+        return false;
+    }
+    if (length < LongestDictionaryWord) {
+        return true;
     }
     // Every slot is zero but for its word: the slots filled above were written
     // whole; those left over (a file that shrank since it was sized) are cleared.
-    if (next < total) {
-        std::memset(slots + next, 0, static_cast<size_t>(total - next) * WordSlotSize);
+    if (nextSlot < countedTotal) {
+        std::memset(Dictionary.wordSlots + nextSlot, 0,
+                    static_cast<size_t>(countedTotal - nextSlot) * WordSlotSize);
     }
-    Dictionary.firstWord[LongestDictionaryWord + 1] = next;
-    Dictionary.totalWords = next;
+    Dictionary.firstWord[LongestDictionaryWord + 1] = nextSlot;
+    Dictionary.totalWords = nextSlot;
     return true;
+}
+
+namespace {
+
+bool LoadEveryFile() {
+    for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
+        if (!LoadDictionaryFile(length)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadDictionary() {
+    return BeginLoadingDictionary() && LoadEveryFile();
+}
+
+bool ReloadDictionary() {
+    return BeginReloadingDictionary() && LoadEveryFile();
 }
 
 bool IsInDictionary(const char* word) {

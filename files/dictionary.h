@@ -28,6 +28,14 @@ bool IsInDictionary(const char* word);
 bool ReloadDictionary();
 void FreeDictionary();
 
+// The same loads in steps, so that other work can run between the files: the Begin
+// step sizes every file and takes the memory, then LoadDictionaryFile reads each
+// length from the shortest to the longest. Each returns false where the whole load
+// would (the message has been shown); the last file completes the lists.
+bool BeginLoadingDictionary();
+bool BeginReloadingDictionary();
+bool LoadDictionaryFile(int32_t length);
+
 // Every allocation of the dictionary goes through here; a failure is reported and
 // ends the program.
 void* emalloc(size_t size);

@@ -79,17 +79,22 @@ EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
     FilesBack();
 }
 
-// Start-up once the data folder is in place (working directory set by the page).
-// Returns 1 when the game can be played, 0 when it has ended (data paths that would
-// not fit, a missing file).
-EMSCRIPTEN_KEEPALIVE int WebStart() {
+// Start-up once the data folder is in place (working directory set by the page), one
+// step a call, so that the page stays responsive between them: 1 while steps remain,
+// 2 when the game can be played, 0 when it has ended (data paths that would not fit,
+// a missing file).
+EMSCRIPTEN_KEEPALIVE int WebStartStep() {
     const PageCall call;
-    if (!StartUpWindow() || !StartUpPlay()) {
-        EndGame(PageEndFatal);
-        return 0;
+    switch (StartUpNextStep()) {
+        case StartUpProgress::GoesOn:
+            return 1;
+        case StartUpProgress::Stopped:
+            EndGame(PageEndFatal);
+            return 0;
+        case StartUpProgress::Done:
+            break;
     }
-    StartUpPuzzlesAndStatistics();
-    return GameEnded() ? 0 : 1;
+    return GameEnded() ? 0 : 2;
 }
 
 // The canvas changed its resolution: the back buffer is built again at it.

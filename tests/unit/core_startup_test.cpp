@@ -8,13 +8,16 @@
 
 #include "core/commands.h"
 #include "core/game_state.h"
+#include "core/puzzle_commands.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/data_paths.h"
+#include "files/answer_list.h"
 #include "files/dictionary.h"
 #include "tests/support/files_test.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ protected:
         ClearShellCalls();
     }
     void TearDown() override {
+        ShutDownPuzzlesAndStatistics();
+        FreeDictionary();
         StopStatistics();  // a tab taking the game back starts them
         TakeSettingsToSave();
         fatalError = 0;
@@ -176,6 +181,143 @@ TEST_F(StartUpTest, FilesBackReadsTheOptionsAndTheWordsAgain) {
     fs::remove("data/dic4.dat");
     EXPECT_FALSE(FilesBack());
     EXPECT_GE(RecordedMessages.destroyMainWindowCalls, 1);
+}
+
+// The shipped word lists and answer list in data/.
+void PutShippedFiles() {
+    fs::create_directories("data");
+    for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
+        const std::string name = "dic" + std::to_string(length) + ".dat";
+        fs::copy_file(ShippedPath(name), "data/" + name, fs::copy_options::overwrite_existing);
+    }
+    fs::copy_file(ShippedPath(AnswerListFileName), "data/" + std::string(AnswerListFileName),
+                  fs::copy_options::overwrite_existing);
+}
+
+// What a start left: its calls, its messages, and what it loaded.
+struct StartOutcome {
+    std::string calls;
+    std::vector<std::string> messages;
+    int32_t totalWords;
+    bool answersLoaded;
+    bool settingsRead;
+    bool operator==(const StartOutcome& other) const {
+        return calls == other.calls && messages == other.messages &&
+               totalWords == other.totalWords && answersLoaded == other.answersLoaded &&
+               settingsRead == other.settingsRead;
+    }
+};
+
+StartOutcome Outcome() {
+    std::vector<std::string> messages;
+    for (const RecordedMessageBox& box : RecordedMessages.boxes) messages.push_back(box.text);
+    return {ShellCallsText(), messages, Dictionary.totalWords, AnswersLoaded(),
+            TakeSettingsToSave()};
+}
+
+// Runs the stepped start to its end; the number of steps it took.
+int32_t StepToTheEnd(StartUpProgress* last) {
+    int32_t steps = 0;
+    do {
+        *last = StartUpNextStep(RecordedOwnSteps);
+        ++steps;
+    } while (*last == StartUpProgress::GoesOn && steps < 100);
+    return steps;
+}
+
+// The stepped start does what the whole start does, in the same order, whatever the
+// data folder holds: all files, a missing answer list, a missing dictionary file.
+TEST_F(StartUpTest, TheSteppedStartEndsAsTheWholeStart) {
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        StartUpProgress end;
+    };
+    const Case cases[] = {
+        {"shipped files", PutShippedFiles, StartUpProgress::Done},
+        {"no answer list", [] { WriteDictionaries({{4, "dune"}, {5, "towel"}}); },
+         StartUpProgress::Done},
+        {"no 6-letter file",
+         [] {
+             PutShippedFiles();
+             fs::remove("data/dic6.dat");
+         },
+         StartUpProgress::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("data");
+        fs::create_directories("data");
+        c.prepare();
+
+        ResetRecordedMessages();
+        ClearShellCalls();
+        fatalError = 0;
+        const bool whole = StartUpWindow(RecordedOwnSteps) && StartUpPlay();
+        if (whole) StartUpPuzzlesAndStatistics();
+        const StartOutcome wholeOutcome = Outcome();
+        ShutDownPuzzlesAndStatistics();
+        FreeDictionary();
+        StopStatistics();
+        fs::remove("data/Tarnwick.ini");  // both starts find the folder as it was
+
+        ResetRecordedMessages();
+        ClearShellCalls();
+        fatalError = 0;
+        StartUpProgress last = StartUpProgress::GoesOn;
+        StepToTheEnd(&last);
+        EXPECT_EQ(last, c.end);
+        EXPECT_EQ(whole, last == StartUpProgress::Done);
+        const StartOutcome steppedOutcome = Outcome();
+        EXPECT_EQ(steppedOutcome.calls, wholeOutcome.calls);
+        EXPECT_EQ(steppedOutcome.messages, wholeOutcome.messages);
+        EXPECT_TRUE(steppedOutcome == wholeOutcome);
+        ShutDownPuzzlesAndStatistics();
+        FreeDictionary();
+        StopStatistics();
+    }
+}
+
+// Each step does a part: the window alone first, then one dictionary file a step, the
+// clocks after the last, and the answer list and statistics at the end; the next
+// call after the end begins a new start.
+TEST_F(StartUpTest, EachStepDoesItsOwnPart) {
+    PutShippedFiles();
+
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+    EXPECT_EQ(ShellCallsText(), WindowSteps);
+    EXPECT_EQ(Entry(), "TARNWICK");
+    EXPECT_EQ(Dictionary.wordSlots, nullptr);
+    ClearShellCalls();
+
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);  // sizes
+    const char* const firstWords[] = {"", "", "", "AAH", "ABAS", "AALII", "ABACAS", "ABACIST",
+                                      "AARDVARK"};
+    for (int32_t length = ShortestDictionaryWord; length <= LongestDictionaryWord; ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_FALSE(IsInDictionary(firstWords[length]));
+        EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+        EXPECT_TRUE(IsInDictionary(firstWords[length]));
+        if (length < LongestDictionaryWord) {
+            EXPECT_FALSE(IsInDictionary(firstWords[length + 1]));
+        }
+    }
+    EXPECT_EQ(ShellCallsText(), "");
+
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+    EXPECT_EQ(ShellCallsText(), Lines({"DrawGameClock", "DrawWordClock"}));
+    EXPECT_FALSE(AnswersLoaded());
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+    EXPECT_TRUE(AnswersLoaded());
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::Done);
+    EXPECT_TRUE(MessageTexts().empty());
+
+    ClearShellCalls();
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+    EXPECT_EQ(ShellCallsText(), WindowSteps) << "a new start";
+    StartUpProgress last = StartUpProgress::GoesOn;
+    StepToTheEnd(&last);
+    EXPECT_EQ(last, StartUpProgress::Done);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 import { Module } from './loading.js';
 
-// Whether the game takes input: it started, and it has not ended.
-export const game = { ready: false, ended: false };
+// Whether the game takes input: it started, and it has not ended. While its start
+// runs in steps (starting), keys are held and passed on once it is ready.
+export const game = { ready: false, ended: false, starting: false };
 
 // A notice through the game, so that the clocks stand still while it is open.
 export function notice(text) {

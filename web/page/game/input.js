@@ -37,8 +37,23 @@ function markFrame(startTime) {
   });
 }
 
+// Keys pressed while the game starts: passed on in order once it is ready, or
+// dropped when it could not start.
+const heldKeys = [];
+export function releaseHeldKeys() {
+  const keys = heldKeys.splice(0);
+  keys.forEach(onKeyDown);
+}
+
 function onKeyDown(event) {
   sounds.unlock();
+  if (game.starting) {
+    if (!event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (event.key in FUNCTION_KEYS) event.preventDefault();
+      heldKeys.push(event);
+    }
+    return;
+  }
   if (!game.ready || game.ended || anyDialogOpen() || event.ctrlKey || event.altKey || event.metaKey) return;
   const inMenu = event.target.closest && event.target.closest('#bar, #keys, #solved');
   if (event.key in FUNCTION_KEYS) {

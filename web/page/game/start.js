@@ -8,7 +8,7 @@ import './bridge.js';
 import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
 import { showHowToPlayOnce } from './howto.js';
-import { setUpInput, showKeys } from './input.js';
+import { releaseHeldKeys, setUpInput, showKeys } from './input.js';
 import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
 import { setUpMenus } from './menus.js';
 import { focusBoard } from './modal.js';
@@ -16,6 +16,19 @@ import './probe.js';
 import { setUpSolved } from './solved.js';
 import { installShippedFiles, loadStoredFiles, openDataFolder, reportStorage, storage } from './storage.js';
 import { claimGame, setUpElsewhere, showElsewhere, tabs } from './tabs.js';
+
+// How long start-up steps run before the page gets its turn.
+const STEPS_SLICE_MS = 8;
+
+// The rest after the browser's other work: input, painting, messages from other tabs.
+function nextTask() {
+  if (window.scheduler && window.scheduler.yield) return window.scheduler.yield();
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+}
 
 async function start() {
   // The script ends the page's body: the board's box is sized before the first paint,
@@ -64,16 +77,37 @@ async function beginGame(owns) {
   await loadStoredFiles();
   if (!owns()) return false;
   installShippedFiles(storage.shipped);
-  // The dictionaries' load is a task of its own.
-  await new Promise((resolve) => setTimeout(resolve));
+  // Start-up runs a step at a time, a few to a task, so that no task holds the page
+  // long. Keys pressed meanwhile wait for the game. Another tab taking the game
+  // meanwhile stops the clocks as it would after start-up (the first step, which
+  // resets them, has run by then), and the steps go on to their end.
+  await nextTask();
   if (!owns()) return false;
   tabs.started = true;
-  if (Module._WebStart() === 1) {
-    game.ready = true;
-    setUpInput();
+  setUpInput();
+  game.starting = true;
+  let step = 1;
+  while (step === 1) {
+    const slice = performance.now();
+    while (step === 1 && performance.now() - slice < STEPS_SLICE_MS) step = Module._WebStartStep();
+    if (step === 1) await nextTask();
+  }
+  game.starting = false;
+  game.ready = step === 2;
+  if (!owns()) {
+    // Another tab took the game while this one started: its notice stays, and the
+    // keys held meanwhile go nowhere.
+    releaseHeldKeys();
+    if (!game.ready) document.body.dataset.ready = 'ended';
+    return false;
+  }
+  if (game.ready) {
     focusBoard();
     showHowToPlayOnce();
   }
+  // Held keys come after the how-to screen has opened, as keys queued behind one long
+  // start did; without a game they are dropped.
+  releaseHeldKeys();
   // What the start wrote has been saved as its call returned (web/page.h).
   reportStorage();
   if (tabs.unguarded) {
