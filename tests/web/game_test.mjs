@@ -115,6 +115,43 @@ test('the key column turns green when the key word is complete', async ({ page, 
   check(await clockRunning(page), 'the puzzle goes on');
 });
 
+// On a slow device start-up spans several tasks. F1 (a new puzzle) and F2 (pause),
+// pressed after its first step, reach the game once it is ready, in that order: the
+// puzzle is dealt and then paused. Dropped keys would leave no puzzle; keys passed on
+// out of order (F2 first does nothing) would leave it running.
+test('keys pressed while the game starts reach it in order once it is ready', async ({ context, page, url }) => {
+  await context.addInitScript(() => {
+    const hook = setInterval(() => {
+      const M = window.Module;
+      if (!M) return;
+      clearInterval(hook);
+      const wrap = (step) => step && ((...args) => {
+        const result = step(...args);
+        if (!window.keysSent) {
+          window.keysSent = true;
+          queueMicrotask(() => {
+            window.sentWhileStarting = window.tarnwickProbe.starting();
+            for (const key of ['F1', 'F2']) {
+              document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+            }
+          });
+        }
+        return result;
+      });
+      let step = wrap(M._WebStartStep);
+      Object.defineProperty(M, '_WebStartStep', { configurable: true, get: () => step, set: (f) => { step = wrap(f); } });
+    }, 0);
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+  await openGame(page, url);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  check(await page.evaluate(() => window.keysSent), 'the keys were pressed');
+  check(await page.evaluate(() => window.sentWhileStarting), 'the keys came while the game was starting');
+  await waitFor(async () => (await title(page)).includes('Game Paused'), 'the new puzzle, paused');
+  check(!(await clockRunning(page)), 'clocks stopped by the pause');
+}, { timeout: 60000 });
+
 test('pause hides the board and the entry letters; resume shows them again', async ({ page, url }) => {
   await openGame(page, url);
   await newSmallPuzzle(page);

@@ -2,6 +2,7 @@
 
 import { clock } from './bridge.js';
 import { view } from './canvas.js';
+import { game } from './game.js';
 import { sounds } from './sounds.js';
 import { saving } from './storage.js';
 
@@ -9,6 +10,7 @@ window.tarnwickProbe = {
   // Resolves once no save is running.
   saved: () => saving.idle(),
   clockRunning: () => clock.timer !== null,
+  starting: () => game.starting,
   scale: () => view.scale,
   sheetScale: () => view.sheetScale,
   sounds,
