@@ -84,6 +84,8 @@ async function beginGame(owns) {
   await nextTask();
   if (!owns()) return false;
   tabs.started = true;
+  let stepsEnded;
+  tabs.starting = new Promise((resolve) => { stepsEnded = resolve; });
   setUpInput();
   game.starting = true;
   let step = 1;
@@ -94,6 +96,8 @@ async function beginGame(owns) {
   }
   game.starting = false;
   game.ready = step === 2;
+  tabs.starting = null;
+  stepsEnded();
   if (!owns()) {
     // Another tab took the game while this one started: its notice stays, and the
     // keys held meanwhile go nowhere.

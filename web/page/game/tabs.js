@@ -37,6 +37,7 @@ export const tabs = {
   id: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`,
   owner: false,
   started: false,          // this tab's game has started
+  starting: null,          // resolves when this tab's start-up, run in steps, has ended
   lock: null,              // the lock this tab holds (Web Locks), as its own token
   // Counts the times this tab took the game or lost it: a take-over checks after each
   // step it waited on that it still owns the files, and stops where it does not.
@@ -174,6 +175,9 @@ export async function claimGame(begin) {
 
 // Another tab asked for the game: save everything, stop, and hand over.
 async function handOver(to) {
+  if (!tabs.owner) return;
+  // Not in the middle of start-up: the tab that asked waits for its end.
+  if (tabs.starting) await tabs.starting;
   if (!tabs.owner) return;
   await saveEverything();
   loseGame();
