@@ -78,9 +78,10 @@ async function beginGame(owns) {
   if (!owns()) return false;
   installShippedFiles(storage.shipped);
   // Start-up runs a step at a time, a few to a task, so that no task holds the page
-  // long. Keys pressed meanwhile wait for the game. Another tab taking the game
-  // meanwhile stops the clocks as it would after start-up (the first step, which
-  // resets them, has run by then), and the steps go on to their end.
+  // long. Keys pressed meanwhile wait for the game, and a tab asking for the game
+  // waits for the steps' end. One that takes the lock meanwhile stops the clocks as
+  // after start-up (the first step, which resets them, has run by then), and the
+  // steps go on to their end.
   await nextTask();
   if (!owns()) return false;
   tabs.started = true;
