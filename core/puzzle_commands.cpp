@@ -25,6 +25,8 @@ struct Answers {
     GeneratorWords words;
 };
 std::unique_ptr<Answers> answers;
+// Read and checked by start-up's first answer step, arranged by its second.
+std::unique_ptr<Answers> answersRead;
 
 // The last number dealt in this run for each choice of options: the settings file
 // keeps it between runs, but one that cannot be read or written must not deal the
@@ -34,20 +36,32 @@ std::array<int32_t, PuzzleCount> numbersDealt{};
 }  // namespace
 
 void LoadAnswersAtStartUp() {
-    auto loaded = std::make_unique<Answers>();
+    ReadAnswersAtStartUp();
+    ArrangeAnswersAtStartUp();
+}
+
+void ReadAnswersAtStartUp() {
+    answers.reset();
+    answersRead = std::make_unique<Answers>();
     // After the dictionary: a word it lacks could never be solved, and is left out.
-    if (!LoadPlayableAnswerList(DataPaths.answerListFile, &loaded->list)) {
-        answers.reset();
+    if (!LoadPlayableAnswerList(DataPaths.answerListFile, &answersRead->list)) {
+        answersRead.reset();
+    }
+}
+
+void ArrangeAnswersAtStartUp() {
+    if (answersRead == nullptr) {
         return;
     }
-    loaded->words = ArrangeAnswers(loaded->list);
-    answers = std::move(loaded);
+    answersRead->words = ArrangeAnswers(answersRead->list);
+    answers = std::move(answersRead);
 }
 
 bool AnswersLoaded() { return answers != nullptr; }
 
 void FreeAnswers() {
     answers.reset();
+    answersRead.reset();
     numbersDealt.fill(0);
 }
 

@@ -11,6 +11,10 @@
 // Start-up, after the dictionaries: the answer list. A missing or damaged list has
 // been told (once); the two commands then deal the table's puzzle.
 void LoadAnswersAtStartUp();
+// The same in two steps, for a start-up that lets other work run between them: the
+// list read and checked, then arranged for dealing.
+void ReadAnswersAtStartUp();
+void ArrangeAnswersAtStartUp();
 bool AnswersLoaded();
 // The end of the program: the list is let go.
 void FreeAnswers();

@@ -30,7 +30,7 @@ void DrawClocks() {
 }
 
 // The stepped start-up's place: the window, the dictionary's sizes, one step for each
-// file, then the clocks, the answer list and the statistics.
+// file, then the clocks, the answer list (read, then arranged) and the statistics.
 int32_t nextStep = 0;
 constexpr int32_t FirstFileStep = 2;
 constexpr int32_t ClocksStep =
@@ -83,7 +83,9 @@ StartUpProgress StartUpNextStep(const WindowStartUpSteps& ownSteps) {
     } else if (step == ClocksStep) {
         DrawClocks();
     } else if (step == ClocksStep + 1) {
-        LoadAnswersAtStartUp();
+        ReadAnswersAtStartUp();
+    } else if (step == ClocksStep + 2) {
+        ArrangeAnswersAtStartUp();
     } else {
         StartStatistics();
         nextStep = 0;

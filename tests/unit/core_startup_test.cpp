@@ -279,7 +279,7 @@ TEST_F(StartUpTest, TheSteppedStartEndsAsTheWholeStart) {
 }
 
 // Each step does a part: the window alone first, then one dictionary file a step, the
-// clocks after the last, and the answer list and statistics at the end; the next
+// clocks after the last, then the answer list in two steps and the statistics; the next
 // call after the end begins a new start.
 TEST_F(StartUpTest, EachStepDoesItsOwnPart) {
     PutShippedFiles();
@@ -307,7 +307,9 @@ TEST_F(StartUpTest, EachStepDoesItsOwnPart) {
     EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
     EXPECT_EQ(ShellCallsText(), Lines({"DrawGameClock", "DrawWordClock"}));
     EXPECT_FALSE(AnswersLoaded());
-    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);  // read
+    EXPECT_FALSE(AnswersLoaded());
+    EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::GoesOn);  // arranged
     EXPECT_TRUE(AnswersLoaded());
     EXPECT_EQ(StartUpNextStep(RecordedOwnSteps), StartUpProgress::Done);
     EXPECT_TRUE(MessageTexts().empty());
