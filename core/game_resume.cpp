@@ -110,10 +110,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
 
     // New puzzle's steps, but nothing is recorded as left (this is the game that was)
     // and the board, the guesses and the clocks are the kept ones.
-    StopCues();
-    SetTitle(WindowTitle, "", 0);
-    ClearRowMarkers();
-    GameState.hasStarted = 1;
+    ClearForDeal();
     GameState.inProgress = 1;
     GameState.canPause = 1;
     SetUpDealtPuzzle(DealtFrom(game));
@@ -131,13 +128,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
     GameState.gameSeconds = game.gameSeconds;
     GameState.selectedRow = game.selectedRow;
     LoadEntryFromRow();
-    UpdateEntryHelpArea();
-    SetCommandEnabled(CmdNewPuzzle, true);
-    SetCommandEnabled(CmdPauseResume, true);
-    SetCommandEnabled(CmdSolvePuzzle, true);
-    DrawRowClues();
-    DrawEntryLine();
-    DrawBoard();
+    ShowDealtBoard(true);
     DrawGameClock();
     DrawWordClock();
     DrawCursor();
