@@ -86,8 +86,7 @@ test('a reload mid-puzzle brings back the same board, clocks and row, and the pu
   equal(await statisticsFigures(page), ['1', '1'], 'played and solved once');
 
   // Solved, the game is over: the next reload starts on the welcome board.
-  await page.reload();
-  await openGame(page, url);
+  await reloadHeld(page);
   equal(await puzzleName(page), '', 'nothing brought back');
 });
 
@@ -131,6 +130,19 @@ test('a day\'s link deals that day at once for the player\'s options, and the ad
   equal((await board(page)).squares, squares, 'the same puzzle as F6 deals');
 });
 
+// The size and range the options dialog shows.
+async function chosenOptions(page) {
+  await press(page, 'F3');
+  await waitFor(() => page.evaluate(() => document.getElementById('options').open), 'the options dialog');
+  const chosen = await page.evaluate(() => {
+    const form = document.querySelector('#options form');
+    return [form.querySelector('input[name="size"]:checked').value, form.querySelector('input[name="range"]:checked').value];
+  });
+  await press(page, 'Escape');
+  await waitFor(() => page.evaluate(() => !document.getElementById('options').open), 'the options dialog closed');
+  return chosen;
+}
+
 test('a link for other options asks first: No deals nothing, Yes deals it with its options', async ({ page, url }) => {
   await openGame(page, `${url}?number=17&words=3&letters=4-5`);
   let box = await waitForBox(page);
@@ -138,14 +150,14 @@ test('a link for other options asks first: No deals nothing, Yes deals it with i
   equal(box.buttons, ['Yes', 'No'], 'its buttons');
   await answerBox(page, 'No');
   equal(await puzzleName(page), '', 'No: nothing dealt');
+  equal(await chosenOptions(page), ['5', '5-6'], 'the options as they were');
   equal(new URL(page.url()).search, '', 'the address without the link');
 
   await page.goto(`${url}?number=17&words=3&letters=4-5`);
   box = await waitForBox(page);
   await answerBox(page, 'Yes');
   await waitFor(async () => (await puzzleName(page)) === 'Puzzle 17', 'puzzle 17');
-  await saved(page);
-  check(/PuzzleSize=3/i.test(await storedFile(page, 'Tarnwick.ini')), 'the link\'s options kept as the player\'s');
+  equal(await chosenOptions(page), ['3', '4-5'], 'the link\'s options are the player\'s');
   // A reload brings the game back rather than the link.
   await enterRow(page, 'fund');
   const squares = (await board(page)).squares;
@@ -174,8 +186,9 @@ test('a hostile or broken link deals nothing, says why in one line, and the page
     await waitFor(() => page.evaluate(() => document.body.dataset.ready), `the game to start for ${query}`, 15000);
     const box = await waitForBox(page);
     equal(box.text, reason, `the reason for ${query}`);
-    equal(await page.evaluate(() => [window.hit === undefined, document.querySelectorAll('dialog img, dialog script').length]),
-      [true, 0], `no markup from ${query}`);
+    equal(await page.evaluate(() => [window.hit === undefined,
+      [...document.querySelectorAll('dialog.message-box[open] p')].every((p) => p.children.length === 0)]),
+    [true, true], `no markup from ${query}`);
     equal(await puzzleName(page), '', `nothing dealt for ${query}`);
     equal(new URL(page.url()).search, '', `the address without ${query}`);
     await answerBox(page, 'OK');
