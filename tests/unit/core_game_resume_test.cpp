@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/checking.h"
+#include "core/commands.h"
 #include "core/game_flow.h"
 #include "core/game_resume.h"
 #include "core/puzzle_commands.h"
@@ -235,6 +236,23 @@ TEST_F(GameResumeTest, ADayEndedInAnotherTabDoesNotComeBack) {
     EXPECT_EQ(GameState.hasStarted, 0);
     ASSERT_EQ(StatisticsGames.size(), 1u);
     EXPECT_EQ(StatisticsGames[0].result, GameResult::Revealed);
+}
+
+// The Windows program starts a left puzzle again: what it shares with the page (the
+// commands, the keys, the end of the program) keeps no game; only the page's own
+// calls do.
+TEST_F(GameResumeTest, TheCommandsKeysAndTheEndOfTheProgramKeepNoGame) {
+    RunCommand(CmdNewPuzzle);
+    Guess(Swapped(0));
+    Key(KEY_DOWN);
+    RunCommand(CmdPauseResume);
+    RunCommand(CmdPauseResume);
+    RunCommand(CmdPuzzleOfTheDay);
+    Guess(Swapped(0));
+    SuspendGame();
+    ShutDownPuzzlesAndStatistics();
+    EXPECT_FALSE(fs::exists(DataPaths.gameInProgressFile));
+    StartUpPuzzlesAndStatistics();
 }
 
 TEST_F(GameResumeTest, WhatIsNotBroughtBack) {
