@@ -196,3 +196,15 @@ test('a hostile or broken link deals nothing, says why in one line, and the page
   await press(page, 'F1');
   await waitFor(async () => (await puzzleName(page)) === 'Table puzzle', 'the page plays as usual');
 });
+
+// A first visit by a link: the how-to-play screen comes up over the link's puzzle,
+// which is there once it is put away.
+test('a number\'s link on a first visit deals it under the how-to-play screen', async ({ page, url }) => {
+  await openGame(page, `${url}?number=17&words=5&letters=5-6`);
+  await waitFor(() => page.evaluate(() => document.getElementById('howto').open), 'the how-to-play screen');
+  equal(await puzzleName(page), 'Puzzle 17', 'the link\'s puzzle dealt');
+  await press(page, 'Escape');
+  await waitFor(() => page.evaluate(() => !document.getElementById('howto').open), 'the screen put away');
+  equal(await puzzleName(page), 'Puzzle 17', 'still the link\'s puzzle');
+  equal(new URL(page.url()).search, '', 'the address without the link');
+}, { context: { firstVisit: true } });
