@@ -64,6 +64,26 @@ bool KeyColumnSpellsKeyWord() {
     return true;
 }
 
+// The game last written or brought back, its clocks left out: what KeepGameInProgress
+// compares with.
+std::string lastKept;
+
+std::string WithoutClocks(SavedGame game) {
+    game.gameSeconds = 0;
+    for (SavedRow& row : game.rows) {
+        row.seconds = 0;
+    }
+    return FormatGameInProgress(game);
+}
+
+bool Write(const SavedGame& game) {
+    if (!WriteGameInProgress(game)) {
+        return false;
+    }
+    lastKept = WithoutClocks(game);
+    return true;
+}
+
 }  // namespace
 
 SavedGame CaptureGameInProgress() {
@@ -107,6 +127,13 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
         FindPuzzle(game.size, game.shortestWord, game.longestWord) == nullptr) {
         return ResumeResult::OtherOptions;
     }
+    // A day's puzzle that ended meanwhile in another tab has had its one attempt.
+    GameRecord ending{};
+    if (game.puzzle == PlayedPuzzle::Day &&
+        FindDayEnding(StatisticsGames, game.puzzleDate, game.size, game.shortestWord,
+                      game.longestWord, &ending)) {
+        return ResumeResult::Finished;
+    }
 
     // New puzzle's steps, but nothing is recorded as left (this is the game that was)
     // and the board, the guesses and the clocks are the kept ones.
@@ -138,6 +165,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
         TogglePause();
     }
     ResumeLeftRecord();
+    lastKept = WithoutClocks(game);
     return ResumeResult::Restored;
 }
 
@@ -145,7 +173,17 @@ bool SaveGameInProgress() {
     if (!GameState.hasStarted || GameState.puzzle.size < 3) {
         return false;
     }
-    return WriteGameInProgress(CaptureGameInProgress());
+    return Write(CaptureGameInProgress());
+}
+
+void KeepGameInProgress() {
+    if (!GameState.hasStarted || GameState.puzzle.size < 3) {
+        return;
+    }
+    const SavedGame game = CaptureGameInProgress();
+    if (WithoutClocks(game) != lastKept) {
+        Write(game);
+    }
 }
 
 ResumeResult ResumeGameInProgressAtStartUp() {

@@ -128,6 +128,8 @@
     X(LinkDateToCome, "This link's puzzle of the day is not out yet here: it comes at midnight.") \
     X(LinkDateTooEarly, "This link's date is before the first puzzle of the day, so no puzzle was dealt.") \
     X(LinkNoSuchNumber, "This link's puzzle number is out of range, so no puzzle was dealt.") \
+    /* A link whose options are not the player's: asked first (the options change). */ \
+    X(LinkOtherOptions, "This link's puzzle is %s; your options are %s. Change your options and play it?") \
     \
     /* The browser page's how-to-play screen: a picture of each mark and clue from the */ \
     /* board's own bitmaps, each with its words. Players of other word games read yellow */ \

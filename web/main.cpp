@@ -9,9 +9,11 @@
 #include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
+#include "core/game_resume.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/options.h"
+#include "core/share_link.h"
 #include "core/shell_ops.h"
 #include "core/startup.h"
 #include "core/statistics.h"
@@ -22,6 +24,7 @@
 #include "files/statistics_file.h"
 #include "files/text_viewer.h"
 #include "files/answer_list.h"
+#include "files/platform.h"
 #include "picture/picture.h"
 #include "web/dialogs.h"
 #include "web/json.h"
@@ -37,6 +40,23 @@ const char* Hand(std::string text) {
     handedText = std::move(text);
     return handedText.c_str();
 }
+
+// The link the page opened with, once read and waiting for the player's answer.
+LinkReading linkRead{};
+
+// Held, after the PageCall, by every call that passes the player's input on: a game
+// that changed is kept (core/game_resume.h) before the call's files are saved.
+class InputCall {
+public:
+    InputCall() = default;
+    ~InputCall() {
+        if (!GameEnded()) {
+            KeepGameInProgress();
+        }
+    }
+    InputCall(const InputCall&) = delete;
+    InputCall& operator=(const InputCall&) = delete;
+};
 
 }  // namespace
 
@@ -89,7 +109,45 @@ EMSCRIPTEN_KEEPALIVE int WebStart() {
         return 0;
     }
     StartUpPuzzlesAndStatistics();
+    // The puzzle the page was playing when it went, as it was then.
+    if (!GameEnded()) {
+        ResumeGameInProgressAtStartUp();
+    }
     return GameEnded() ? 0 : 1;
+}
+
+// The page opened with a query (location.search): the link is read once.
+//   {"deal":1,"question":"..."}   a puzzle to deal (WebOpenLink); a question, when not
+//                                 "", is a box the page shows and closes first
+//   {"deal":0}                    nothing asked, or refused (the reason has been told)
+EMSCRIPTEN_KEEPALIVE const char* WebReadLink(const char* query) {
+    const PageCall call;
+    linkRead = ReadShareLink(query, PlatformLocalDate());
+    JsonWriter json;
+    json.Open('{');
+    if (linkRead.verdict == LinkVerdict::Refused) {
+        Notify(linkRead.reason.c_str());
+    }
+    if (linkRead.verdict != LinkVerdict::Deal || GameEnded()) {
+        linkRead.verdict = LinkVerdict::NoLink;
+        return Hand(json.Field("deal", 0).Close('}').Text());
+    }
+    // A question is a box: the clocks stand still until the page calls WebModalClosed.
+    const std::string question = LinkedPuzzleQuestion(linkRead.puzzle);
+    if (!question.empty()) {
+        BoxOpened();
+    }
+    return Hand(json.Field("deal", 1).Field("question", question).Close('}').Text());
+}
+
+// The link read is dealt (after a yes, when it asked), once.
+EMSCRIPTEN_KEEPALIVE void WebOpenLink() {
+    const PageCall call;
+    const InputCall input;
+    if (linkRead.verdict == LinkVerdict::Deal && !GameEnded()) {
+        OpenLinkedPuzzle(linkRead.puzzle);
+    }
+    linkRead.verdict = LinkVerdict::NoLink;
 }
 
 // The canvas changed its resolution: the back buffer is built again at it.
@@ -103,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
 
 EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
     const PageCall call;
+    const InputCall input;
     if (!GameEnded()) {
         HandleCharacter(code);
     }
@@ -110,6 +169,7 @@ EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
 
 EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
     const PageCall call;
+    const InputCall input;
     if (!GameEnded()) {
         HandleKeyDown(key);
     }
@@ -117,6 +177,7 @@ EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
 
 EMSCRIPTEN_KEEPALIVE void WebCommand(int command) {
     const PageCall call;
+    const InputCall input;
     RunCommand(command);
 }
 
@@ -142,11 +203,13 @@ EMSCRIPTEN_KEEPALIVE void WebPointerLeft() {
 }
 EMSCRIPTEN_KEEPALIVE void WebTap(int x, int y) {
     const PageCall call;
+    const InputCall input;
     TapAt(x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebModalClosed() {
     const PageCall call;
+    const InputCall input;
     BoxClosed();
 }
 
@@ -158,10 +221,14 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
 
 // The page is hidden and may never run again: the settings are kept as Exit keeps
 // them, and a puzzle in progress is recorded as left (replaced by its real ending
-// should the page come back and play on).
+// should the page come back and play on) and kept with its clocks as they stand, in
+// the same save, so that the page brought back finds the two agreeing.
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     const PageCall call;
     SuspendGame();
+    if (!GameEnded()) {
+        SaveGameInProgress();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void WebQuit() {
@@ -207,6 +274,7 @@ EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
                                              int size, int shortest, int longest) {
     const PageCall call;
+    const InputCall input;
     AcceptOptions(OptionsChoice{dictionary, sound, askToQuit, size, shortest, longest});
 }
 

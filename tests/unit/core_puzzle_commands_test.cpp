@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/checking.h"
 #include "core/game_flow.h"
@@ -449,6 +450,88 @@ TEST_F(PuzzleCommandsTest, ALinksPuzzleIsTheOneTheCommandsDeal) {
     EXPECT_FALSE(MakeNamedPuzzle(today.identity, 5, 5, 6, &made));
     EXPECT_FALSE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 5, 5, 6, &made));
     EXPECT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Table, 0, 0, 0, 0}, 5, 5, 6, &made));
+}
+
+// Opening a link: for the player's options it deals at once; for others it asks
+// first, and once answered the link's options are the player's, kept in the file.
+TEST_F(PuzzleCommandsTest, ALinkDealsItsPuzzleAndAsksFirstForOtherOptions) {
+    const LocalDate today = PlatformLocalDate();
+    const struct {
+        const char* what;
+        PuzzleIdentity identity;
+        int32_t size, shortest, longest;
+        bool asks;
+    } cases[] = {
+        {"today, the player's options", {PuzzleKind::Day, today.year, today.month, today.day, 0}, 5, 5, 6, false},
+        {"a number, the player's options", {PuzzleKind::Number, 0, 0, 0, 17}, 5, 5, 6, false},
+        {"a number, other options", {PuzzleKind::Number, 0, 0, 0, 4}, 3, 4, 5, true},
+        {"the table, other options", {PuzzleKind::Table, 0, 0, 0, 0}, 4, 3, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(5, 5, 6);
+        SaveSettings(Settings);
+        const LinkedPuzzle linked{c.identity, c.size, c.shortest, c.longest};
+        const std::string question = LinkedPuzzleQuestion(linked);
+        if (c.asks) {
+            EXPECT_NE(question.find(PuzzleOptionsText(c.size, c.shortest, c.longest)), std::string::npos) << question;
+            EXPECT_NE(question.find(PuzzleOptionsText(5, 5, 6)), std::string::npos) << question;
+        } else {
+            EXPECT_EQ(question, "");
+        }
+        DealtPuzzle expected{};
+        ASSERT_TRUE(MakeNamedPuzzle(c.identity, c.size, c.shortest, c.longest, &expected));
+        ASSERT_TRUE(OpenLinkedPuzzle(linked));
+        EXPECT_TRUE(SamePuzzle(GameState.puzzle, expected)) << Words(GameState.puzzle) << " / " << Words(expected);
+        EXPECT_EQ(GameState.inProgress, 1);
+        const SettingsRecord kept = ReadSettingsAtStartUp();
+        EXPECT_EQ(std::make_tuple(kept.puzzleSize, kept.shortestWord, kept.longestWord),
+                  std::make_tuple(c.size, c.shortest, c.longest));
+    }
+    // A link's number is not the player's own sequence.
+    Choose(5, 5, 6);
+    DealAnotherPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.number, 1);
+}
+
+// The same puzzle already in play (brought back after a reload) goes on as it is; a
+// paused game is resumed before the deal; a day that has ended is only shown again.
+TEST_F(PuzzleCommandsTest, ALinkKeepsItsPuzzleInPlayAndShowsAnEndedDayAsItEnded) {
+    Choose(3, 4, 5);
+    DealAnotherPuzzle();
+    Type(GameState.solution[0]);
+    Enter();
+    const GameStateRecord playing = GameState;
+    const LinkedPuzzle numberOne{PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 3, 4, 5};
+    ASSERT_TRUE(OpenLinkedPuzzle(numberOne));
+    EXPECT_EQ(ChangedFields(playing), "");
+
+    TogglePause();
+    ASSERT_EQ(GameState.paused, 1);
+    const LocalDate today = PlatformLocalDate();
+    const LinkedPuzzle day{PuzzleIdentity{PuzzleKind::Day, today.year, today.month, today.day, 0}, 3, 4, 5};
+    ASSERT_TRUE(OpenLinkedPuzzle(day));
+    EXPECT_EQ(GameState.paused, 0);
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    ASSERT_EQ(StatisticsGames.size(), 1u);  // number 1, left for the day
+    EXPECT_EQ(StatisticsGames[0].result, GameResult::Left);
+
+    SolvePuzzle();
+    ASSERT_EQ(StatisticsGames.size(), 2u);
+    DealAnotherPuzzle();
+    ASSERT_TRUE(OpenLinkedPuzzle(day));
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    EXPECT_EQ(GameState.inProgress, 0);
+    EXPECT_STREQ(GameState.playerGrid[0], GameState.solution[0]);
+    EXPECT_EQ(StatisticsGames.size(), 3u);  // number 2 left; nothing for the day
+
+    // Without the answer list a day's link makes nothing, and changes nothing.
+    Choose(5, 5, 6);
+    FreeAnswers();
+    const GameStateRecord before = GameState;
+    EXPECT_FALSE(OpenLinkedPuzzle(LinkedPuzzle{day.identity, 3, 4, 5}));
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(Settings.puzzleSize, 5);
 }
 
 TEST_F(PuzzleCommandsTest, TheDaysPuzzleSolvedCountsInTheSummarysStreak) {

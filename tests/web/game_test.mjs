@@ -598,6 +598,8 @@ test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
   equal(asked, ['beforeunload'], 'asked while a puzzle was in play');
+  // The reload brought the puzzle back: given up, nothing is in play.
+  await press(page, 'F4');
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
   equal(asked, ['beforeunload'], 'not asked with no puzzle in play');

@@ -9,6 +9,7 @@ import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
 import { showHowToPlayOnce } from './howto.js';
 import { setUpInput, showKeys } from './input.js';
+import { openLink } from './link.js';
 import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
 import { setUpMenus } from './menus.js';
 import { focusBoard } from './modal.js';
@@ -72,6 +73,7 @@ async function beginGame(owns) {
     game.ready = true;
     setUpInput();
     focusBoard();
+    openLink();
     showHowToPlayOnce();
   }
   // What the start wrote has been saved as its call returned (web/page.h).
