@@ -56,6 +56,28 @@ function outerHeight(element) {
   return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
 }
 
+// Where the panel goes: beside the board when that leaves the board larger, below it
+// otherwise. width and height are what the board and the panel share; the answer
+// is the board's zoom and the arrangement.
+function solvedPlace(width, height, pictureWidth, pictureHeight) {
+  const element = document.getElementById('solved');
+  const stage = document.getElementById('stage');
+  if (!element || element.hidden) {
+    stage.classList.remove('solved-beside', 'solved-below');
+    return { zoom: Math.min(width / pictureWidth, height / pictureHeight), beside: false };
+  }
+  stage.classList.remove('solved-below');
+  stage.classList.add('solved-beside');
+  const besideWidth = element.getBoundingClientRect().width;
+  stage.classList.replace('solved-beside', 'solved-below');
+  const belowHeight = element.getBoundingClientRect().height;
+  const besideZoom = Math.min((width - besideWidth) / pictureWidth, height / pictureHeight);
+  const belowZoom = Math.min(width / pictureWidth, (height - belowHeight) / pictureHeight);
+  const beside = besideZoom >= belowZoom;
+  stage.classList.replace('solved-below', beside ? 'solved-beside' : 'solved-below');
+  return { zoom: Math.max(besideZoom, belowZoom), beside };
+}
+
 // The board as large as the window leaves it beside the page's own bars (the menu
 // and tool bar, the message line, the status line and the on-screen keys, which a
 // short landscape screen puts beside the board), at any fraction of the picture,
@@ -78,7 +100,8 @@ export function fitCanvas() {
       frame - (beside ? keys.offsetWidth : 0);
     const availableHeight = window.innerHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom) -
       frame - bars;
-    const zoom = Math.max(0.25, Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT));
+    const place = solvedPlace(availableWidth, availableHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
+    const zoom = Math.max(0.25, place.zoom);
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels, shown at exactly their number.
     width = Math.max(1, Math.floor(PICTURE_WIDTH * zoom * ratio + 0.001));
