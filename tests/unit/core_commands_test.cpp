@@ -82,7 +82,10 @@ TEST_F(CommandsTest, EveryCommandOfTheMenuIsTheCores) {
     ASSERT_FALSE(commands.empty());
     for (int32_t command : commands) {
         ResetGame();
-        NewPuzzle();  // every command can be given while a puzzle runs
+        NewPuzzle();  // every command can be given while a puzzle runs, but Copy result,
+        if (command == CMD_COPY_RESULT) {
+            SolveByTyping();  // which wants it solved
+        }
         ClearShellCalls();
         ASSERT_TRUE(CommandEnabled(command)) << command;
         EXPECT_TRUE(RunCommand(command)) << "no handler for command " << command;

@@ -91,7 +91,11 @@ TEST_F(PhaseTest, FinishingAndGivingUpEndThePuzzleAlike) {
         Deal(3, 4, 5);
         ending.end();
         EXPECT_EQ(CurrentPhase(), "Over");
-        EXPECT_EQ(CountCallsStarting("SetCommandEnabled("), 2) << ShellCallsText();
+        // Alike but for the result to copy, which only a solved puzzle has.
+        EXPECT_EQ(CountCallsStarting("SetCommandEnabled(") -
+                      CountCallsStarting("SetCommandEnabled(CopyResult"),
+                  2)
+            << ShellCallsText();
         const int pause = FindCall(PauseGrayed);
         EXPECT_GE(pause, 0) << ShellCallsText();
         EXPECT_EQ(FindCall(SolveGrayed), pause + 1) << ShellCallsText();

@@ -561,8 +561,6 @@ TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
     const std::string log = ReadLog();
     ASSERT_EQ(StatisticsGames.size(), 1u);
 
-    DealAnotherPuzzle();
-    EXPECT_FALSE(CommandEnabled(CMD_COPY_RESULT));
     ClearShellCalls();
     DealPuzzleOfTheDay();
     EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);

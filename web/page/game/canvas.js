@@ -56,26 +56,36 @@ function outerHeight(element) {
   return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
 }
 
-// Where the panel goes: beside the board when that leaves the board larger, below it
-// otherwise. width and height are what the board and the panel share; the answer
-// is the board's zoom and the arrangement.
-function solvedPlace(width, height, pictureWidth, pictureHeight) {
-  const element = document.getElementById('solved');
+// Where the solved panel goes: beside the board when that leaves the board larger,
+// below it otherwise. width and height are what the board and the panel share. Beside,
+// the panel is no taller than the board's room (it scrolls inside); below, the board
+// keeps at least half the height and the page may scroll down to the panel's end.
+// Returns the board's zoom.
+function solvedPlace(width, height) {
+  const panel = document.getElementById('solved');
   const stage = document.getElementById('stage');
-  if (!element || element.hidden) {
+  if (!panel || panel.hidden) {
     stage.classList.remove('solved-beside', 'solved-below');
-    return { zoom: Math.min(width / pictureWidth, height / pictureHeight), beside: false };
+    panel.style.maxHeight = '';
+    return Math.min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT);
   }
-  stage.classList.remove('solved-below');
-  stage.classList.add('solved-beside');
-  const besideWidth = element.getBoundingClientRect().width;
-  stage.classList.replace('solved-beside', 'solved-below');
-  const belowHeight = element.getBoundingClientRect().height;
-  const besideZoom = Math.min((width - besideWidth) / pictureWidth, height / pictureHeight);
-  const belowZoom = Math.min(width / pictureWidth, (height - belowHeight) / pictureHeight);
+  const room = (arrangement) => {
+    stage.classList.remove('solved-beside', 'solved-below');
+    stage.classList.add(arrangement);
+    const style = getComputedStyle(stage);
+    const box = panel.getBoundingClientRect();
+    return arrangement === 'solved-beside'
+      ? box.width + parseFloat(style.columnGap || 0) + parseFloat(style.paddingRight)
+      : box.height + parseFloat(style.rowGap || 0) + parseFloat(style.paddingBottom);
+  };
+  panel.style.maxHeight = '';
+  const besideZoom = Math.min((width - room('solved-beside')) / PICTURE_WIDTH, height / PICTURE_HEIGHT);
+  const belowZoom = Math.min(width / PICTURE_WIDTH, Math.max(height - room('solved-below'), height / 2) / PICTURE_HEIGHT);
   const beside = besideZoom >= belowZoom;
-  stage.classList.replace('solved-below', beside ? 'solved-beside' : 'solved-below');
-  return { zoom: Math.max(besideZoom, belowZoom), beside };
+  stage.classList.remove('solved-beside', 'solved-below');
+  stage.classList.add(beside ? 'solved-beside' : 'solved-below');
+  if (beside) panel.style.maxHeight = `${Math.floor(height)}px`;
+  return beside ? besideZoom : belowZoom;
 }
 
 // The board as large as the window leaves it beside the page's own bars (the menu
@@ -100,8 +110,7 @@ export function fitCanvas() {
       frame - (beside ? keys.offsetWidth : 0);
     const availableHeight = window.innerHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom) -
       frame - bars;
-    const place = solvedPlace(availableWidth, availableHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
-    const zoom = Math.max(0.25, place.zoom);
+    const zoom = Math.max(0.25, solvedPlace(availableWidth, availableHeight));
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels, shown at exactly their number.
     width = Math.max(1, Math.floor(PICTURE_WIDTH * zoom * ratio + 0.001));
