@@ -218,18 +218,18 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   await press(page, 'Escape');
   const closed = await panel();
   check(!closed.shown && closed.focus === 'board', `Escape closes it and gives the board the keys: ${JSON.stringify(closed)}`);
-  // The board takes the room back; the tool bar's Result opens the panel again, and
-  // its close box closes it.
+  // The tool bar's Result opens the panel again, and its close box closes it; the
+  // board keeps its size throughout (here the panel goes below it).
   const boardWidth = () => page.evaluate(() => document.getElementById('board').getBoundingClientRect().width);
   const alone = await boardWidth();
   await page.locator('#toolbar').getByRole('button', { name: pageInputs.texts.SolvedReopen }).click();
   await waitFor(async () => (await panel()).shown, 'the panel opened again');
   equal((await panel()).keyWord, 'DEW', 'the same result');
   await boardBesidePanel(page, 'opened again');
-  check((await boardWidth()) < alone, 'the board made room for it');
+  equal(await boardWidth(), alone, 'the board as it was');
   await page.locator('#solved .close-box').click();
   await waitFor(async () => !(await panel()).shown, 'closed by its close box');
-  equal(await boardWidth(), alone, 'the board as large as before');
+  equal(await boardWidth(), alone, 'the board as it was, closed');
 
   // Solved again (the clock let go): Another puzzle from the panel deals number 1.
   await page.clock.resume();

@@ -56,36 +56,30 @@ function outerHeight(element) {
   return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
 }
 
-// Where the solved panel goes: beside the board when that leaves the board larger,
-// below it otherwise. width and height are what the board and the panel share. Beside,
-// the panel is no taller than the board's room (it scrolls inside); below, the board
-// keeps at least half the height and the page may scroll down to the panel's end.
-// Returns the board's zoom.
-function solvedPlace(width, height) {
+// The room the solved panel takes beside the board (its width, the gap and the
+// margin), 0 while it is closed.
+function solvedPanelWidth() {
   const panel = document.getElementById('solved');
   const stage = document.getElementById('stage');
-  if (!panel || panel.hidden) {
-    stage.classList.remove('solved-beside', 'solved-below');
-    panel.style.maxHeight = '';
-    return Math.min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT);
-  }
-  const room = (arrangement) => {
-    stage.classList.remove('solved-beside', 'solved-below');
-    stage.classList.add(arrangement);
-    const style = getComputedStyle(stage);
-    const box = panel.getBoundingClientRect();
-    return arrangement === 'solved-beside'
-      ? box.width + parseFloat(style.columnGap || 0) + parseFloat(style.paddingRight)
-      : box.height + parseFloat(style.rowGap || 0) + parseFloat(style.paddingBottom);
-  };
-  panel.style.maxHeight = '';
-  const besideZoom = Math.min((width - room('solved-beside')) / PICTURE_WIDTH, height / PICTURE_HEIGHT);
-  const belowZoom = Math.min(width / PICTURE_WIDTH, Math.max(height - room('solved-below'), height / 2) / PICTURE_HEIGHT);
-  const beside = besideZoom >= belowZoom;
+  if (panel.hidden) return 0;
+  stage.classList.remove('solved-below');
+  stage.classList.add('solved-beside');
+  const style = getComputedStyle(stage);
+  return panel.getBoundingClientRect().width + parseFloat(style.columnGap || 0) + parseFloat(style.paddingRight);
+}
+
+// Where the solved panel goes: beside the board, or below it (the page scrolls
+// down to it) where the board would have to shrink by more than a quarter to make
+// room beside. Beside, it is no taller than the board's room and scrolls inside.
+const SolvedBesideShrink = 0.75;
+function placeSolved(beside, height) {
+  const panel = document.getElementById('solved');
+  const stage = document.getElementById('stage');
   stage.classList.remove('solved-beside', 'solved-below');
+  panel.style.maxHeight = '';
+  if (panel.hidden) return;
   stage.classList.add(beside ? 'solved-beside' : 'solved-below');
   if (beside) panel.style.maxHeight = `${Math.floor(height)}px`;
-  return beside ? besideZoom : belowZoom;
 }
 
 // The board as large as the window leaves it beside the page's own bars (the menu
@@ -97,26 +91,40 @@ export function fitCanvas() {
   const page = document.getElementById('window');
   const keys = document.getElementById('keys');
   const root = document.documentElement;
-  const beside = !keys.hidden && window.innerWidth > window.innerHeight && window.innerHeight <= 560;
+  const short = !keys.hidden && window.innerWidth > window.innerHeight && window.innerHeight <= 560;
+  // Beside the board the keys make way for the solved panel (there is nothing to
+  // type): the board's height, which sets its size there, stays as it was.
+  const keysAside = short && page.classList.contains('solved-open');
+  page.classList.toggle('keys-aside', keysAside);
+  const keysShown = !keys.hidden && !keysAside;
+  const beside = keysShown && short;
   page.classList.toggle('keys-beside', beside);
   const body = getComputedStyle(document.body);
   const frame = page.offsetWidth - page.clientWidth;
   let width = 0;
+  let solvedBeside = false;
+  let roomHeight = 0;
   // The bars wrap to the window's width, which follows the board's: twice settles it.
   for (let pass = 0; pass < 2; pass++) {
     const bars = ['bar', 'message', 'status'].reduce((sum, id) => sum + outerHeight(document.getElementById(id)), 0) +
-      (beside ? 0 : outerHeight(keys));
+      (beside || !keysShown ? 0 : outerHeight(keys));
     const availableWidth = root.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight) -
       frame - (beside ? keys.offsetWidth : 0);
     const availableHeight = window.innerHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom) -
       frame - bars;
-    const zoom = Math.max(0.25, solvedPlace(availableWidth, availableHeight));
+    let zoom = Math.max(0.25, Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT));
+    const panelWidth = solvedPanelWidth();
+    const besideZoom = (availableWidth - panelWidth) / PICTURE_WIDTH;
+    solvedBeside = panelWidth > 0 && besideZoom >= zoom * SolvedBesideShrink;
+    if (solvedBeside) zoom = Math.min(zoom, besideZoom);
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels, shown at exactly their number.
     width = Math.max(1, Math.floor(PICTURE_WIDTH * zoom * ratio + 0.001));
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${Math.round((width * PICTURE_HEIGHT) / PICTURE_WIDTH) / ratio}px`;
+    roomHeight = availableHeight;
   }
+  placeSolved(solvedBeside, roomHeight);
   const newScale = width / PICTURE_WIDTH;
   wantSheet(sheetScaleFor(newScale));
   if (newScale === view.scale && canvas.width === width && view.drawnOnce) return false;

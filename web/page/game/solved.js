@@ -39,6 +39,7 @@ function startCountdown() {
 
 function setShown(shown) {
   panel().hidden = !shown;
+  document.getElementById('window').classList.toggle('solved-open', shown);
   document.getElementById('solved-reopen').hidden = shown || solvedPanel.share === '';
   if (shown) startCountdown();
   else stopCountdown();
