@@ -27,7 +27,7 @@ async function solveOne(page) {
 }
 
 try {
-  await withBrowser({ viewport: { width: 760, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
+  await withBrowser({ viewport: { width: 1000, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
     const page = context.pages()[0];
     await solveOne(page);
     await page.screenshot({ path: path.join(folder, 'web-solved.png') });
