@@ -305,16 +305,16 @@ for (const [zone, day, number, left, leftNext] of [
       const other = context.pages()[0] || await context.newPage();
       await other.clock.install({ time: instant });
       await openGame(other, url);
-      await other.clock.pauseAt(new Date(instant.getTime() + 60000));
       await setOptions(other, SMALL);
+      await other.clock.pauseAt(new Date(instant.getTime() + 60000));
       await press(other, 'F6', 'F4');
       await waitFor(async () => !(await rowShapes(other)).includes('@'), 'the day\'s words shown');
       return (await rowShapes(other)).split('|').map((row) => row.replace(/\./g, '').toLowerCase());
     });
     await page.clock.install({ time: instant });
     await openGame(page, url);
-    await page.clock.pauseAt(new Date(instant.getTime() + 60000));
     await setOptions(page, SMALL);
+    await page.clock.pauseAt(new Date(instant.getTime() + 60000));
     await press(page, 'F6');
     for (const word of dayWords) {
       await enterRow(page, word);
