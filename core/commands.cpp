@@ -6,6 +6,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
+#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -57,6 +58,7 @@ constexpr CommandAction CommandActions[] = {
     {CMD_CONTACT_EMAIL, [] { OpenModalBox(Box::ContactEmail); }},
     {CMD_CONTACT_WEB, [] { OpenModalBox(Box::ContactWeb); }},
     {CMD_STATISTICS, [] { OpenModalBox(Box::Statistics); }},
+    {CMD_COPY_RESULT, [] { CopyToClipboard(ShareText().c_str()); }},
 };
 
 }  // namespace
@@ -86,6 +88,9 @@ bool CommandEnabled(int32_t command) {
         return GameState.inProgress != 0;
     case CMD_SOLVE_PUZZLE:
         return GameState.inProgress && !GameState.paused;
+    case CMD_COPY_RESULT:
+        // A puzzle given up has no result to share: its text would claim it solved.
+        return PuzzleSolvedByPlayer();
     default:
         return true;
     }

@@ -111,6 +111,7 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     DrawCursor();
     StartClockTimer();
     ShowPuzzleName(PuzzleOnBoardText().c_str());
+    SetCommandEnabled(CmdCopyResult, false);
     return true;
 }
 
@@ -171,6 +172,11 @@ bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
     DrawBlankClocks();
     DrawGameClock();
     ShowPuzzleName(PuzzleOnBoardText().c_str());
+    // A day solved shows its result again; one given up claims nothing.
+    SetCommandEnabled(CmdCopyResult, solved);
+    if (solved) {
+        ShowPuzzleSolved();
+    }
     return true;
 }
 
@@ -234,7 +240,6 @@ void FinishPuzzle() {
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
-    ShowPuzzleSolved();
 }
 
 void EndPuzzle() {

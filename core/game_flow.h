@@ -15,6 +15,7 @@ constexpr int32_t CmdPauseResume = CMD_PAUSE_RESUME;
 constexpr int32_t CmdSolvePuzzle = CMD_SOLVE_PUZZLE;
 constexpr int32_t CmdPuzzleOfTheDay = CMD_PUZZLE_OF_THE_DAY;
 constexpr int32_t CmdAnotherPuzzle = CMD_ANOTHER_PUZZLE;
+constexpr int32_t CmdCopyResult = CMD_COPY_RESULT;
 
 // The main window's title when it carries no notice.
 constexpr const char* WindowTitle = Texts::WindowTitle;

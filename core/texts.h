@@ -117,6 +117,12 @@
     X(ShareResult, "Solved in %s with %d guesses") \
     /* A puzzle of the day in the heading: its name, its number, its date. */ \
     X(ShareDayName, "%s #%d (%s)") \
+    /* The solved panel's key word and countdown, Copy result's line in the Windows */ \
+    /* status bar (the puzzle's name, the time, the guesses). */ \
+    X(SolvedKeyWord, "Key word:") \
+    X(SolvedNextPuzzle, "Next puzzle of the day in") \
+    X(SolvedReopen, "Result") \
+    X(SolvedStatus, "%s: solved in %s with %d guesses") \
     \
     /* Why a shared puzzle's link deals nothing: one line each, never the link's own text. */ \
     X(LinkTooLong, "This link is too long to be a " TARNWICK_NAME " puzzle, so no puzzle was dealt.") \

@@ -15,6 +15,7 @@
 #include "core/options.h"
 #include "core/share_link.h"
 #include "core/shell_ops.h"
+#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -331,6 +332,12 @@ EMSCRIPTEN_KEEPALIVE void WebClearLog() {
 EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
     const PageCall call;
     return Hand(QuickPlayText());
+}
+
+// The solved panel's countdown to the next puzzle of the day, asked each second.
+EMSCRIPTEN_KEEPALIVE const char* WebNextPuzzleCountdown() {
+    const PageCall call;
+    return Hand(NextPuzzleCountdown());
 }
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.

@@ -14,8 +14,10 @@
 #include <tuple>
 
 #include "core/checking.h"
+#include "core/commands.h"
 #include "core/game_flow.h"
 #include "core/puzzle_commands.h"
+#include "core/puzzle_days.h"
 #include "core/puzzle_generator.h"
 #include "core/puzzle_table.h"
 #include "core/share_link.h"
@@ -28,6 +30,7 @@
 #include "files/dictionary.h"
 #include "files/platform.h"
 #include "files/settings_file.h"
+#include "resources/resource_ids.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
@@ -391,6 +394,11 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
                                  "http://tarnwick.example/?words=3&letters=4-5");
     EXPECT_EQ(summary.link, "http://tarnwick.example/?words=3&letters=4-5");
     EXPECT_EQ(summary.puzzle, "Table puzzle");
+    EXPECT_EQ(summary.title, "Table puzzle");
+    EXPECT_FALSE(summary.day);
+    EXPECT_EQ(summary.keyWord, std::string(GameState.keyWord));
+    EXPECT_EQ(summary.keyWord.size(), 3u);
+    EXPECT_EQ(summary.result, "Table puzzle: solved in 2:15 with 16 guesses");
     EXPECT_EQ(summary.time, "2:15");
     EXPECT_EQ(summary.guesses, 16);
     EXPECT_EQ(summary.streak, 0);
@@ -424,6 +432,11 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
         EXPECT_EQ(share.substr(0, share.find('\n')), other.heading);
         EXPECT_EQ(share.substr(share.rfind('\n') + 1), other.link);
         EXPECT_EQ(SummariseSolvedPuzzle().link, other.link);
+        // The panel and the status bar name it as the heading does.
+        const SolvedSummary named = SummariseSolvedPuzzle();
+        EXPECT_EQ("Tarnwick: " + named.title + ", 3 words of 4 to 5 letters", other.heading);
+        EXPECT_EQ(named.day, other.identity.kind == PuzzleKind::Day);
+        EXPECT_EQ(named.result, named.title + ": solved in 2:15 with 16 guesses");
     }
 }
 
@@ -591,6 +604,10 @@ TEST_F(PuzzleCommandsTest, ARevealedDayIsShownAsItEndedAndRecordsNothing) {
         EXPECT_GE(FindCall("DrawGameClock"), 0) << ShellCallsText();
         EXPECT_EQ(FindCall("StartClockTimer"), -1) << ShellCallsText();
         EXPECT_EQ(FindCall("DrawCursor"), -1) << ShellCallsText();
+        // Given up: no solved moment and no result to copy.
+        EXPECT_EQ(CountCalls("ShowPuzzleSolved"), 0) << ShellCallsText();
+        EXPECT_GE(FindCall("SetCommandEnabled(CopyResult, off)"), 0) << ShellCallsText();
+        EXPECT_FALSE(CommandEnabled(CMD_COPY_RESULT));
 
         // The revealed words typed in (the rows can still be browsed), Solve and
         // Pause change nothing of the game; F6 again shows the same.
@@ -627,11 +644,25 @@ TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
     const std::string log = ReadLog();
     ASSERT_EQ(StatisticsGames.size(), 1u);
 
+    ClearShellCalls();
     DealPuzzleOfTheDay();
     EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
     for (int32_t row = 0; row < 3; ++row) {
         EXPECT_EQ(Marks(row), std::string(std::strlen(GameState.solution[row]), 'G')) << row;
     }
+    // Its result shows again, last, and can be copied.
+    ASSERT_FALSE(ShellCalls.empty());
+    EXPECT_EQ(ShellCalls.back(), "ShowPuzzleSolved") << ShellCallsText();
+    EXPECT_GE(FindCall("SetCommandEnabled(CopyResult, on)"), 0) << ShellCallsText();
+    EXPECT_TRUE(CommandEnabled(CMD_COPY_RESULT));
+    const SolvedSummary summary = SummariseSolvedPuzzle();
+    EXPECT_TRUE(summary.day);
+    EXPECT_EQ(summary.title, "Puzzle of the day #" +
+                                 std::to_string(PuzzleDayNumber(PlatformLocalDate())) + " (" +
+                                 DateText(PlatformLocalDate()) + ")");
+    EXPECT_EQ(summary.time, "0:07");
+    EXPECT_EQ(summary.guesses, 3);
+    EXPECT_EQ(summary.streak, 1);
     EXPECT_EQ(KeyColumnMarks(), "GGG");
     EXPECT_EQ(GameState.keyWordFound, 1);
     EXPECT_EQ(GameState.gameSeconds, 7);

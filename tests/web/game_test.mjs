@@ -437,7 +437,7 @@ test('menus carry the Windows captions and keys', async ({ page, url }) => {
     ['File', 'View logF5', '-', 'Extend dictionaryF8', '-', 'Exit'],
     // The specified items as they were, then the puzzles beyond the table.
     ['Puzzle', 'New puzzleF1', 'Pause/ResumeF2', '-', 'Options...F3', '-', 'Solve puzzleF4',
-      '-', 'Puzzle of the dayF6', 'Another puzzleF7', 'Statistics...F9'],
+      '-', 'Puzzle of the dayF6', 'Another puzzleF7', 'Statistics...F9', 'Copy result'],
     ['Help', 'Quick Play Instructions...', 'How to play...', 'Tarnwick Help', '-', 'Contact Info\u25b8', 'About...'],
   ], 'menu items');
   // The keyboard works the menus: Down opens, Escape closes.

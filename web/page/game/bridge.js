@@ -12,7 +12,7 @@ import { Module } from './loading.js';
 import { showPuzzle } from './menus.js';
 import { boardState } from './mirror.js';
 import { showBox } from './modal.js';
-import { solvedSoon } from './solved.js';
+import { copyResult, solvedSoon } from './solved.js';
 import { sounds } from './sounds.js';
 import { persist } from './tabs.js';
 
@@ -104,4 +104,5 @@ window.tarnwick = {
   end: endGame,
   persist,
   solved: solvedSoon,
+  copy: copyResult,
 };
