@@ -122,7 +122,7 @@ test('at 320 px a long message wraps whole in the message line', async ({ page, 
       text: message.textContent,
       cut: spans.some((span) => span.scrollWidth > span.clientWidth),
       wider: message.getBoundingClientRect().right > innerWidth,
-      lines: Math.round(message.querySelector('span:not(:empty)').getBoundingClientRect().height /
+      lines: Math.round(spans.find((span) => span.textContent.includes('Sorry')).getBoundingClientRect().height /
         parseFloat(getComputedStyle(message).lineHeight)),
     };
   }), 'the complaint');
