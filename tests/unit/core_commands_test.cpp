@@ -268,7 +268,8 @@ TEST_F(CommandsTest, SolveAsksFirstOnlyWhereTheEndingCounts) {
         ClearShellCalls();
         RunCommand(CMD_SOLVE_PUZZLE);
         if (c.question == nullptr) {
-            EXPECT_EQ(FindCall("OpenBox(SolveQuestion)"), 0) << label;
+            EXPECT_EQ(FindCall("OpenBox(SolveQuestion)"), -1) << label;
+            EXPECT_EQ(GameState.playerGrid[0][0], GameState.solution[0][0]) << label;
             EXPECT_EQ(GameState.inProgress, 0) << label;
             continue;
         }
