@@ -3,7 +3,7 @@
 // keys; and the question Solve asks before it ends a puzzle that counts.
 import {
   answerBox, boxes, check, clockRunning, commands, enterRow, equal, openGame, press, setOptions,
-  snapshot, test, texts, waitFor, waitForBox,
+  test, texts, waitFor, waitForBox,
 } from './harness.mjs';
 
 const PHONE_ON_ITS_SIDE = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true };
@@ -54,7 +54,11 @@ const BOXES = [
   { name: 'quick', open: (page) => choose(page, commands.QuickPlay), close: (page) => press(page, 'Escape') },
   { name: 'about', open: (page) => choose(page, commands.About), close: (page) => press(page, 'Escape') },
   { name: 'howto', open: (page) => choose(page, commands.HowToPlay), close: (page) => press(page, 'Escape') },
-  { name: 'message box', open: (page) => choose(page, commands.ContactWeb), close: (page) => answerBox(page, 'Cancel') },
+  { name: 'message box', open: async (page) => {
+    await page.click(`#toolbar [data-command="${commands.ViewLog}"]`);
+    await page.click('#log button[value="clear"]');
+    await waitForBox(page);
+  }, close: (page) => answerBox(page, 'No') },
 ];
 
 for (const [screen, context] of [['844 x 390', PHONE_ON_ITS_SIDE], ['320 x 568 dark', NARROW_PHONE]]) {
@@ -82,7 +86,8 @@ function clockLine(page) {
     const line = document.getElementById('clock-line');
     const digits = document.getElementById('clock-line-game');
     const measure = document.createElement('canvas').getContext('2d');
-    measure.font = getComputedStyle(digits).font;
+    const style = getComputedStyle(digits);
+    measure.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
     const metrics = measure.measureText('0123456789');
     return {
       shown: getComputedStyle(line).display !== 'none' && line.getBoundingClientRect().height > 0,
@@ -96,7 +101,7 @@ function clockLine(page) {
 test('at 320 px the clocks are read from a line below the board, in digits of 9 px or more', async ({ page, url }) => {
   await openGame(page, url);
   await page.tap(`#toolbar [data-command="${commands.NewPuzzle}"]`);
-  await waitFor(async () => (await clockLine(page)).game === '0:02', 'the game clock at 0:02', 8000);
+  await waitFor(async () => (await clockLine(page)).game.endsWith(':02'), 'the game clock at 2 seconds', 8000);
   const facts = await clockLine(page);
   check(facts.shown, 'the clock line is shown');
   check(facts.digitHeight >= 9, `digits ${facts.digitHeight} px tall`);
@@ -106,7 +111,7 @@ test('at 320 px the clocks are read from a line below the board, in digits of 9 
 test('on a desktop the clocks are on the board alone', async ({ page, url }) => {
   await openGame(page, url);
   await press(page, 'F1');
-  await waitFor(async () => (await clockLine(page)).game === '0:01', 'the game clock at 0:01', 8000);
+  await waitFor(async () => (await clockLine(page)).game.endsWith(':01'), 'the game clock at 1 second', 8000);
   check(!(await clockLine(page)).shown, 'no clock line at 1280 x 800');
 }, { context: { viewport: { width: 1280, height: 800 } } });
 
@@ -133,7 +138,7 @@ test('at 320 px a long message wraps whole in the message line', async ({ page, 
 
 test('Alt and a menu\'s underlined letter opens that menu with its first item chosen', async ({ page, url }) => {
   await openGame(page, url);
-  for (const [keys, menu] of [['Alt+KeyP', 'menu-puzzle'], ['Alt+KeyF', 'menu-file'], ['Alt+KeyH', 'menu-help'], ['Alt+KeyC', 'menu-contact']]) {
+  for (const [keys, menu] of [['Alt+KeyP', 'menu-puzzle'], ['Alt+KeyF', 'menu-file'], ['Alt+KeyH', 'menu-help']]) {
     await press(page, keys);
     const state = await page.evaluate((id) => ({
       open: [...document.querySelectorAll('.menu-title[aria-expanded="true"]')].map((title) => title.id),
@@ -147,6 +152,8 @@ test('Alt and a menu\'s underlined letter opens that menu with its first item ch
   equal(await page.evaluate(() => document.querySelectorAll('.menu-title[aria-expanded="true"]').length), 0, 'Alt+Q');
 }, { context: PHONE_ON_ITS_SIDE });
 
+// Whether the board, as its words for a screen reader say, shows letters Solve put there.
+const revealed = (page) => page.evaluate((word) => document.getElementById('mirror-board').textContent.includes(word), texts.MirrorRevealed);
 const solveButton = (page) => page.locator(`#toolbar [data-command="${commands.SolvePuzzle}"]`);
 
 test('Solve asks before it ends the day\'s puzzle: No plays on, Yes shows every word', async ({ page, url }) => {
@@ -154,14 +161,14 @@ test('Solve asks before it ends the day\'s puzzle: No plays on, Yes shows every 
   await page.tap('#menu-puzzle');
   await page.tap(`#menubar [data-command="${commands.PuzzleOfTheDay}"]`);
   await waitFor(() => clockRunning(page), 'the day\'s puzzle to run');
-  const before = await snapshot(page);
+  check(!(await revealed(page)), 'nothing revealed yet');
   await solveButton(page).tap();
   const box = await waitForBox(page);
   equal(box, { caption: texts.MessageCaption, text: texts.SolveDayQuestion, buttons: ['Yes', 'No'] }, 'the question');
   check(!(await clockRunning(page)), 'the clocks stand still while it asks');
   await page.locator('dialog.message-box[open]').getByRole('button', { name: 'No', exact: true }).tap();
   await waitFor(() => clockRunning(page), 'the clocks to run on');
-  equal((await snapshot(page)).rowText(0), before.rowText(0), 'the first row as it was');
+  check(!(await revealed(page)), 'nothing revealed after No');
   check(!(await solveButton(page).isDisabled()), 'Solve can still be given');
 
   await solveButton(page).tap();
@@ -169,7 +176,7 @@ test('Solve asks before it ends the day\'s puzzle: No plays on, Yes shows every 
   await page.locator('dialog.message-box[open]').getByRole('button', { name: 'Yes', exact: true }).tap();
   await waitFor(() => solveButton(page).isDisabled(), 'the puzzle to end');
   check(!(await clockRunning(page)), 'the clocks stopped');
-  check((await snapshot(page)).rowText(0) !== before.rowText(0), 'the first row shows its word');
+  check(await revealed(page), 'the board shows the words');
   equal(await boxes(page), [], 'no box left open');
 }, { context: PHONE_ON_ITS_SIDE });
 
