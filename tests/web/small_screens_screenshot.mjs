@@ -1,7 +1,7 @@
 // Makes docs/web-statistics-844x390.png (a phone on its side) and
 // docs/web-options-320-dark.png (a narrow phone in dark mode): a box on a small
-// screen with its caption and buttons in view, and a puzzle's clock line below the
-// board, in headless Chromium.
+// screen with its caption and buttons in view; and docs/web-clock-line-320-dark.png,
+// the clocks' line below the board of a narrow phone. In headless Chromium.
 //   node tests/web/small_screens_screenshot.mjs
 import path from 'node:path';
 
@@ -12,6 +12,8 @@ const shots = [
     options: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true } },
   { file: 'docs/web-options-320-dark.png', command: 'Options', dialog: 'options',
     options: { viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, colorScheme: 'dark' } },
+  { file: 'docs/web-clock-line-320-dark.png',
+    options: { viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, colorScheme: 'dark' } },
 ];
 const server = await serve();
 try {
@@ -20,11 +22,13 @@ try {
       const page = context.pages()[0];
       await openGame(page, server.url);
       await page.tap(`#toolbar [data-command="${commands.NewPuzzle}"]`);
-      await page.waitForFunction(() => /^0:0[2-9]$/.test(document.getElementById('clock-line-game').textContent));
-      const item = page.locator(`#menubar [data-command="${commands[shot.command]}"]`);
-      await page.tap(`#${await item.evaluate((element) => element.closest('.menu').querySelector('.menu-title').id)}`);
-      await item.tap();
-      await page.waitForFunction((id) => document.getElementById(id).open, shot.dialog);
+      await page.waitForFunction(() => /:0[2-9]$/.test(document.getElementById('clock-line-game').textContent));
+      if (shot.command) {
+        const item = page.locator(`#menubar [data-command="${commands[shot.command]}"]`);
+        await page.tap(`#${await item.evaluate((element) => element.closest('.menu').querySelector('.menu-title').id)}`);
+        await item.tap();
+        await page.waitForFunction((id) => document.getElementById(id).open, shot.dialog);
+      }
       const file = path.resolve(root, shot.file);
       await page.screenshot({ path: file });
       console.log(`wrote ${file}`);
