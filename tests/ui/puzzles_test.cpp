@@ -147,6 +147,10 @@ TEST(MorePuzzles, F6AfterARevealedDayShowsItFinishedAndRecordsNothing) {
     ASSERT_TRUE(game.WaitForPicture("the day's puzzle running",
                                     [&](const Picture& p) { return game.ReadClock(p, false) >= 2; }));
     game.PostKey(VK_F4);
+    HWND question = game.WaitForDialog("Tarnwick");  // Solve asks first on a day's puzzle
+    ASSERT_TRUE(question);
+    ClickButton(question, IDYES);
+    ASSERT_TRUE(game.WaitForNoDialog());
     const std::string revealed = "3 4 5 day:" + Today() + " revealed";
     ASSERT_TRUE(WaitUntil("the day revealed", [&] { return GamesPlayed(sandbox.Read("twstats.txt")) == revealed; },
                           [&] { return sandbox.Read("twstats.txt"); }));
