@@ -24,7 +24,7 @@ void OpenModalBox(Box box);
 void Notify(const char* text);
 
 // Solve puzzle: the table's puzzle is solved at once; a day's or a numbered puzzle,
-// which its ending counts for, asks first (the SolveQuestion box, whose text is
+// whose ending the statistics keep, asks first (the SolveQuestion box, whose text is
 // SolveQuestionText).
 void AskToSolve();
 const char* SolveQuestionText();
