@@ -9,6 +9,7 @@
 #include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
+#include "core/texts.h"
 #include "files/dictionary.h"
 #include "files/game_log.h"
 #include "files/platform.h"
@@ -46,7 +47,7 @@ constexpr CommandAction CommandActions[] = {
     {CMD_PUZZLE_OF_THE_DAY, DealPuzzleOfTheDay},
     {CMD_ANOTHER_PUZZLE, DealAnotherPuzzle},
     {CMD_PAUSE_RESUME, TogglePause},
-    {CMD_SOLVE_PUZZLE, SolvePuzzle},
+    {CMD_SOLVE_PUZZLE, AskToSolve},
     {CMD_EXIT, RequestQuit},
     {CMD_HELP, ShowHelp},  // beside the game: the clocks go on
     {CMD_OPTIONS, [] { OpenModalBox(Box::Options); }},
@@ -120,6 +121,25 @@ void OpenModalBox(Box box) {
 void Notify(const char* text) {
     BoxOpened();
     ShowNotice(text);
+}
+
+void AskToSolve() {
+    if (GameState.running && GameState.puzzle.identity.kind != PuzzleKind::Table) {
+        OpenModalBox(Box::SolveQuestion);
+    } else {
+        SolvePuzzle();
+    }
+}
+
+const char* SolveQuestionText() {
+    return GameState.puzzle.identity.kind == PuzzleKind::Day ? Texts::SolveDayQuestion
+                                                             : Texts::SolveNumberQuestion;
+}
+
+void SolveQuestionAnswered(bool yes) {
+    if (yes && !ended && CommandEnabled(CMD_SOLVE_PUZZLE)) {
+        SolvePuzzle();
+    }
 }
 
 void RequestQuit() {

@@ -54,7 +54,8 @@ void ShowNotice(const char* text);
     X(ContactEmail)       \
     X(ContactWeb)         \
     X(Statistics)         \
-    X(QuitQuestion)
+    X(QuitQuestion)       \
+    X(SolveQuestion)
 #define TARNWICK_BOX_ENUMERATOR(name) name,
 enum class Box : int32_t { TARNWICK_BOXES(TARNWICK_BOX_ENUMERATOR) };
 #undef TARNWICK_BOX_ENUMERATOR

@@ -24,6 +24,9 @@
     X(HoverEntryLine, "Use the keyboard to enter your guess here.") \
     X(HoverGameClock, "Game Clock.") \
     X(HoverWordClock, "Word Clock") \
+    /* The clocks as a line of text below the board, on screens too narrow to read them on it. */ \
+    X(ClockLineGame, "Game clock") \
+    X(ClockLineWord, "Word clock") \
     X(HoverAboveClue, "Number of common letters between the currently selected word and the word above it.") \
     X(HoverBelowClue, "Number of common letters between the currently selected word and the word below it.") \
     X(HoverDuplicateLetters, "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.") \
@@ -59,6 +62,9 @@
     X(ScreenTooSmall, "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.") \
     X(QuitQuestion, "Are you sure you want to quit playing?") \
     X(ClearLogQuestion, "Are you sure you want to clear the log?") \
+    /* Solve puzzle on a puzzle that counts: the day's, or a numbered one. */ \
+    X(SolveDayQuestion, "Show every word of today's puzzle?\nThis ends today's attempt: it counts as not solved.") \
+    X(SolveNumberQuestion, "Show every word of this puzzle?\nIt counts as not solved.") \
     /* A printf format: size, shortest word, longest word. */ \
     X(NoPuzzleNotice, "There is no puzzle of %d words with words of %d to %d letters.\nChoose a puzzle size and word range in Options (F3).") \
     \

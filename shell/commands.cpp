@@ -74,6 +74,13 @@ void AskToQuit() {
     }
 }
 
+// The answer goes back to the core before the box counts as closed, so that No lets
+// the clocks run on and Yes ends the puzzle first.
+void AskSolveQuestion() {
+    SolveQuestionAnswered(MessageBoxA(ShellResources.mainWindow, SolveQuestionText(),
+                                      Texts::MessageCaption, MB_YESNO) == IDYES);
+}
+
 }  // namespace
 
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -95,6 +102,7 @@ void OpenBox(Box box) {
     case Box::ContactWeb: VisitWebSite(); break;
     case Box::Statistics: OpenStatisticsDialog(); break;
     case Box::QuitQuestion: AskToQuit(); break;
+    case Box::SolveQuestion: AskSolveQuestion(); break;
     case Box::HowToPlay: break;  // the page's own: no item of this menu
     }
     BoxClosed();

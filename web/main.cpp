@@ -232,6 +232,16 @@ EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     }
 }
 
+// The Solve question: its text, and the answer, given before WebModalClosed.
+EMSCRIPTEN_KEEPALIVE const char* WebSolveQuestionText() {
+    const PageCall call;
+    return SolveQuestionText();
+}
+EMSCRIPTEN_KEEPALIVE void WebSolveAnswered(int yes) {
+    const PageCall call;
+    SolveQuestionAnswered(yes != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void WebQuit() {
     const PageCall call;
     EndGame(PageEndExit);

@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/solved_summary.h"
+#include "core/texts.h"
 #include "resources/menu.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_shell.h"
@@ -244,6 +245,75 @@ TEST_F(CommandsTest, QuittingAsksOnlyWhenTheOptionsSaySo) {
                   ask ? Lines({"StopClockTimer", "OpenBox(QuitQuestion)"}) : "EndProgram")
             << ask;
         EXPECT_FALSE(GameEnded()) << "the front end ends it";
+    }
+}
+
+// Solve puzzle reveals the table's puzzle at once; a day's or a numbered puzzle,
+// whose ending is counted, asks first, with the clocks standing still meanwhile.
+TEST_F(CommandsTest, SolveAsksFirstOnlyWhereTheEndingCounts) {
+    const struct {
+        PuzzleKind kind;
+        bool yes;
+        const char* question;  // nullptr: no question
+    } cases[] = {
+        {PuzzleKind::Table, true, nullptr},
+        {PuzzleKind::Day, true, Texts::SolveDayQuestion},
+        {PuzzleKind::Day, false, Texts::SolveDayQuestion},
+        {PuzzleKind::Number, true, Texts::SolveNumberQuestion},
+        {PuzzleKind::Number, false, Texts::SolveNumberQuestion},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(static_cast<int>(c.kind)) + (c.yes ? " yes" : " no");
+        ResetGame();
+        NewPuzzle();
+        DealtPuzzle puzzle = GameState.puzzle;
+        puzzle.identity.kind = c.kind;
+        ASSERT_TRUE(NewDealtPuzzle(puzzle)) << label;
+        Type("du");
+        const GameStateRecord before = GameState;
+        ClearShellCalls();
+        RunCommand(CMD_SOLVE_PUZZLE);
+        if (c.question == nullptr) {
+            EXPECT_EQ(FindCall("OpenBox(SolveQuestion)"), -1) << label;
+            EXPECT_EQ(GameState.playerGrid[0][0], GameState.solution[0][0]) << label;
+            EXPECT_EQ(GameState.inProgress, 0) << label;
+            continue;
+        }
+        EXPECT_EQ(ShellCallsText(), Lines({"StopClockTimer", "OpenBox(SolveQuestion)"})) << label;
+        EXPECT_STREQ(SolveQuestionText(), c.question) << label;
+        EXPECT_EQ(ChangedFields(before), "") << label << ": nothing changes while it asks";
+        ClearShellCalls();
+        SolveQuestionAnswered(c.yes);
+        BoxClosed();
+        if (c.yes) {
+            EXPECT_EQ(GameState.inProgress, 0) << label;
+            EXPECT_EQ(GameState.running, 0) << label;
+            EXPECT_STREQ(GameState.playerGrid[0], GameState.solution[0]) << label;
+            EXPECT_EQ(CountCalls("StartClockTimer"), 0) << label << "\n" << ShellCallsText();
+        } else {
+            EXPECT_EQ(ChangedFields(before), "") << label;
+            EXPECT_EQ(ShellCallsText(), "StartClockTimer") << label;
+        }
+    }
+}
+
+TEST_F(CommandsTest, ALateYesSolvesNothingThatHasEndedOrPaused) {
+    for (const bool paused : {false, true}) {
+        ResetGame();
+        NewPuzzle();
+        DealtPuzzle puzzle = GameState.puzzle;
+        puzzle.identity.kind = PuzzleKind::Number;
+        ASSERT_TRUE(NewDealtPuzzle(puzzle));
+        if (paused) {
+            TogglePause();
+        } else {
+            SolveByTyping();
+        }
+        const GameStateRecord before = GameState;
+        ClearShellCalls();
+        SolveQuestionAnswered(true);
+        EXPECT_EQ(ShellCallsText(), "") << paused;
+        EXPECT_EQ(ChangedFields(before), "") << paused;
     }
 }
 

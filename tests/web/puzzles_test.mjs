@@ -3,7 +3,7 @@
 // damaged statistics file; and the panel that a solved puzzle brings up.
 import {
   answerBox, boxes, check, enterRow, equal, openGame, pageInputs, press, saved, setOptions,
-  snapshot, solveSmallPuzzle, statusLine, storedFile, test, type, waitFor, waitForBox, withBrowser,
+  snapshot, solveSmallPuzzle, statusLine, storedFile, test, texts, type, waitFor, waitForBox, withBrowser,
 } from './harness.mjs';
 
 const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
@@ -77,6 +77,8 @@ test('a revealed day cannot be solved again that day, and neither the panel nor 
   await press(page, 'F6');
   await waitFor(async () => (await rowShapes(page)).includes('@'), 'the day\'s puzzle');
   await press(page, 'F4');
+  equal((await waitForBox(page)).text, texts.SolveDayQuestion, 'Solve asks first');
+  await answerBox(page, 'Yes');
   await waitFor(async () => !(await rowShapes(page)).includes('@'), 'its solution shown');
   const board = await rowShapes(page);
   const words = board.split('|').map((row) => row.replace(/\./g, '').toLowerCase());
@@ -109,7 +111,10 @@ test('the day\'s puzzle, the statistics and the log carry the local date up to 9
     await page.clock.setFixedTime(new Date(instant));
     await press(page, 'F6');
     equal(await puzzleName(page), `Puzzle of the day ${day}`, `the day's puzzle at ${instant}`);
-    await press(page, 'F4', 'F1');
+    await press(page, 'F4');
+    await waitForBox(page);
+    await answerBox(page, 'Yes');
+    await press(page, 'F1');
     await solveSmallPuzzle(page);
     await saved(page);
     const records = (await storedFile(page, 'twstats.txt')).split('\r\n').slice(-3, -1);

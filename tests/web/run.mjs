@@ -8,6 +8,7 @@ import './screens_test.mjs';
 import './access_test.mjs';
 import './howto_test.mjs';
 import './resume_test.mjs';
+import './small_screens_test.mjs';
 
 const server = await serve();
 let result;

@@ -99,6 +99,7 @@ export function constantsModule(inputs, spritePlaces) {
     line('BACK_HEIGHT', layout.backBufferHeight) +
     line('ENTRY_STRIP', [layout.entryStripX, layout.entryOriginY, layout.entryStripWidth, layout.entryHeight],
       "The entry line's strip, where the cursor's box lies: x, y, width, height.") +
+    line('CLOCK_FACE_X', [layout.gameClockFaceX, layout.wordClockFaceX], "The game clock's and the word clock's left edges.") +
     line('SHIPPED_DICTIONARIES', shipped('words')) +
     line('SHIPPED_TEXTS', shipped('text')) +
     line('GAME_LOG_FILE', inputs.gameLogFile) +

@@ -2,7 +2,7 @@
 // holds its fixed parts, both at the screen's own pixel density. The C++ side draws
 // in the picture's own (1x) pixels; each drawing is scaled here to the canvas's.
 
-import { BACK_HEIGHT, BACK_WIDTH, ENTRY_STRIP, PICTURE_HEIGHT, PICTURE_WIDTH, SPRITES, Surface } from './constants.js';
+import { BACK_HEIGHT, BACK_WIDTH, CLOCK_FACE_X, ENTRY_STRIP, PICTURE_HEIGHT, PICTURE_WIDTH, SPRITES, Surface } from './constants.js';
 import { Module, loadSheet, sheetScaleFor } from './loading.js';
 
 export const view = {
@@ -237,6 +237,10 @@ export function drawClockText(left, top, right, bottom, text, cell, rgb) {
   picture.textBaseline = 'alphabetic';
   picture.fillText(text, ((left + right) / 2) * scale, (cellTop + Math.round(cell * 0.824)) * scale);
   picture.restore();
+  // The same time in the line below the board that narrow screens show.
+  const wordClock = left >= (CLOCK_FACE_X[0] + CLOCK_FACE_X[1]) / 2;
+  const line = document.getElementById(wordClock ? 'clock-line-word' : 'clock-line-game');
+  if (line && line.textContent !== text) line.textContent = text;
 }
 
 // The picture's coordinates of a pointer event.
