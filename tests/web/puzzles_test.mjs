@@ -313,6 +313,7 @@ for (const [zone, day, number, left, leftNext] of [
       await setOptions(other, SMALL);
       await other.clock.pauseAt(new Date(instant.getTime() + 60000));
       await press(other, 'F6', 'F4');
+      await answerBox(other, 'Yes');  // Solve asks first on a day's puzzle
       await waitFor(async () => !(await rowShapes(other)).includes('@'), 'the day\'s words shown');
       return (await rowShapes(other)).split('|').map((row) => row.replace(/\./g, '').toLowerCase());
     });
