@@ -7,7 +7,7 @@ import * as Texts from './texts.js';
 import './bridge.js';
 import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
-import { showHowToPlayOnce } from './howto.js';
+import { afterStartUp, showHowToPlayEarly } from './howto.js';
 import { setUpInput, showKeys } from './input.js';
 import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
 import { setUpMenus } from './menus.js';
@@ -38,6 +38,8 @@ async function start() {
     };
     channel.port2.postMessage(null);
   }));
+  // A first visit's how-to, while the data files are still on their way.
+  showHowToPlayEarly();
 
   setUpMenus();
   setUpSolved();
@@ -72,13 +74,13 @@ async function beginGame(owns) {
     game.ready = true;
     setUpInput();
     focusBoard();
-    showHowToPlayOnce();
   }
   // What the start wrote has been saved as its call returned (web/page.h).
   reportStorage();
   if (tabs.unguarded) {
     notice(Texts.TabsUnguardedNotice);
   }
+  afterStartUp();
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
   return true;
 }
