@@ -7,6 +7,7 @@ import './puzzles_test.mjs';
 import './screens_test.mjs';
 import './access_test.mjs';
 import './howto_test.mjs';
+import './start_panel_test.mjs';
 
 const server = await serve();
 let result;
