@@ -55,7 +55,9 @@ test('how to play: where the page\'s storage is blocked it shows each time, and 
 
 test('how to play on a first visit opens early, yet the damaged statistics file\'s notice is told on top of it', async ({ page, url }) => {
   await openGame(page, url);
-  await page.locator('#howto').getByRole('button', { name: 'Play' }).click();
+  // Closed onto the welcome board: a puzzle dealt would be recorded as left on the
+  // reload, over the damage.
+  await page.locator('#howto .close-box').click();
   await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
   await page.evaluate(() => window.tarnwick.persist());
   await saved(page);
