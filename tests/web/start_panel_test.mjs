@@ -2,7 +2,7 @@
 // deals today's puzzle with its button; later visits show the start panel on the
 // welcome board, and once today's puzzle has ended, how it ended and a countdown.
 import {
-  answerBox, boxes, check, clockRunning, equal, openGame, press, test, waitFor,
+  answerBox, boxes, check, clockRunning, equal, HOW_TO_PLAY_SEEN, openGame, press, test, waitFor, waitForBox,
 } from './harness.mjs';
 
 const howToOpen = (page) => page.evaluate(() => document.getElementById('howto').open);
@@ -134,3 +134,32 @@ for (const zone of ['Pacific/Kiritimati', 'America/Los_Angeles']) {
     await waitFor(() => page.evaluate(() => document.getElementById('statistics').open), 'the statistics');
   }, { context: { timezoneId: zone } });
 }
+
+// Play pressed before start-up has ended, which then has a damaged file to tell: the
+// notice comes first, on top, with nothing dealt and the clocks still; today's puzzle
+// follows its answer.
+test('start: the how-to\'s Play before start-up deals today\'s puzzle only after a damaged file\'s notice', async ({ page, url }) => {
+  await openGame(page, url);
+  await page.locator('#howto .close-box').click();
+  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
+  await page.evaluate(() => window.tarnwick.persist());
+  await page.evaluate(() => window.tarnwickProbe.saved());
+  await page.evaluate((key) => window.localStorage.removeItem(key), HOW_TO_PLAY_SEEN);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/data/**', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.reload();
+  await waitFor(() => howToOpen(page), 'the how-to before the data files', 15000);
+  await page.locator('#howto button.default').click();
+  release();
+  const box = await waitForBox(page);
+  check(box.text.startsWith('Sorry! The statistics file is damaged'), `told: ${box.text}`);
+  equal(await puzzleName(page), '', 'nothing dealt under the notice');
+  check(!(await clockRunning(page)), 'the clocks still under the notice');
+  await answerBox(page, 'OK');
+  await waitFor(async () => (await puzzleName(page)) === `Puzzle of the day ${await today(page)}`, 'today\'s puzzle after the notice');
+  await waitFor(() => clockRunning(page), 'the clocks to run');
+}, { context: { firstVisit: true, serviceWorkers: 'block' } });

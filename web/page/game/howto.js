@@ -8,7 +8,7 @@ import { sheetRectangle, view } from './canvas.js';
 import { game } from './game.js';
 import { Module, loadSheet, sheetScaleFor } from './loading.js';
 import { finishCommand, runDialog } from './modal.js';
-import { playTodaysPuzzle, showStartPanel } from './start_panel.js';
+import { nothingOnBoard, playTodaysPuzzle, showStartPanel } from './start_panel.js';
 
 // Play pressed before start-up has ended: today's puzzle follows it.
 const howTo = { dealWhenStarted: false };
@@ -64,13 +64,12 @@ export function openHowToPlay() {
   rememberHowToPlay();
   // The core knows whether a puzzle is on the board (before start-up none is).
   const button = dialog.querySelector('button.default');
-  const nothingOnBoard = game.ended ? false
-    : JSON.parse(Module.ccall('WebStartPanel', 'string', [], [])).show;
-  button.textContent = nothingOnBoard ? button.dataset.today : button.dataset.play;
+  const boardEmpty = nothingOnBoard();
+  button.textContent = boardEmpty ? button.dataset.today : button.dataset.play;
   const close = runDialog(dialog, {
     ok() {
       finishCommand(close);
-      if (!nothingOnBoard) return;
+      if (!boardEmpty) return;
       if (game.ready) playTodaysPuzzle();
       else howTo.dealWhenStarted = true;
     },
@@ -97,7 +96,10 @@ export function afterStartUp() {
   if (!game.ready) return;
   if (howTo.dealWhenStarted) {
     howTo.dealWhenStarted = false;
-    whenNoBoxIsOpen(playTodaysPuzzle);
+    // A puzzle that start-up brought back is not dealt over.
+    whenNoBoxIsOpen(() => {
+      if (nothingOnBoard()) playTodaysPuzzle();
+    });
   } else if (!document.getElementById('howto').open) {
     showStartPanel();
   }

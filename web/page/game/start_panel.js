@@ -13,6 +13,11 @@ function facts() {
   return JSON.parse(Module.ccall('WebStartPanel', 'string', [], []));
 }
 
+// Whether the board is empty: no puzzle dealt, none resumed, none shown again.
+export function nothingOnBoard() {
+  return !game.ended && facts().show;
+}
+
 function stopTicking() {
   clearInterval(startPanel.timer);
   startPanel.timer = null;
