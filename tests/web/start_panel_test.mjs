@@ -40,7 +40,7 @@ const countdownSeconds = (text) => {
 
 // A touch screen and a keyboard: each is told what it has, and each reaches today's
 // puzzle from the first visit's how-to with one tap or one key, the how-to open
-// before the data files have arrived and the clocks still until the deal.
+// before the program and the data files have arrived and the clocks still until the deal.
 const firstVisits = [
   { name: 'touch', context: { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true },
     words: /^On a touch screen: tap the letters/, play: (page) => page.locator('#howto button.default').tap() },
@@ -48,15 +48,17 @@ const firstVisits = [
 ];
 for (const visit of firstVisits) {
   test(`start: a first visit by ${visit.name} opens the how-to early and its button deals today's puzzle`, async ({ page, url }) => {
-    // The data files held back: the how-to must not wait for them.
+    // The program and the data files held back: the how-to must not wait for them.
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await page.route('**/data/**', async (route) => {
-      await held;
-      await route.continue();
-    });
+    for (const files of ['**/data/**', '**/tarnwick.wasm']) {
+      await page.route(files, async (route) => {
+        await held;
+        await route.continue();
+      });
+    }
     await page.goto(url);
-    await waitFor(() => howToOpen(page), 'the how-to before the data files', 15000);
+    await waitFor(() => howToOpen(page), 'the how-to before the program and the data files', 15000);
     equal(await page.evaluate(() => document.body.dataset.ready ?? null), null, 'start-up still waiting for the data');
     const words = await page.evaluate(() => [...document.querySelectorAll('#howto p')]
       .filter((p) => p.checkVisibility()).map((p) => p.textContent));

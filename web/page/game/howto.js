@@ -3,11 +3,11 @@
 // is, and from the Help menu. While no puzzle is on the board its button deals
 // today's.
 
-import { Command, LEGEND } from './constants.js';
+import { LEGEND } from './constants.js';
 import { sheetRectangle, view } from './canvas.js';
 import { game } from './game.js';
-import { Module, loadSheet, sheetScaleFor } from './loading.js';
-import { finishCommand, runDialog } from './modal.js';
+import { loadSheet, sheetScaleFor, spriteSheet } from './loading.js';
+import { finishCommand, focusBoard, runDialog } from './modal.js';
 import { nothingOnBoard, playTodaysPuzzle, showStartPanel } from './start_panel.js';
 
 // Play pressed before start-up has ended: today's puzzle follows it.
@@ -51,12 +51,14 @@ function drawLegend(dialog, sheet, sheetScale) {
   }
 }
 
-export function openHowToPlay() {
+// From the Help menu, through the core; early, on a first visit, before the program
+// has come: the core then counts no box for it (start-up begins with none open).
+export function openHowToPlay(sheet = { bitmap: view.sheet, scale: view.sheetScale }, early = false) {
   const dialog = document.getElementById('howto');
-  drawLegend(dialog, view.sheet, view.sheetScale);
+  drawLegend(dialog, sheet.bitmap, sheet.scale);
   // The board's sheet may be smaller than the screen wants for small pictures.
   const wanted = sheetScaleFor(window.devicePixelRatio || 1);
-  if (wanted > view.sheetScale) {
+  if (wanted > sheet.scale) {
     loadSheet(wanted).then(({ scale, bitmap }) => {
       if (dialog.open) drawLegend(dialog, bitmap, scale);
     }, (error) => console.warn(error));
@@ -64,18 +66,26 @@ export function openHowToPlay() {
   rememberHowToPlay();
   // The core knows whether a puzzle is on the board (before start-up none is).
   const button = dialog.querySelector('button.default');
-  const boardEmpty = nothingOnBoard();
+  const boardEmpty = early || nothingOnBoard();
   button.textContent = boardEmpty ? button.dataset.today : button.dataset.play;
+  const finish = () => {
+    if (!early) {
+      finishCommand(close);
+      return;
+    }
+    close();
+    focusBoard();
+  };
   const close = runDialog(dialog, {
     ok() {
-      finishCommand(close);
+      finish();
       if (!boardEmpty) return;
-      if (game.ready) playTodaysPuzzle();
-      else howTo.dealWhenStarted = true;
+      if (!game.ready) howTo.dealWhenStarted = true;
+      else if (nothingOnBoard()) playTodaysPuzzle();
     },
     // The close box and Escape: the welcome board, with its start panel.
     close() {
-      finishCommand(close);
+      finish();
       if (game.ready) showStartPanel();
     },
   }, 'close', 'ok');
@@ -83,10 +93,13 @@ export function openHowToPlay() {
   dialog.querySelector('button.default').focus({ preventScroll: true });
 }
 
-// The first visit: the screen as soon as the board is drawn, before the data files
-// have come; the clocks stand still, for no puzzle is dealt until it is answered.
-export function showHowToPlayEarly() {
-  if (!howToPlaySeen() && !game.ended) Module._WebCommand(Command.HowToPlay);
+// The first visit: the screen as soon as the page and the bitmaps are there, before
+// the program and the data files have come; the clocks stand still, for no puzzle is
+// dealt until it is answered.
+export async function showHowToPlayEarly() {
+  if (howToPlaySeen()) return;
+  const sheet = await spriteSheet;
+  if (!game.ended && !document.getElementById('howto').open) openHowToPlay(sheet, true);
 }
 
 // Start-up has ended. Play pressed meanwhile deals today's puzzle once what start-up

@@ -24,6 +24,8 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
+  // A first visit's how-to, while the program and the data files are on their way.
+  showHowToPlayEarly().catch(cannotStart);
   const [sheet] = await Promise.all([spriteSheet, runtime]);
   useSheet(sheet);
   fitCanvas();
@@ -38,8 +40,6 @@ async function start() {
     };
     channel.port2.postMessage(null);
   }));
-  // A first visit's how-to, while the data files are still on their way.
-  showHowToPlayEarly();
 
   setUpMenus();
   setUpSolved();
