@@ -157,8 +157,18 @@
     X(HowToPlayBelow, "Below the board: letters it shares with the word below.") \
     X(HowToPlayNoNeighbour, "A dash: there is no word on that side.") \
     X(HowToPlayDuplicates, "At both ends of the row: duplicate letters in its word. STEEL has 2.") \
-    X(HowToPlayMore, "F1 starts a puzzle. The Help menu has this screen and more.") \
+    X(HowToPlayMoreKeys, "On a keyboard: F6 plays today's puzzle, F7 deals another and F1 one from the table. The Help menu has this screen and more.") \
+    X(HowToPlayMoreTouch, "On a touch screen: tap the letters below the board, then Enter. The Puzzle menu has today's puzzle and another; the Help menu has this screen and more.") \
     X(HowToPlayButton, "Play") \
+    \
+    /* The browser page's start panel on the welcome board, when no puzzle is on it: */ \
+    /* today's puzzle to play, or once it has ended, how, and when the next one comes. */ \
+    X(StartPanelCaption, "Today's puzzle") \
+    X(StartPanelPlay, "Play today's puzzle") \
+    X(StartPanelRevealed, "Solve showed its words after %s; guesses: %d.") \
+    X(StartPanelNext, "Next puzzle in") \
+    X(StartPanelKeys, "Keys: F6 today's puzzle, F7 another puzzle, F9 statistics.") \
+    X(StartPanelTouch, "Tap a button to begin.") \
     \
     /* The browser page's own words: what search engines show of it, its tool bar, the */ \
     /* names a screen reader gives its parts, every dialog's close box, and the line it */ \

@@ -16,6 +16,7 @@
 #include "core/share_link.h"
 #include "core/shell_ops.h"
 #include "core/solved_summary.h"
+#include "core/start_panel.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -348,6 +349,24 @@ EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
 EMSCRIPTEN_KEEPALIVE const char* WebNextPuzzleCountdown() {
     const PageCall call;
     return Hand(NextPuzzleCountdown());
+}
+
+// The start panel's facts now, as one record (result "solved" or "revealed" when done):
+//   {"show":true,"dayDone":true,"result":"solved","puzzle":"Puzzle of the day 2026-12-13",
+//    "outcome":"Solved in 2:15 with 9 guesses","secondsToNext":11045,"countdown":"3:04:05"}
+EMSCRIPTEN_KEEPALIVE const char* WebStartPanel() {
+    const PageCall call;
+    const StartPanelFacts facts = CurrentStartPanel(PlatformSecondsNow());
+    JsonWriter json;
+    json.Open('{')
+        .Field("show", facts.show && !GameEnded())
+        .Field("dayDone", facts.dayDone)
+        .Field("result", facts.dayDone ? (facts.result == GameResult::Solved ? "solved" : "revealed") : "")
+        .Field("puzzle", facts.puzzle)
+        .Field("outcome", facts.outcome)
+        .Field("secondsToNext", facts.secondsToNext)
+        .Field("countdown", facts.countdown);
+    return Hand(json.Close('}').Text());
 }
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.

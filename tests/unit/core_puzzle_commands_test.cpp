@@ -22,6 +22,7 @@
 #include "core/puzzle_table.h"
 #include "core/share_link.h"
 #include "core/solved_summary.h"
+#include "core/start_panel.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
@@ -733,6 +734,69 @@ TEST(StatisticsTexts, TimesAndTheChartsScale) {
     std::string labels;
     for (int32_t bar = 0; bar < GuessBars; ++bar) labels += GuessBarLabel(bar) + " ";
     EXPECT_EQ(labels, "1 1.5 2 2.5 3 3.5 4 4.5 5 5.5 6 6.5 7 7.5 8+ ");
+}
+
+
+// The start panel on the welcome board: today's puzzle to play for each choice of
+// options until its day has ended (solved or given up; one left unfinished may be
+// played on), then how it ended and the time to the next; never over a puzzle.
+TEST_F(PuzzleCommandsTest, TheStartPanelTellsWhetherTodaysPuzzleHasEndedForTheOptions) {
+    const int64_t now = PlatformSecondsNow();
+    StartPanelFacts facts = CurrentStartPanel(now);
+    EXPECT_TRUE(facts.show);
+    EXPECT_FALSE(facts.dayDone);
+    EXPECT_EQ(facts.outcome, "");
+    EXPECT_EQ(facts.puzzle, std::string("Puzzle of the day ") + DateText(PlatformLocalDateAt(now)));
+    EXPECT_EQ(facts.secondsToNext, SecondsUntilNextPuzzle(now));
+    EXPECT_EQ(facts.countdown, CountdownText(facts.secondsToNext));
+
+    const struct {
+        int32_t size, shortest, longest;
+        const char* ending;  // "solved", "revealed", or "left" for another puzzle dealt
+    } days[] = {{3, 4, 5, "solved"}, {4, 3, 4, "revealed"}, {5, 5, 6, "left"}};
+    int32_t solvedGuesses = 0;
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.ending);
+        Choose(day.size, day.shortest, day.longest);
+        DealPuzzleOfTheDay();
+        EXPECT_FALSE(CurrentStartPanel(now).show) << "a puzzle is on the board";
+        Type(GameState.solution[0]);
+        Enter();
+        for (int32_t tick = 0; tick < 75; ++tick) ClockTick(ClockTimerId);
+        if (std::string(day.ending) == "solved") {
+            SolveByTyping();
+            solvedGuesses = GameState.guessCount;
+        }
+        if (std::string(day.ending) == "revealed") SolvePuzzle();
+        if (std::string(day.ending) == "left") DealAnotherPuzzle();
+    }
+    Restart();
+    const struct {
+        int32_t size, shortest, longest;
+        bool done;
+        const char* result;
+        std::string outcome;
+    } expected[] = {
+        {3, 4, 5, true, "solved", "Solved in 1:15 with " + std::to_string(solvedGuesses) + " guesses"},
+        {4, 3, 4, true, "revealed", "Solve showed its words after 1:15; guesses: 1."},
+        {5, 5, 6, false, "", ""},
+        {3, 3, 4, false, "", ""},  // options never played today
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(PuzzleOptionsText(e.size, e.shortest, e.longest));
+        Choose(e.size, e.shortest, e.longest);
+        facts = CurrentStartPanel(now);
+        EXPECT_TRUE(facts.show);
+        EXPECT_EQ(facts.dayDone, e.done);
+        if (e.done) {
+            EXPECT_EQ(facts.result == GameResult::Solved ? "solved" : "revealed", std::string(e.result));
+        }
+        EXPECT_EQ(facts.outcome, e.outcome);
+    }
+    // The ended day shown again is on the board: no panel over it.
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    EXPECT_FALSE(CurrentStartPanel(now).show);
 }
 
 }  // namespace

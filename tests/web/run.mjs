@@ -9,6 +9,7 @@ import './access_test.mjs';
 import './howto_test.mjs';
 import './resume_test.mjs';
 import './small_screens_test.mjs';
+import './start_panel_test.mjs';
 
 const server = await serve();
 let result;

@@ -7,7 +7,7 @@ import * as Texts from './texts.js';
 import './bridge.js';
 import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
-import { showHowToPlayOnce } from './howto.js';
+import { afterStartUp, showHowToPlayEarly } from './howto.js';
 import { setUpInput, showKeys } from './input.js';
 import { openLink } from './link.js';
 import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
@@ -25,6 +25,8 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
+  // A first visit's how-to, while the program and the data files are on their way.
+  showHowToPlayEarly().catch(cannotStart);
   const [sheet] = await Promise.all([spriteSheet, runtime]);
   useSheet(sheet);
   fitCanvas();
@@ -74,13 +76,13 @@ async function beginGame(owns) {
     setUpInput();
     focusBoard();
     openLink();
-    showHowToPlayOnce();
   }
   // What the start wrote has been saved as its call returned (web/page.h).
   reportStorage();
   if (tabs.unguarded) {
     notice(Texts.TabsUnguardedNotice);
   }
+  afterStartUp();
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
   return true;
 }
