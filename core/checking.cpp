@@ -73,7 +73,9 @@ void SubmitEntry() {
         ++GameState.rowGuesses[row];
     }
     ScoreRow(row);
+    const bool wasInProgress = GameState.inProgress != 0;
     TestPuzzleComplete();
+    const bool solvedNow = wasInProgress && GameState.inProgress == 0;
 
     if (GameState.running) {
         EraseCursor();
@@ -84,6 +86,11 @@ void SubmitEntry() {
     }
     DrawBoard();
     DrawRowClues();
+    // The result comes after the solved puzzle's own steps, the board drawn green.
+    if (solvedNow) {
+        SetCommandEnabled(CmdCopyResult, true);
+        ShowPuzzleSolved();
+    }
 }
 
 void ScoreRow(int32_t row) {

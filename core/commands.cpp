@@ -6,8 +6,10 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
+#include "core/solved_summary.h"
 #include "core/startup.h"
 #include "core/statistics.h"
+#include "core/texts.h"
 #include "files/dictionary.h"
 #include "files/game_log.h"
 #include "files/platform.h"
@@ -45,7 +47,7 @@ constexpr CommandAction CommandActions[] = {
     {CMD_PUZZLE_OF_THE_DAY, DealPuzzleOfTheDay},
     {CMD_ANOTHER_PUZZLE, DealAnotherPuzzle},
     {CMD_PAUSE_RESUME, TogglePause},
-    {CMD_SOLVE_PUZZLE, SolvePuzzle},
+    {CMD_SOLVE_PUZZLE, AskToSolve},
     {CMD_EXIT, RequestQuit},
     {CMD_HELP, ShowHelp},  // beside the game: the clocks go on
     {CMD_OPTIONS, [] { OpenModalBox(Box::Options); }},
@@ -57,6 +59,7 @@ constexpr CommandAction CommandActions[] = {
     {CMD_CONTACT_EMAIL, [] { OpenModalBox(Box::ContactEmail); }},
     {CMD_CONTACT_WEB, [] { OpenModalBox(Box::ContactWeb); }},
     {CMD_STATISTICS, [] { OpenModalBox(Box::Statistics); }},
+    {CMD_COPY_RESULT, [] { CopyToClipboard(ShareText().c_str()); }},
 };
 
 }  // namespace
@@ -86,6 +89,9 @@ bool CommandEnabled(int32_t command) {
         return GameState.inProgress != 0;
     case CMD_SOLVE_PUZZLE:
         return GameState.inProgress && !GameState.paused;
+    case CMD_COPY_RESULT:
+        // A puzzle given up has no result to share: its text would claim it solved.
+        return PuzzleSolvedByPlayer();
     default:
         return true;
     }
@@ -115,6 +121,25 @@ void OpenModalBox(Box box) {
 void Notify(const char* text) {
     BoxOpened();
     ShowNotice(text);
+}
+
+void AskToSolve() {
+    if (GameState.running && GameState.puzzle.identity.kind != PuzzleKind::Table) {
+        OpenModalBox(Box::SolveQuestion);
+    } else {
+        SolvePuzzle();
+    }
+}
+
+const char* SolveQuestionText() {
+    return GameState.puzzle.identity.kind == PuzzleKind::Day ? Texts::SolveDayQuestion
+                                                             : Texts::SolveNumberQuestion;
+}
+
+void SolveQuestionAnswered(bool yes) {
+    if (yes && !ended && CommandEnabled(CMD_SOLVE_PUZZLE)) {
+        SolvePuzzle();
+    }
 }
 
 void RequestQuit() {

@@ -23,6 +23,15 @@ void OpenModalBox(Box box);
 // BoxOpened, then the notice.
 void Notify(const char* text);
 
+// Solve puzzle: the table's puzzle is solved at once; a day's or a numbered puzzle,
+// whose ending the statistics keep, asks first (the SolveQuestion box, whose text is
+// SolveQuestionText).
+void AskToSolve();
+const char* SolveQuestionText();
+// The answer to that question, given before the box's BoxClosed: yes solves the
+// puzzle when it can still be solved.
+void SolveQuestionAnswered(bool yes);
+
 // Exit, or the window's close box: the quit question when the options ask for it,
 // else the end of the program.
 void RequestQuit();

@@ -46,6 +46,23 @@ SolvedPuzzle PuzzleForTheLog() {
 
 }  // namespace
 
+void ClearForDeal() {
+    StopCues();
+    SetTitle(WindowTitle, "", 0);
+    ClearRowMarkers();
+    GameState.hasStarted = 1;
+}
+
+void ShowDealtBoard(bool playing) {
+    UpdateEntryHelpArea();
+    SetCommandEnabled(CmdNewPuzzle, true);
+    SetCommandEnabled(CmdPauseResume, playing);
+    SetCommandEnabled(CmdSolvePuzzle, playing);
+    DrawRowClues();
+    DrawEntryLine();
+    DrawBoard();
+}
+
 std::string NoPuzzleNotice(int32_t size, int32_t shortestWord, int32_t longestWord) {
     char text[160];
     std::snprintf(text, sizeof text, Texts::NoPuzzleNotice, static_cast<int>(size),
@@ -73,10 +90,7 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
         RecordPuzzleEnd(GameResult::Left);
     }
 
-    StopCues();
-    SetTitle(WindowTitle, "", 0);
-    ClearRowMarkers();
-    GameState.hasStarted = 1;
+    ClearForDeal();
     GameState.inProgress = 1;
     GameState.canPause = 1;
     GameState.selectedRow = 0;
@@ -92,17 +106,12 @@ bool StartPuzzle(const DealtPuzzle* dealt) {
     GameState.gameSeconds = 0;
     std::memset(GameState.wordSeconds, 0, sizeof GameState.wordSeconds);
     GameState.entryLength = GameState.wordLength[0];
-    UpdateEntryHelpArea();
-    SetCommandEnabled(CmdNewPuzzle, true);
-    SetCommandEnabled(CmdPauseResume, true);
-    SetCommandEnabled(CmdSolvePuzzle, true);
-    DrawRowClues();
-    DrawEntryLine();
-    DrawBoard();
+    ShowDealtBoard(true);
     DrawBlankClocks();
     DrawCursor();
     StartClockTimer();
     ShowPuzzleName(PuzzleOnBoardText().c_str());
+    SetCommandEnabled(CmdCopyResult, false);
     return true;
 }
 
@@ -133,10 +142,7 @@ bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
         EraseCursor();
     }
     StopClockTimer();
-    StopCues();
-    SetTitle(WindowTitle, "", 0);
-    ClearRowMarkers();
-    GameState.hasStarted = 1;
+    ClearForDeal();
     GameState.selectedRow = 0;
     GameState.cursorColumn = 0;
     SetUpDealtPuzzle(puzzle);
@@ -162,16 +168,15 @@ bool ShowEndedPuzzle(const DealtPuzzle& puzzle, const GameRecord& ending) {
     GameState.entryLength = GameState.wordLength[0];
     std::memcpy(GameState.entry, GameState.playerGrid[0],
                 static_cast<size_t>(LettersInRow(0)));
-    UpdateEntryHelpArea();
-    SetCommandEnabled(CmdNewPuzzle, true);
-    SetCommandEnabled(CmdPauseResume, false);
-    SetCommandEnabled(CmdSolvePuzzle, false);
-    DrawRowClues();
-    DrawEntryLine();
-    DrawBoard();
+    ShowDealtBoard(false);
     DrawBlankClocks();
     DrawGameClock();
     ShowPuzzleName(PuzzleOnBoardText().c_str());
+    // A day solved shows its result again; one given up claims nothing.
+    SetCommandEnabled(CmdCopyResult, solved);
+    if (solved) {
+        ShowPuzzleSolved();
+    }
     return true;
 }
 
@@ -235,7 +240,6 @@ void FinishPuzzle() {
     EndPuzzle();
     GameState.keyWordFound = 1;  // the key column shows in the right-place colour
     EraseCursor();
-    ShowPuzzleSolved();
 }
 
 void EndPuzzle() {

@@ -15,12 +15,21 @@ constexpr int32_t CmdPauseResume = CMD_PAUSE_RESUME;
 constexpr int32_t CmdSolvePuzzle = CMD_SOLVE_PUZZLE;
 constexpr int32_t CmdPuzzleOfTheDay = CMD_PUZZLE_OF_THE_DAY;
 constexpr int32_t CmdAnotherPuzzle = CMD_ANOTHER_PUZZLE;
+constexpr int32_t CmdCopyResult = CMD_COPY_RESULT;
 
 // The main window's title when it carries no notice.
 constexpr const char* WindowTitle = Texts::WindowTitle;
 
 constexpr int32_t ClockTimerId = 1;
 constexpr int32_t ClockTimerPeriodMs = 1000;
+
+// The first steps of every deal, the board's own and one brought back: no cue, no
+// notice in the title, no row markers; a puzzle has been started.
+void ClearForDeal();
+// The board of a puzzle just dealt, brought back or shown as it ended: its entry
+// line's help, the Puzzle menu (Pause and Solve only while it is played), the clues,
+// the entry line and the squares.
+void ShowDealtBoard(bool playing);
 
 void NewPuzzle();
 // New puzzle's steps for a puzzle already made (a generated one): the same set-up,

@@ -64,6 +64,26 @@ bool KeyColumnSpellsKeyWord() {
     return true;
 }
 
+// The game last written or brought back, its clocks left out: what KeepGameInProgress
+// compares with.
+std::string lastKept;
+
+std::string WithoutClocks(SavedGame game) {
+    game.gameSeconds = 0;
+    for (SavedRow& row : game.rows) {
+        row.seconds = 0;
+    }
+    return FormatGameInProgress(game);
+}
+
+bool Write(const SavedGame& game) {
+    if (!WriteGameInProgress(game)) {
+        return false;
+    }
+    lastKept = WithoutClocks(game);
+    return true;
+}
+
 }  // namespace
 
 SavedGame CaptureGameInProgress() {
@@ -107,13 +127,17 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
         FindPuzzle(game.size, game.shortestWord, game.longestWord) == nullptr) {
         return ResumeResult::OtherOptions;
     }
+    // A day's puzzle that ended meanwhile in another tab has had its one attempt.
+    GameRecord ending{};
+    if (game.puzzle == PlayedPuzzle::Day &&
+        FindDayEnding(StatisticsGames, game.puzzleDate, game.size, game.shortestWord,
+                      game.longestWord, &ending)) {
+        return ResumeResult::Finished;
+    }
 
     // New puzzle's steps, but nothing is recorded as left (this is the game that was)
     // and the board, the guesses and the clocks are the kept ones.
-    StopCues();
-    SetTitle(WindowTitle, "", 0);
-    ClearRowMarkers();
-    GameState.hasStarted = 1;
+    ClearForDeal();
     GameState.inProgress = 1;
     GameState.canPause = 1;
     SetUpDealtPuzzle(DealtFrom(game));
@@ -131,13 +155,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
     GameState.gameSeconds = game.gameSeconds;
     GameState.selectedRow = game.selectedRow;
     LoadEntryFromRow();
-    UpdateEntryHelpArea();
-    SetCommandEnabled(CmdNewPuzzle, true);
-    SetCommandEnabled(CmdPauseResume, true);
-    SetCommandEnabled(CmdSolvePuzzle, true);
-    DrawRowClues();
-    DrawEntryLine();
-    DrawBoard();
+    ShowDealtBoard(true);
     DrawGameClock();
     DrawWordClock();
     DrawCursor();
@@ -147,6 +165,7 @@ ResumeResult RestoreGameInProgress(const SavedGame& game) {
         TogglePause();
     }
     ResumeLeftRecord();
+    lastKept = WithoutClocks(game);
     return ResumeResult::Restored;
 }
 
@@ -154,7 +173,17 @@ bool SaveGameInProgress() {
     if (!GameState.hasStarted || GameState.puzzle.size < 3) {
         return false;
     }
-    return WriteGameInProgress(CaptureGameInProgress());
+    return Write(CaptureGameInProgress());
+}
+
+void KeepGameInProgress() {
+    if (!GameState.hasStarted || GameState.puzzle.size < 3) {
+        return;
+    }
+    const SavedGame game = CaptureGameInProgress();
+    if (WithoutClocks(game) != lastKept) {
+        Write(game);
+    }
 }
 
 ResumeResult ResumeGameInProgressAtStartUp() {

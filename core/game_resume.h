@@ -15,7 +15,7 @@ enum class ResumeResult : int32_t {
     Restored,       // the game is on the board again, its clocks running (or paused)
     NothingKept,    // no file, or no puzzle in it
     Damaged,        // the file was told as damaged; nothing restored
-    Finished,       // its puzzle ended (solved or given up): nothing to play on
+    Finished,       // its puzzle ended (solved or given up, here or in another tab)
     OtherOptions,   // its options are not the settings' (changed since): left alone
     PuzzleOnBoard,  // a puzzle is already in play: it is not replaced
 };
@@ -26,10 +26,16 @@ enum class ResumeResult : int32_t {
 // A puzzle of an earlier day comes back as that day's puzzle.
 ResumeResult RestoreGameInProgress(const SavedGame& game);
 
-// Writes the file whole for the puzzle on the board: after every accepted guess,
-// every command and when the page is hidden. Nothing before the first puzzle.
-// False when nothing was written.
+// Writes the file whole for the puzzle on the board: when the page is hidden, with
+// the clocks as they stand. Nothing before the first puzzle. False when nothing was
+// written.
 bool SaveGameInProgress();
+// After each call of the page that takes input (a key, a tap, a command, a box that
+// closes): the file is written whole when the game differs from the one last kept
+// in more than its clocks, so an accepted guess or a command is kept at once and a
+// key that changed nothing writes nothing. The Windows program never calls it: it
+// starts a left puzzle again rather than bringing it back.
+void KeepGameInProgress();
 
 // Start-up, after StartUpPuzzlesAndStatistics: reads the file and restores its game.
 ResumeResult ResumeGameInProgressAtStartUp();

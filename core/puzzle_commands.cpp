@@ -128,6 +128,62 @@ bool MakeNamedPuzzle(const PuzzleIdentity& identity, int32_t size, int32_t short
     }
 }
 
+namespace {
+
+bool SameOptions(const LinkedPuzzle& linked) {
+    return linked.size == Settings.puzzleSize && linked.shortestWord == Settings.shortestWord &&
+           linked.longestWord == Settings.longestWord;
+}
+
+bool SameIdentity(const PuzzleIdentity& a, const PuzzleIdentity& b) {
+    return a.kind == b.kind && a.year == b.year && a.month == b.month && a.day == b.day &&
+           a.number == b.number;
+}
+
+}  // namespace
+
+std::string LinkedPuzzleQuestion(const LinkedPuzzle& linked) {
+    if (SameOptions(linked)) {
+        return "";
+    }
+    char text[256];
+    std::snprintf(text, sizeof text, Texts::LinkOtherOptions,
+                  PuzzleOptionsText(linked.size, linked.shortestWord, linked.longestWord).c_str(),
+                  PuzzleOptionsText(Settings.puzzleSize, Settings.shortestWord,
+                                    Settings.longestWord)
+                      .c_str());
+    return text;
+}
+
+bool OpenLinkedPuzzle(const LinkedPuzzle& linked) {
+    DealtPuzzle puzzle{};
+    if (!MakeNamedPuzzle(linked.identity, linked.size, linked.shortestWord, linked.longestWord,
+                         &puzzle)) {
+        return false;
+    }
+    if (GameState.inProgress && SameOptions(linked) &&
+        SameIdentity(GameState.puzzle.identity, puzzle.identity)) {
+        return true;
+    }
+    if (GameState.paused) {
+        TogglePause();
+    }
+    if (!SameOptions(linked)) {
+        Settings.puzzleSize = linked.size;
+        Settings.shortestWord = linked.shortestWord;
+        Settings.longestWord = linked.longestWord;
+        SaveSettings(Settings);
+    }
+    GameRecord ending{};
+    if (linked.identity.kind == PuzzleKind::Day &&
+        FindDayEnding(StatisticsGames,
+                      LocalDate{linked.identity.year, linked.identity.month, linked.identity.day},
+                      linked.size, linked.shortestWord, linked.longestWord, &ending)) {
+        return ShowEndedPuzzle(puzzle, ending);
+    }
+    return NewDealtPuzzle(puzzle);
+}
+
 std::string PuzzleOnBoardText() {
     if (!GameState.hasStarted || GameState.puzzle.size < 3) {
         return "";

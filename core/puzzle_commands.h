@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/share_link.h"
 #include "core/statistics.h"
 
 // Start-up, after the dictionaries: the answer list. A missing or damaged list has
@@ -32,6 +33,18 @@ void DealAnotherPuzzle();
 // or a number when the answer list is missing.
 bool MakeNamedPuzzle(const PuzzleIdentity& identity, int32_t size, int32_t shortestWord,
                      int32_t longestWord, DealtPuzzle* out);
+
+// A shared puzzle's link, read (ReadShareLink) when the page opens with one. The puzzle
+// is dealt for the link's options, which become the player's as if chosen in Options:
+// the board, the statistics and the game brought back after a reload all go by the
+// options in force. So a link for other options asks first: the question, or "" when
+// the link's options are the player's.
+std::string LinkedPuzzleQuestion(const LinkedPuzzle& linked);
+// Deals the link's puzzle (a pause ends first). The same puzzle already in progress
+// (brought back after a reload) stays as it is; a day's puzzle that has ended is shown
+// as it ended, as Puzzle of the day shows it. False, with nothing changed, when the
+// puzzle cannot be made (no answer list).
+bool OpenLinkedPuzzle(const LinkedPuzzle& linked);
 
 // Which puzzle is on the board, for the front end to show beside the game: "Table
 // puzzle", "Puzzle of the day 2026-12-13", "Puzzle 17"; empty before the first.

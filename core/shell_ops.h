@@ -54,7 +54,8 @@ void ShowNotice(const char* text);
     X(ContactEmail)       \
     X(ContactWeb)         \
     X(Statistics)         \
-    X(QuitQuestion)
+    X(QuitQuestion)       \
+    X(SolveQuestion)
 #define TARNWICK_BOX_ENUMERATOR(name) name,
 enum class Box : int32_t { TARNWICK_BOXES(TARNWICK_BOX_ENUMERATOR) };
 #undef TARNWICK_BOX_ENUMERATOR
@@ -66,8 +67,12 @@ void ShowHelp();
 
 // Which puzzle is on the board ("Puzzle 17"), once it is dealt.
 void ShowPuzzleName(const char* name);
-// The player has just solved the puzzle (after its log line and record).
+// The puzzle on the board was solved: just now, after its log line, its record and
+// the board's last drawing, or earlier, a day's puzzle shown again as it ended. The
+// front end shows the result (SummariseSolvedPuzzle).
 void ShowPuzzleSolved();
+// Puts the text on the clipboard (Copy result).
+void CopyToClipboard(const char* text);
 // Quitting was asked for and not refused: the front end closes its help and ends
 // the program, which runs ShutDownGame on its way out.
 void EndProgram();

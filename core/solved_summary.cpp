@@ -9,6 +9,7 @@
 #include "core/statistics.h"
 #include "core/texts.h"
 #include "files/calendar.h"
+#include "files/platform.h"
 
 namespace {
 
@@ -72,7 +73,27 @@ std::string ShareText() {
 }
 
 SolvedSummary SummariseSolvedPuzzle() {
-    return SolvedSummary{PuzzleOnBoardText(), StatisticsTime(GameState.gameSeconds),
-                         GameState.guessCount, CurrentStatistics().currentStreak, ShareText(),
-                         ShareLinkOnBoard()};
+    const std::string title = SharedPuzzleName();
+    const std::string time = StatisticsTime(GameState.gameSeconds);
+    char result[192];
+    std::snprintf(result, sizeof result, Texts::SolvedStatus, title.c_str(), time.c_str(),
+                  static_cast<int>(GameState.guessCount));
+    std::string keyWord;
+    for (int32_t row = 0; row < RowsInPlay() && GameState.keyWord[row] != '\0'; ++row) {
+        keyWord += GameState.keyWord[row];
+    }
+    return SolvedSummary{PuzzleOnBoardText(),
+                         title,
+                         GameState.puzzle.identity.kind == PuzzleKind::Day,
+                         keyWord,
+                         time,
+                         GameState.guessCount,
+                         CurrentStatistics().currentStreak,
+                         ShareText(),
+                         ShareLinkOnBoard(),
+                         result};
+}
+
+std::string NextPuzzleCountdown() {
+    return CountdownText(SecondsUntilNextPuzzle(PlatformSecondsNow()));
 }

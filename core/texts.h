@@ -24,6 +24,9 @@
     X(HoverEntryLine, "Use the keyboard to enter your guess here.") \
     X(HoverGameClock, "Game Clock.") \
     X(HoverWordClock, "Word Clock") \
+    /* The clocks as a line of text below the board, on screens too narrow to read them on it. */ \
+    X(ClockLineGame, "Game clock") \
+    X(ClockLineWord, "Word clock") \
     X(HoverAboveClue, "Number of common letters between the currently selected word and the word above it.") \
     X(HoverBelowClue, "Number of common letters between the currently selected word and the word below it.") \
     X(HoverDuplicateLetters, "Number of duplicate letters in the selected word. (i.e.) STEEL has 2 duplicate letters.") \
@@ -59,6 +62,9 @@
     X(ScreenTooSmall, "Sorry, " TARNWICK_NAME " requires an 800x600 screen or higher.") \
     X(QuitQuestion, "Are you sure you want to quit playing?") \
     X(ClearLogQuestion, "Are you sure you want to clear the log?") \
+    /* Solve puzzle on a puzzle that counts: the day's, or a numbered one. */ \
+    X(SolveDayQuestion, "Show every word of today's puzzle?\nThis ends today's attempt: it counts as not solved.") \
+    X(SolveNumberQuestion, "Show every word of this puzzle?\nIt counts as not solved.") \
     /* A printf format: size, shortest word, longest word. */ \
     X(NoPuzzleNotice, "There is no puzzle of %d words with words of %d to %d letters.\nChoose a puzzle size and word range in Options (F3).") \
     \
@@ -117,6 +123,12 @@
     X(ShareResult, "Solved in %s with %d guesses") \
     /* A puzzle of the day in the heading: its name, its number, its date. */ \
     X(ShareDayName, "%s #%d (%s)") \
+    /* The solved panel's key word and countdown, Copy result's line in the Windows */ \
+    /* status bar (the puzzle's name, the time, the guesses). */ \
+    X(SolvedKeyWord, "Key word:") \
+    X(SolvedNextPuzzle, "Next puzzle of the day in") \
+    X(SolvedReopen, "Result") \
+    X(SolvedStatus, "%s: solved in %s with %d guesses") \
     \
     /* Why a shared puzzle's link deals nothing: one line each, never the link's own text. */ \
     X(LinkTooLong, "This link is too long to be a " TARNWICK_NAME " puzzle, so no puzzle was dealt.") \
@@ -128,6 +140,8 @@
     X(LinkDateToCome, "This link's puzzle of the day is not out yet here: it comes at midnight.") \
     X(LinkDateTooEarly, "This link's date is before the first puzzle of the day, so no puzzle was dealt.") \
     X(LinkNoSuchNumber, "This link's puzzle number is out of range, so no puzzle was dealt.") \
+    /* A link whose options are not the player's: asked first (the options change). */ \
+    X(LinkOtherOptions, "This link's puzzle is %s; your options are %s. Change your options and play it?") \
     \
     /* The browser page's how-to-play screen: a picture of each mark and clue from the */ \
     /* board's own bitmaps, each with its words. Players of other word games read yellow */ \
@@ -143,8 +157,18 @@
     X(HowToPlayBelow, "Below the board: letters it shares with the word below.") \
     X(HowToPlayNoNeighbour, "A dash: there is no word on that side.") \
     X(HowToPlayDuplicates, "At both ends of the row: duplicate letters in its word. STEEL has 2.") \
-    X(HowToPlayMore, "F1 starts a puzzle. The Help menu has this screen and more.") \
+    X(HowToPlayMoreKeys, "On a keyboard: F6 plays today's puzzle, F7 deals another and F1 one from the table. The Help menu has this screen and more.") \
+    X(HowToPlayMoreTouch, "On a touch screen: tap the letters below the board, then Enter. The Puzzle menu has today's puzzle and another; the Help menu has this screen and more.") \
     X(HowToPlayButton, "Play") \
+    \
+    /* The browser page's start panel on the welcome board, when no puzzle is on it: */ \
+    /* today's puzzle to play, or once it has ended, how, and when the next one comes. */ \
+    X(StartPanelCaption, "Today's puzzle") \
+    X(StartPanelPlay, "Play today's puzzle") \
+    X(StartPanelRevealed, "Solve showed its words after %s; guesses: %d.") \
+    X(StartPanelNext, "Next puzzle in") \
+    X(StartPanelKeys, "Keys: F6 today's puzzle, F7 another puzzle, F9 statistics.") \
+    X(StartPanelTouch, "Tap a button to begin.") \
     \
     /* The browser page's own words: what search engines show of it, its tool bar, the */ \
     /* names a screen reader gives its parts, every dialog's close box, and the line it */ \

@@ -8,6 +8,7 @@
 #include "files/ascii.h"
 #include "files/calendar.h"
 #include "files/data_paths.h"
+#include "files/field_reader.h"
 #include "files/file_io.h"
 #include "files/product.h"
 
@@ -19,52 +20,8 @@ const char* const StateNames[] = {"playing", "paused", "ended"};
 // of ten digits; a longer one is damage.
 constexpr size_t LongestLine = 64;
 
-std::string PuzzleText(const SavedGame& game) {
-    if (game.puzzle == PlayedPuzzle::Day) return "day:" + DateText(game.puzzleDate);
-    if (game.puzzle == PlayedPuzzle::Number) return "number:" + std::to_string(game.number);
-    return "table";
-}
-
 // Reads one line's fields from at, as FormatGameInProgress writes them.
-struct Reader {
-    std::string line;
-    size_t at = 0;
-
-    bool Literal(const char* text) {
-        const size_t n = std::strlen(text);
-        if (line.compare(at, n, text) != 0) return false;
-        at += n;
-        return true;
-    }
-    bool End() const { return at == line.size(); }
-    // 0 to 2^31 - 1, no sign, no leading zero.
-    bool Count(int32_t* value) {
-        const size_t start = at;
-        int64_t number = 0;
-        while (at < line.size() && IsAsciiDigit(line[at]) && at - start < 10) {
-            number = number * 10 + (line[at] - '0');
-            ++at;
-        }
-        if (at == start || (line[start] == '0' && at - start > 1) || number > INT32_MAX ||
-            (at < line.size() && IsAsciiDigit(line[at]))) {
-            return false;
-        }
-        *value = static_cast<int32_t>(number);
-        return true;
-    }
-    bool Fixed(size_t digits, int32_t* value) {
-        int32_t number = 0;
-        for (size_t i = 0; i < digits; ++i, ++at) {
-            if (at >= line.size() || !IsAsciiDigit(line[at])) return false;
-            number = number * 10 + (line[at] - '0');
-        }
-        *value = number;
-        return true;
-    }
-    bool Date(LocalDate* date) {
-        return Fixed(4, &date->year) && Literal("-") && Fixed(2, &date->month) && Literal("-") &&
-               Fixed(2, &date->day) && DateExists(*date);
-    }
+struct Reader : FieldReader {
     // Up to the next space or the end: capitals (and '@' when blanks are allowed).
     bool Letters(bool blanks, std::string* text) {
         const size_t start = at;
@@ -95,29 +52,20 @@ bool SplitLines(const char* bytes, size_t size, std::vector<std::string>* lines)
 }
 
 bool ParsePuzzleLine(Reader r, SavedGame* game) {
-    if (!r.Literal("puzzle ")) return false;
-    if (r.Literal("table")) {
-        game->puzzle = PlayedPuzzle::Table;
-    } else if (r.Literal("day:")) {
-        game->puzzle = PlayedPuzzle::Day;
-        if (!r.Date(&game->puzzleDate)) return false;
-    } else if (r.Literal("number:")) {
-        game->puzzle = PlayedPuzzle::Number;
-        if (!r.Count(&game->number)) return false;
-    } else {
+    if (!r.Literal("puzzle ") || !r.Puzzle(&game->puzzle, &game->puzzleDate, &game->number)) {
         return false;
     }
-    return r.Literal(" ") && r.Count(&game->size) && r.Literal(" ") &&
-           r.Count(&game->shortestWord) && r.Literal(" ") && r.Count(&game->longestWord) &&
+    return r.Literal(" ") && r.Number(&game->size) && r.Literal(" ") &&
+           r.Number(&game->shortestWord) && r.Literal(" ") && r.Number(&game->longestWord) &&
            r.End() && game->size >= 3 && game->size <= 8 && game->shortestWord >= 3 &&
            game->longestWord <= 8 && game->shortestWord <= game->longestWord;
 }
 
 bool ParseRowLine(Reader r, const SavedGame& game, SavedRow* row) {
     if (!r.Literal("row ") || !r.Letters(false, &row->word) || !r.Literal(" ") ||
-        !r.Count(&row->keyPosition) || !r.Literal(" ") || !r.Letters(true, &row->letters) ||
-        !r.Literal(" ") || !r.Count(&row->guesses) || !r.Literal(" ") ||
-        !r.Count(&row->seconds) || !r.End()) {
+        !r.Number(&row->keyPosition) || !r.Literal(" ") || !r.Letters(true, &row->letters) ||
+        !r.Literal(" ") || !r.Number(&row->guesses) || !r.Literal(" ") ||
+        !r.Number(&row->seconds) || !r.End()) {
         return false;
     }
     const int32_t length = static_cast<int32_t>(row->word.size());
@@ -129,7 +77,7 @@ bool ParseRowLine(Reader r, const SavedGame& game, SavedRow* row) {
 
 std::string FormatGameInProgress(const SavedGame& game) {
     std::string text = FirstLine + std::to_string(GameInProgressVersion) + "\r\n";
-    text += "puzzle " + PuzzleText(game) + " " + std::to_string(game.size) + " " +
+    text += "puzzle " + PuzzleField(game.puzzle, game.puzzleDate, game.number) + " " + std::to_string(game.size) + " " +
             std::to_string(game.shortestWord) + " " + std::to_string(game.longestWord) + "\r\n";
     text += std::string("state ") + StateNames[static_cast<int32_t>(game.state)] + "\r\n";
     text += "key " + game.keyWord + "\r\n";
@@ -183,9 +131,9 @@ bool ParseGameInProgress(const char* bytes, size_t size, SavedGame* game) {
 
     Reader selected{lines[4 + static_cast<size_t>(read.size)]};
     Reader clock{lines[5 + static_cast<size_t>(read.size)]};
-    if (!selected.Literal("selected ") || !selected.Count(&read.selectedRow) || !selected.End() ||
+    if (!selected.Literal("selected ") || !selected.Number(&read.selectedRow) || !selected.End() ||
         read.selectedRow >= read.size || !clock.Literal("clock ") ||
-        !clock.Count(&read.gameSeconds) || !clock.End()) {
+        !clock.Number(&read.gameSeconds) || !clock.End()) {
         return false;
     }
     *game = std::move(read);

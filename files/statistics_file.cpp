@@ -8,6 +8,7 @@
 #include "files/ascii.h"
 #include "files/calendar.h"
 #include "files/data_paths.h"
+#include "files/field_reader.h"
 #include "files/file_io.h"
 #include "files/product.h"
 
@@ -20,47 +21,6 @@ char keptStatisticsFile[DataPathSize] = "";
 
 const char* const ResultNames[] = {"solved", "revealed", "left"};
 
-// Reads what FormatGameRecord writes, field by field, from at.
-struct Reader {
-    const std::string& line;
-    size_t at = 0;
-
-    bool Literal(const char* text) {
-        const size_t n = std::strlen(text);
-        if (line.compare(at, n, text) != 0) return false;
-        at += n;
-        return true;
-    }
-    // Exactly digits characters.
-    bool Fixed(size_t digits, int32_t* value) {
-        int32_t number = 0;
-        for (size_t i = 0; i < digits; ++i, ++at) {
-            if (at >= line.size() || !IsAsciiDigit(line[at])) return false;
-            number = number * 10 + (line[at] - '0');
-        }
-        *value = number;
-        return true;
-    }
-    // 0 to 2^31 - 1, no sign, no leading zero.
-    bool Number(int32_t* value) {
-        const size_t start = at;
-        int64_t number = 0;
-        while (at < line.size() && IsAsciiDigit(line[at]) && at - start < 10) {
-            number = number * 10 + (line[at] - '0');
-            ++at;
-        }
-        if (at == start || (line[start] == '0' && at - start > 1) || number > INT32_MAX ||
-            (at < line.size() && IsAsciiDigit(line[at]))) {
-            return false;
-        }
-        *value = static_cast<int32_t>(number);
-        return true;
-    }
-    bool Date(LocalDate* date) {
-        return Fixed(4, &date->year) && Literal("-") && Fixed(2, &date->month) && Literal("-") &&
-               Fixed(2, &date->day) && DateExists(*date);
-    }
-};
 
 }  // namespace
 
@@ -69,12 +29,7 @@ bool SameGame(const GameRecord& a, const GameRecord& b) {
 }
 
 std::string FormatGameRecord(const GameRecord& game) {
-    std::string which = "table";
-    if (game.puzzle == PlayedPuzzle::Day) {
-        which = "day:" + DateText(game.puzzleDate);
-    } else if (game.puzzle == PlayedPuzzle::Number) {
-        which = "number:" + std::to_string(game.number);
-    }
+    const std::string which = PuzzleField(game.puzzle, game.puzzleDate, game.number);
     return DateText(game.ended) + " " + std::to_string(game.size) + " " +
            std::to_string(game.shortestWord) + " " + std::to_string(game.longestWord) + " " +
            which + " " + ResultNames[static_cast<int32_t>(game.result)] + " " +
@@ -83,7 +38,7 @@ std::string FormatGameRecord(const GameRecord& game) {
 
 bool ParseGameRecord(const std::string& line, GameRecord* game) {
     GameRecord read{};
-    Reader r{line};
+    FieldReader r{line};
     if (!r.Date(&read.ended) || !r.Literal(" ") || !r.Number(&read.size) || !r.Literal(" ") ||
         !r.Number(&read.shortestWord) || !r.Literal(" ") || !r.Number(&read.longestWord) ||
         !r.Literal(" ")) {
@@ -93,18 +48,9 @@ bool ParseGameRecord(const std::string& line, GameRecord* game) {
         read.longestWord < 3 || read.longestWord > 8) {
         return false;
     }
-    if (r.Literal("table")) {
-        read.puzzle = PlayedPuzzle::Table;
-    } else if (r.Literal("day:")) {
-        read.puzzle = PlayedPuzzle::Day;
-        if (!r.Date(&read.puzzleDate)) return false;
-    } else if (r.Literal("number:")) {
-        read.puzzle = PlayedPuzzle::Number;
-        if (!r.Number(&read.number)) return false;
-    } else {
+    if (!r.Puzzle(&read.puzzle, &read.puzzleDate, &read.number) || !r.Literal(" ")) {
         return false;
     }
-    if (!r.Literal(" ")) return false;
     bool named = false;
     for (int32_t result = 0; result < 3 && !named; ++result) {
         if (r.Literal(ResultNames[result])) {
@@ -113,7 +59,7 @@ bool ParseGameRecord(const std::string& line, GameRecord* game) {
         }
     }
     if (!named || !r.Literal(" ") || !r.Number(&read.seconds) || !r.Literal(" ") ||
-        !r.Number(&read.guesses) || r.at != line.size()) {
+        !r.Number(&read.guesses) || !r.End()) {
         return false;
     }
     *game = read;

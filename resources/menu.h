@@ -39,6 +39,7 @@ constexpr MenuEntry MenuBar[] = {
     {MenuRow::Item, "Puzzle of the day", CMD_PUZZLE_OF_THE_DAY, "F6", "", false},
     {MenuRow::Item, "Another puzzle", CMD_ANOTHER_PUZZLE, "F7", "", false},
     {MenuRow::Item, "Statistics...", CMD_STATISTICS, "F9", "", false},
+    {MenuRow::Item, "Copy result", CMD_COPY_RESULT, "", "", true},
     {MenuRow::End, "", 0, "", "", false},
     {MenuRow::Popup, "&Help", 0, "", "", false},
     {MenuRow::Item, "&Quick Play Instructions...", CMD_QUICK_PLAY, "", "", false},

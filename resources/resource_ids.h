@@ -76,6 +76,8 @@
 #define CMD_STATISTICS 216
 /* The page's own screen of the marks and clues; the Windows menu has no such item. */
 #define CMD_HOW_TO_PLAY 217
+/* After the Puzzle menu's items: the solved puzzle's result to the clipboard. */
+#define CMD_COPY_RESULT 218
 
 #define STATUS_BAR_ID 2
 

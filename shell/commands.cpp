@@ -11,6 +11,7 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/shell_ops.h"
+#include "core/solved_summary.h"
 #include "core/texts.h"
 #include "files/product.h"
 #include "resources/resource_ids.h"
@@ -73,6 +74,13 @@ void AskToQuit() {
     }
 }
 
+// The answer goes back to the core before the box counts as closed, so that No lets
+// the clocks run on and Yes ends the puzzle first.
+void AskSolveQuestion() {
+    SolveQuestionAnswered(MessageBoxA(ShellResources.mainWindow, SolveQuestionText(),
+                                      Texts::MessageCaption, MB_YESNO) == IDYES);
+}
+
 }  // namespace
 
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -94,6 +102,7 @@ void OpenBox(Box box) {
     case Box::ContactWeb: VisitWebSite(); break;
     case Box::Statistics: OpenStatisticsDialog(); break;
     case Box::QuitQuestion: AskToQuit(); break;
+    case Box::SolveQuestion: AskSolveQuestion(); break;
     case Box::HowToPlay: break;  // the page's own: no item of this menu
     }
     BoxClosed();
@@ -108,22 +117,77 @@ void EndProgram() {
     }
 }
 
-void ShowPuzzleName(const char* name) {
+namespace {
+
+// What the status bar's second part says: the puzzle's name, or its result once
+// solved. Kept for a new layout of the bar (the window resized or rescaled), with
+// the bar it was shown on: a program started again in a test's process has a new one.
+std::string puzzlePartText;
+HWND puzzlePartBar = nullptr;
+
+void ShowInPuzzlePart(const std::string& text) {
     HWND bar = ShellResources.statusBar;
-    if (bar == nullptr || name[0] == '\0') {
+    if (bar == nullptr || text.empty()) {
         return;
     }
+    puzzlePartText = text;
+    puzzlePartBar = bar;
     // The bar keeps one part, as specified, until a puzzle is dealt; then its second
-    // part names the puzzle and the help stays in the first.
+    // part names the puzzle, or gives its result, and the help stays in the first.
+    // The part is as wide as its text needs, and never narrower than for a name.
+    int width = MulDiv(PuzzleNameWidth, static_cast<int>(WindowDpi(bar)), 96);
+    if (HDC context = GetDC(bar)) {
+        const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(bar, WM_GETFONT, 0, 0));
+        const HGDIOBJ previous = font != nullptr ? SelectObject(context, font) : nullptr;
+        SIZE extent{};
+        if (GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &extent)) {
+            const int margin = MulDiv(16, static_cast<int>(WindowDpi(bar)), 96);
+            width = extent.cx + margin > width ? extent.cx + margin : width;
+        }
+        if (previous != nullptr) {
+            SelectObject(context, previous);
+        }
+        ReleaseDC(bar, context);
+    }
     RECT client{};
     GetClientRect(bar, &client);
-    const int width = MulDiv(PuzzleNameWidth, static_cast<int>(WindowDpi(bar)), 96);
-    const int parts[] = {client.right - width, -1};
+    const int parts[] = {client.right > 2 * width ? client.right - width : client.right / 2, -1};
     SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
-    SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name));
+    SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void ShowPuzzleSolved() {}
+}  // namespace
+
+void ShowPuzzleName(const char* name) { ShowInPuzzlePart(name); }
+
+void RelayOutStatusBar() {
+    if (ShellResources.statusBar != nullptr && ShellResources.statusBar == puzzlePartBar) {
+        ShowInPuzzlePart(std::string(puzzlePartText));
+    }
+}
+
+void ShowPuzzleSolved() { ShowInPuzzlePart(SummariseSolvedPuzzle().result); }
+
+// The clipboard takes Unicode text; the share text is UTF-8 (its squares).
+void CopyToClipboard(const char* text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    if (length <= 0 || !OpenClipboard(ShellResources.mainWindow)) {
+        return;
+    }
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(wchar_t))) {
+        if (auto* wide = static_cast<wchar_t*>(GlobalLock(memory))) {
+            MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, length);
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+                GlobalFree(memory);
+            }
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
 
 void SetCommandEnabled(int32_t command, bool enabled) {
     if (ShellResources.puzzleMenu != nullptr) {

@@ -190,8 +190,9 @@ void ChangeDisplayScale(HWND window, UINT dpi, const RECT* suggested) {
         DeleteAndForget(&ShellResources.clockFont);
         PrepareClockFont();
     }
-    // The status bar's parts are set in pixels: the puzzle's name moves with the window.
-    ShowPuzzleName(PuzzleOnBoardText().c_str());
+    // The status bar's parts are set in pixels: the puzzle's name (or its result)
+    // moves with the window.
+    RelayOutStatusBar();
     InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -9,10 +9,14 @@
 #include "core/commands.h"
 #include "core/entry.h"
 #include "core/game_flow.h"
+#include "core/game_resume.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/options.h"
+#include "core/share_link.h"
 #include "core/shell_ops.h"
+#include "core/solved_summary.h"
+#include "core/start_panel.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/dictionary.h"
@@ -22,6 +26,7 @@
 #include "files/statistics_file.h"
 #include "files/text_viewer.h"
 #include "files/answer_list.h"
+#include "files/platform.h"
 #include "picture/picture.h"
 #include "web/dialogs.h"
 #include "web/json.h"
@@ -37,6 +42,23 @@ const char* Hand(std::string text) {
     handedText = std::move(text);
     return handedText.c_str();
 }
+
+// The link the page opened with, once read and waiting for the player's answer.
+LinkReading linkRead{};
+
+// Held, after the PageCall, by every call that passes the player's input on: a game
+// that changed is kept (core/game_resume.h) before the call's files are saved.
+class InputCall {
+public:
+    InputCall() = default;
+    ~InputCall() {
+        if (!GameEnded()) {
+            KeepGameInProgress();
+        }
+    }
+    InputCall(const InputCall&) = delete;
+    InputCall& operator=(const InputCall&) = delete;
+};
 
 }  // namespace
 
@@ -94,7 +116,45 @@ EMSCRIPTEN_KEEPALIVE int WebStartStep() {
         case StartUpProgress::Done:
             break;
     }
+    // The puzzle the page was playing when it went, as it was then.
+    if (!GameEnded()) {
+        ResumeGameInProgressAtStartUp();
+    }
     return GameEnded() ? 0 : 2;
+}
+
+// The page opened with a query (location.search): the link is read once.
+//   {"deal":1,"question":"..."}   a puzzle to deal (WebOpenLink); a question, when not
+//                                 "", is a box the page shows and closes first
+//   {"deal":0}                    nothing asked, or refused (the reason has been told)
+EMSCRIPTEN_KEEPALIVE const char* WebReadLink(const char* query) {
+    const PageCall call;
+    linkRead = ReadShareLink(query, PlatformLocalDate());
+    JsonWriter json;
+    json.Open('{');
+    if (linkRead.verdict == LinkVerdict::Refused) {
+        Notify(linkRead.reason.c_str());
+    }
+    if (linkRead.verdict != LinkVerdict::Deal || GameEnded()) {
+        linkRead.verdict = LinkVerdict::NoLink;
+        return Hand(json.Field("deal", 0).Close('}').Text());
+    }
+    // A question is a box: the clocks stand still until the page calls WebModalClosed.
+    const std::string question = LinkedPuzzleQuestion(linkRead.puzzle);
+    if (!question.empty()) {
+        BoxOpened();
+    }
+    return Hand(json.Field("deal", 1).Field("question", question).Close('}').Text());
+}
+
+// The link read is dealt (after a yes, when it asked), once.
+EMSCRIPTEN_KEEPALIVE void WebOpenLink() {
+    const PageCall call;
+    const InputCall input;
+    if (linkRead.verdict == LinkVerdict::Deal && !GameEnded()) {
+        OpenLinkedPuzzle(linkRead.puzzle);
+    }
+    linkRead.verdict = LinkVerdict::NoLink;
 }
 
 // The canvas changed its resolution: the back buffer is built again at it.
@@ -108,6 +168,7 @@ EMSCRIPTEN_KEEPALIVE void WebRepaint(int rebuild) {
 
 EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
     const PageCall call;
+    const InputCall input;
     if (!GameEnded()) {
         HandleCharacter(code);
     }
@@ -115,6 +176,7 @@ EMSCRIPTEN_KEEPALIVE void WebCharacter(int code) {
 
 EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
     const PageCall call;
+    const InputCall input;
     if (!GameEnded()) {
         HandleKeyDown(key);
     }
@@ -122,6 +184,7 @@ EMSCRIPTEN_KEEPALIVE void WebKeyDown(int key) {
 
 EMSCRIPTEN_KEEPALIVE void WebCommand(int command) {
     const PageCall call;
+    const InputCall input;
     RunCommand(command);
 }
 
@@ -147,11 +210,13 @@ EMSCRIPTEN_KEEPALIVE void WebPointerLeft() {
 }
 EMSCRIPTEN_KEEPALIVE void WebTap(int x, int y) {
     const PageCall call;
+    const InputCall input;
     TapAt(x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebModalClosed() {
     const PageCall call;
+    const InputCall input;
     BoxClosed();
 }
 
@@ -163,10 +228,24 @@ EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
 
 // The page is hidden and may never run again: the settings are kept as Exit keeps
 // them, and a puzzle in progress is recorded as left (replaced by its real ending
-// should the page come back and play on).
+// should the page come back and play on) and kept with its clocks as they stand, in
+// the same save, so that the page brought back finds the two agreeing.
 EMSCRIPTEN_KEEPALIVE void WebLeaving() {
     const PageCall call;
     SuspendGame();
+    if (!GameEnded()) {
+        SaveGameInProgress();
+    }
+}
+
+// The Solve question: its text, and the answer, given before WebModalClosed.
+EMSCRIPTEN_KEEPALIVE const char* WebSolveQuestionText() {
+    const PageCall call;
+    return SolveQuestionText();
+}
+EMSCRIPTEN_KEEPALIVE void WebSolveAnswered(int yes) {
+    const PageCall call;
+    SolveQuestionAnswered(yes != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebQuit() {
@@ -212,6 +291,7 @@ EMSCRIPTEN_KEEPALIVE const char* WebOpenOptions() {
 EMSCRIPTEN_KEEPALIVE void WebOptionsAccepted(int dictionary, int sound, int askToQuit,
                                              int size, int shortest, int longest) {
     const PageCall call;
+    const InputCall input;
     AcceptOptions(OptionsChoice{dictionary, sound, askToQuit, size, shortest, longest});
 }
 
@@ -268,6 +348,30 @@ EMSCRIPTEN_KEEPALIVE void WebClearLog() {
 EMSCRIPTEN_KEEPALIVE const char* WebQuickPlayText() {
     const PageCall call;
     return Hand(QuickPlayText());
+}
+
+// The solved panel's countdown to the next puzzle of the day, asked each second.
+EMSCRIPTEN_KEEPALIVE const char* WebNextPuzzleCountdown() {
+    const PageCall call;
+    return Hand(NextPuzzleCountdown());
+}
+
+// The start panel's facts now, as one record (result "solved" or "revealed" when done):
+//   {"show":true,"dayDone":true,"result":"solved","puzzle":"Puzzle of the day 2026-12-13",
+//    "outcome":"Solved in 2:15 with 9 guesses","secondsToNext":11045,"countdown":"3:04:05"}
+EMSCRIPTEN_KEEPALIVE const char* WebStartPanel() {
+    const PageCall call;
+    const StartPanelFacts facts = CurrentStartPanel(PlatformSecondsNow());
+    JsonWriter json;
+    json.Open('{')
+        .Field("show", facts.show && !GameEnded())
+        .Field("dayDone", facts.dayDone)
+        .Field("result", facts.dayDone ? (facts.result == GameResult::Solved ? "solved" : "revealed") : "")
+        .Field("puzzle", facts.puzzle)
+        .Field("outcome", facts.outcome)
+        .Field("secondsToNext", facts.secondsToNext)
+        .Field("countdown", facts.countdown);
+    return Hand(json.Close('}').Text());
 }
 
 // A notice of the page's own (the browser's storage), shown as the game shows one.

@@ -24,6 +24,7 @@ EM_JS(void, PageShowHelp, (), { tarnwick.showHelp(); });
 EM_JS(void, PageCloseHelp, (), { tarnwick.closeHelp(); });
 EM_JS(void, PageEnd, (bool fatal), { tarnwick.end(fatal != 0); });
 EM_JS(void, PageSolved, (const char* record), { tarnwick.solved(UTF8ToString(record)); });
+EM_JS(void, PageCopy, (const char* text), { tarnwick.copy(UTF8ToString(text)); });
 EM_JS(void, JsPersist, (), { tarnwick.persist(); });
 // clang-format on
 

@@ -30,6 +30,8 @@ void PageEnd(bool fatal);
 // The player has solved the puzzle: the page shows its solved panel with this record
 // (web/shell.cpp's SolvedRecord).
 void PageSolved(const char* record);
+// Copy result: the text to the clipboard, and a word of how that went.
+void PageCopy(const char* text);
 }
 // PageEnd's flag.
 constexpr bool PageEndFatal = true;

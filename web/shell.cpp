@@ -21,12 +21,16 @@ int32_t pointerX = 0;
 int32_t pointerY = 0;
 
 // The solved panel's record:
-//   {"puzzle":"Puzzle 17","time":"2:15","guesses":5,"streak":0,"share":"..."}
+//   {"puzzle":"Puzzle of the day 2026-12-13","title":"Puzzle of the day #1 (2026-12-13)",
+//    "day":true,"keyWord":"DEW","time":"2:15","guesses":5,"streak":1,"share":"..."}
 std::string SolvedRecord() {
     const SolvedSummary summary = SummariseSolvedPuzzle();
     JsonWriter json;
     json.Open('{')
         .Field("puzzle", summary.puzzle)
+        .Field("title", summary.title)
+        .Field("day", summary.day)
+        .Field("keyWord", summary.keyWord)
         .Field("time", summary.time)
         .Field("guesses", summary.guesses)
         .Field("streak", summary.streak)
@@ -95,5 +99,6 @@ void OpenBox(Box box) { PageOpenBox(static_cast<int32_t>(box)); }
 void ShowHelp() { PageShowHelp(); }
 void ShowPuzzleName(const char* name) { PageShowPuzzle(name); }
 void ShowPuzzleSolved() { PageSolved(SolvedRecord().c_str()); }
+void CopyToClipboard(const char* text) { PageCopy(text); }
 void EndProgram() { EndGame(PageEndExit); }
 std::string WindowPositionText() { return ""; }

@@ -28,6 +28,7 @@ std::string CommandName(int32_t command) {
         case CmdSolvePuzzle: return "SolvePuzzle";
         case CmdPuzzleOfTheDay: return "PuzzleOfTheDay";
         case CmdAnotherPuzzle: return "AnotherPuzzle";
+        case CmdCopyResult: return "CopyResult";
         default: return std::to_string(command);
     }
 }
@@ -121,6 +122,7 @@ void OpenBox(Box box) { Record("OpenBox(" + BoxName(box) + ")"); }
 void ShowHelp() { Record("ShowHelp"); }
 void ShowPuzzleName(const char* name) { Record(std::string("ShowPuzzleName(") + name + ")"); }
 void ShowPuzzleSolved() { Record("ShowPuzzleSolved"); }
+void CopyToClipboard(const char* text) { Record(std::string("CopyToClipboard(") + text + ")"); }
 void EndProgram() { Record("EndProgram"); }
 std::string WindowPositionText() { return ShellWindowPosition; }
 

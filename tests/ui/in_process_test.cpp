@@ -261,7 +261,7 @@ TEST_F(InProcess, MenuBarIsTheMenuTable) {
 TEST_F(InProcess, MorePuzzlesFollowTheSpecifiedItemsAndTheStatusBarNamesThePuzzle) {
     ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
     HMENU puzzle = ShellResources.puzzleMenu;
-    ASSERT_EQ(GetMenuItemCount(puzzle), 10);
+    ASSERT_EQ(GetMenuItemCount(puzzle), 11);
     EXPECT_TRUE(GetMenuState(puzzle, 6, MF_BYPOSITION) & MF_SEPARATOR);
     const struct {
         UINT position;
@@ -296,6 +296,88 @@ TEST_F(InProcess, MorePuzzlesFollowTheSpecifiedItemsAndTheStatusBarNamesThePuzzl
     Key(VK_F1);
     EXPECT_EQ(part(1), "Table puzzle");
     EXPECT_EQ(PuzzleItems(), "eeeee");
+    EXPECT_EQ(MenuText(puzzle, 10), "Copy result");
+    EXPECT_EQ(GetMenuItemID(puzzle, 10), UINT(CMD_COPY_RESULT));
+}
+
+namespace {
+
+std::string StatusPart(int index) {
+    char text[256] = "";
+    const LRESULT length = SendMessageA(ShellResources.statusBar, SB_GETTEXTLENGTHA, WPARAM(index), 0);
+    if (LOWORD(length) < sizeof text) SendMessageA(ShellResources.statusBar, SB_GETTEXTA, WPARAM(index), LPARAM(text));
+    return text;
+}
+
+// The clipboard's Unicode text in UTF-8; "" when it holds none.
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "(the clipboard would not open)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+            if (length > 1) {
+                text.resize(size_t(length));
+                WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], length, nullptr, nullptr);
+                text.resize(size_t(length - 1));
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool CopyResultEnabled() {
+    return !(GetMenuState(ShellResources.puzzleMenu, CMD_COPY_RESULT, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+}
+
+}  // namespace
+
+// A puzzle solved: after its steps the status bar's second part gives the result,
+// and Copy result puts the share text on the clipboard, its squares and link with
+// it. Nothing to copy before, or for a puzzle given up.
+TEST_F(InProcess, CopyResultPutsTheShareTextOnTheClipboardAndTheStatusBarShowsTheResult) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0, 3, 4, 5));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(CopyResultEnabled()) << "at start-up";
+    Key(VK_F1);
+    Key(VK_F4);
+    EXPECT_FALSE(CopyResultEnabled()) << "given up";
+    Send(CMD_COPY_RESULT);
+    EXPECT_EQ(ClipboardText(), "") << "nothing copied for a puzzle given up";
+
+    Key(VK_F1);
+    EXPECT_FALSE(CopyResultEnabled()) << "while it is played";
+    Type("fame\r");
+    Type("dune\r");
+    Key(VK_DOWN);
+    Type("fare\r");
+    Key(VK_DOWN);
+    Type("towel\r");
+    ASSERT_FALSE(GameState.inProgress);
+    const std::string result = StatusPart(1);
+    const std::string start = "Table puzzle: solved in ", end = " with 4 guesses";
+    EXPECT_TRUE(result.rfind(start, 0) == 0 && result.size() > start.size() + end.size() &&
+                result.compare(result.size() - end.size(), end.size(), end) == 0)
+        << result;
+    EXPECT_TRUE(CopyResultEnabled());
+
+    Send(CMD_COPY_RESULT);
+    const std::string copied = ClipboardText();
+    const std::string white = "\u2B1C", green = "\U0001F7E9";
+    EXPECT_EQ(copied.substr(0, copied.find('\n')), "Tarnwick: Table puzzle, 3 words of 4 to 5 letters");
+    EXPECT_NE(copied.find("\n" + white + green + "\n" + green + "\n" + green + "\nhttp://tarnwick.example/?words=3&letters=4-5"),
+              std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find(result.substr(std::string("Table puzzle: s").size())), std::string::npos)
+        << "the same time and guesses: " << copied;
+
+    Key(VK_F1);
+    EXPECT_EQ(StatusPart(1), "Table puzzle") << "the next puzzle named again";
+    EXPECT_FALSE(CopyResultEnabled());
 }
 
 TEST_F(InProcess, PuzzleMenuStatesFollowTheGame) {

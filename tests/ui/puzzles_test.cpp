@@ -147,6 +147,10 @@ TEST(MorePuzzles, F6AfterARevealedDayShowsItFinishedAndRecordsNothing) {
     ASSERT_TRUE(game.WaitForPicture("the day's puzzle running",
                                     [&](const Picture& p) { return game.ReadClock(p, false) >= 2; }));
     game.PostKey(VK_F4);
+    HWND question = game.WaitForDialog("Tarnwick");  // Solve asks first on a day's puzzle
+    ASSERT_TRUE(question);
+    ClickButton(question, IDYES);
+    ASSERT_TRUE(game.WaitForNoDialog());
     const std::string revealed = "3 4 5 day:" + Today() + " revealed";
     ASSERT_TRUE(WaitUntil("the day revealed", [&] { return GamesPlayed(sandbox.Read("twstats.txt")) == revealed; },
                           [&] { return sandbox.Read("twstats.txt"); }));
@@ -299,4 +303,48 @@ TEST(HeldStatisticsFile, HeldForGoodItIsToldOnceAndNoGameIsRecordedTwice) {
     ASSERT_TRUE(ended) << "open:" << open;
     EXPECT_EQ(GamesPlayed(sandbox.Read("twstats.txt")), "3 4 5 number:1 left|3 4 5 number:2 left");
     EXPECT_EQ(sandbox.Setting("Numbers", "3 4-5"), "2");
+}
+
+// Solve on the day's puzzle asks first, with the clocks standing still meanwhile:
+// No plays on with nothing recorded, Yes reveals the puzzle and records it so.
+TEST(SolveQuestion, OnTheDaysPuzzleNoPlaysOnAndYesReveals) {
+    Sandbox sandbox;
+    sandbox.WriteSettings(0, 0, 0, 3, 4, 5);
+    Game game(sandbox);
+    ASSERT_TRUE(game.Start());
+    game.Command(CMD_PUZZLE_OF_THE_DAY);
+    ASSERT_TRUE(game.WaitForPicture("the clock to reach 00:01",
+                                    [&](const Picture& p) { return game.ReadClock(p, false) >= 1; },
+                                    [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }));
+
+    game.PostKey(VK_F4);
+    HWND box = game.WaitForDialog("Tarnwick");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(MessageBoxText(box),
+              "Show every word of today's puzzle?\nThis ends today's attempt: it counts as not solved.");
+    EXPECT_TRUE(GetDlgItem(box, IDYES));
+    EXPECT_TRUE(GetDlgItem(box, IDNO));
+    const int open = game.ReadClock(game.SettledCapture(), false);
+    Sleep(2500);
+    EXPECT_EQ(game.ReadClock(game.SettledCapture(), false), open) << "the clock ran while the question was open";
+    ClickButton(box, IDNO);
+    ASSERT_TRUE(game.WaitForNoDialog());
+    ASSERT_TRUE(game.WaitForPicture("the clock to go on", [&](const Picture& p) {
+        return game.ReadClock(p, false) == open + 1;
+    }, [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }, 5000));
+    EXPECT_EQ(GamesPlayed(sandbox.Read("twstats.txt")), "") << "nothing recorded after No";
+
+    game.PostKey(VK_F4);
+    box = game.WaitForDialog("Tarnwick");
+    ASSERT_TRUE(box);
+    ClickButton(box, IDYES);
+    ASSERT_TRUE(game.WaitForNoDialog());
+    ASSERT_TRUE(WaitUntil("the day recorded as revealed", [&] {
+        return GamesPlayed(sandbox.Read("twstats.txt")) == "3 4 5 day:" + Today() + " revealed";
+    }, [&] { return sandbox.Read("twstats.txt"); }));
+    const int stopped = game.ReadClock(game.SettledCapture(), false);
+    Sleep(2000);
+    EXPECT_EQ(game.ReadClock(game.SettledCapture(), false), stopped) << "the clocks stopped";
+    game.Close();
+    ASSERT_TRUE(game.WaitForExit());
 }

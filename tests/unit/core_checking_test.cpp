@@ -212,7 +212,8 @@ TEST_F(CheckingTest, LastRowSolvedFinishesWithOnlyThePuzzleSolvedCue) {
     EXPECT_EQ(ShellCallsText(),
               Lines({"SetTitle(Tarnwick)", "StopClockTimer", "PlayCue(PuzzleSolved)",
                      "SetCommandEnabled(PauseResume, off)", "SetCommandEnabled(SolvePuzzle, off)",
-                     "EraseCursor@4", "ShowPuzzleSolved", "DrawBoard", "DrawRowClues@2"}));
+                     "EraseCursor@4", "DrawBoard", "DrawRowClues@2",
+                     "SetCommandEnabled(CopyResult, on)", "ShowPuzzleSolved"}));
     EXPECT_EQ(GameState.cursorColumn, 0);
     EXPECT_EQ(GameState.keyWordFound, 1);
     EXPECT_EQ(GameState.running, 0);

@@ -14,6 +14,8 @@
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
+#include "core/solved_summary.h"
+#include "core/texts.h"
 #include "resources/menu.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_shell.h"
@@ -54,7 +56,8 @@ std::string MenuDisagreesWithCore() {
                               (name == "PauseResume" && entry.command == CMD_PAUSE_RESUME) ||
                               (name == "SolvePuzzle" && entry.command == CMD_SOLVE_PUZZLE) ||
                               (name == "PuzzleOfTheDay" && entry.command == CMD_PUZZLE_OF_THE_DAY) ||
-                              (name == "AnotherPuzzle" && entry.command == CMD_ANOTHER_PUZZLE);
+                              (name == "AnotherPuzzle" && entry.command == CMD_ANOTHER_PUZZLE) ||
+                              (name == "CopyResult" && entry.command == CMD_COPY_RESULT);
             if (same) {
                 shown = argument.find(", on)") != std::string::npos;
             }
@@ -80,7 +83,10 @@ TEST_F(CommandsTest, EveryCommandOfTheMenuIsTheCores) {
     ASSERT_FALSE(commands.empty());
     for (int32_t command : commands) {
         ResetGame();
-        NewPuzzle();  // every command can be given while a puzzle runs
+        NewPuzzle();  // every command can be given while a puzzle runs, but Copy result,
+        if (command == CMD_COPY_RESULT) {
+            SolveByTyping();  // which wants it solved
+        }
         ClearShellCalls();
         ASSERT_TRUE(CommandEnabled(command)) << command;
         EXPECT_TRUE(RunCommand(command)) << "no handler for command " << command;
@@ -164,6 +170,7 @@ TEST_F(CommandsTest, MenuStatesEqualCommandEnabledAfterEveryStep) {
         {"Puzzle of the day", [] { RunCommand(CMD_PUZZLE_OF_THE_DAY); }},
         {"Solve puzzle", [] { RunCommand(CMD_SOLVE_PUZZLE); }},
         {"Another puzzle", [] { RunCommand(CMD_ANOTHER_PUZZLE); }},
+        {"the day given up shown again", [] { RunCommand(CMD_PUZZLE_OF_THE_DAY); }},
         {"a box opened and closed", [] { RunCommand(CMD_STATISTICS); BoxClosed(); }},
     };
     for (const auto& step : steps) {
@@ -238,6 +245,75 @@ TEST_F(CommandsTest, QuittingAsksOnlyWhenTheOptionsSaySo) {
                   ask ? Lines({"StopClockTimer", "OpenBox(QuitQuestion)"}) : "EndProgram")
             << ask;
         EXPECT_FALSE(GameEnded()) << "the front end ends it";
+    }
+}
+
+// Solve puzzle reveals the table's puzzle at once; a day's or a numbered puzzle,
+// whose ending is counted, asks first, with the clocks standing still meanwhile.
+TEST_F(CommandsTest, SolveAsksFirstOnlyWhereTheEndingCounts) {
+    const struct {
+        PuzzleKind kind;
+        bool yes;
+        const char* question;  // nullptr: no question
+    } cases[] = {
+        {PuzzleKind::Table, true, nullptr},
+        {PuzzleKind::Day, true, Texts::SolveDayQuestion},
+        {PuzzleKind::Day, false, Texts::SolveDayQuestion},
+        {PuzzleKind::Number, true, Texts::SolveNumberQuestion},
+        {PuzzleKind::Number, false, Texts::SolveNumberQuestion},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(static_cast<int>(c.kind)) + (c.yes ? " yes" : " no");
+        ResetGame();
+        NewPuzzle();
+        DealtPuzzle puzzle = GameState.puzzle;
+        puzzle.identity.kind = c.kind;
+        ASSERT_TRUE(NewDealtPuzzle(puzzle)) << label;
+        Type("du");
+        const GameStateRecord before = GameState;
+        ClearShellCalls();
+        RunCommand(CMD_SOLVE_PUZZLE);
+        if (c.question == nullptr) {
+            EXPECT_EQ(FindCall("OpenBox(SolveQuestion)"), -1) << label;
+            EXPECT_EQ(GameState.playerGrid[0][0], GameState.solution[0][0]) << label;
+            EXPECT_EQ(GameState.inProgress, 0) << label;
+            continue;
+        }
+        EXPECT_EQ(ShellCallsText(), Lines({"StopClockTimer", "OpenBox(SolveQuestion)"})) << label;
+        EXPECT_STREQ(SolveQuestionText(), c.question) << label;
+        EXPECT_EQ(ChangedFields(before), "") << label << ": nothing changes while it asks";
+        ClearShellCalls();
+        SolveQuestionAnswered(c.yes);
+        BoxClosed();
+        if (c.yes) {
+            EXPECT_EQ(GameState.inProgress, 0) << label;
+            EXPECT_EQ(GameState.running, 0) << label;
+            EXPECT_STREQ(GameState.playerGrid[0], GameState.solution[0]) << label;
+            EXPECT_EQ(CountCalls("StartClockTimer"), 0) << label << "\n" << ShellCallsText();
+        } else {
+            EXPECT_EQ(ChangedFields(before), "") << label;
+            EXPECT_EQ(ShellCallsText(), "StartClockTimer") << label;
+        }
+    }
+}
+
+TEST_F(CommandsTest, ALateYesSolvesNothingThatHasEndedOrPaused) {
+    for (const bool paused : {false, true}) {
+        ResetGame();
+        NewPuzzle();
+        DealtPuzzle puzzle = GameState.puzzle;
+        puzzle.identity.kind = PuzzleKind::Number;
+        ASSERT_TRUE(NewDealtPuzzle(puzzle));
+        if (paused) {
+            TogglePause();
+        } else {
+            SolveByTyping();
+        }
+        const GameStateRecord before = GameState;
+        ClearShellCalls();
+        SolveQuestionAnswered(true);
+        EXPECT_EQ(ShellCallsText(), "") << paused;
+        EXPECT_EQ(ChangedFields(before), "") << paused;
     }
 }
 
@@ -344,6 +420,35 @@ TEST_F(CommandsTest, ThePuzzleNameAndTheSolvedMomentComeFromTheCore) {
     SolveByTyping();
     EXPECT_EQ(CountCalls("ShowPuzzleSolved"), 1);
     EXPECT_GT(FindCall("ShowPuzzleSolved"), FindCall("PlayCue(PuzzleSolved)"));
+}
+
+// Copy result puts the share text on the clipboard once a puzzle is solved, and
+// only then: not while one is played, and not for one given up, whose text would
+// claim it solved.
+TEST_F(CommandsTest, CopyResultCopiesTheShareTextOfASolvedPuzzleOnly) {
+    const auto copies = [] {
+        ClearShellCalls();
+        RunCommand(CMD_COPY_RESULT);
+        return CountCallsStarting("CopyToClipboard");
+    };
+    EXPECT_EQ(copies(), 0) << "before a puzzle";
+    NewPuzzle();
+    Type("dune");
+    Enter();
+    EXPECT_EQ(copies(), 0) << "while it is played";
+    SolvePuzzle();
+    EXPECT_EQ(copies(), 0) << "given up";
+
+    NewPuzzle();
+    SolveByTyping();
+    const std::string share = ShareText();
+    ASSERT_EQ(copies(), 1);
+    EXPECT_EQ(ShellCalls.front(), "CopyToClipboard(" + share + ")");
+    EXPECT_NE(share.find("Solved in 0:00 with 3 guesses"), std::string::npos) << share;
+    TogglePause();  // nothing to pause: the result stays
+    EXPECT_EQ(copies(), 1);
+    NewPuzzle();
+    EXPECT_EQ(copies(), 0) << "the next puzzle";
 }
 
 TEST(TitleText, TheWindowsTitlePushesTheNoticeRight) {

@@ -173,7 +173,8 @@ TEST_F(FlowTest, NewPuzzleDealsAndDrawsInOrder) {
                      "UpdateEntryHelpArea", "SetCommandEnabled(NewPuzzle, on)",
                      "SetCommandEnabled(PauseResume, on)", "SetCommandEnabled(SolvePuzzle, on)",
                      "DrawRowClues@0", "DrawEntryLine", "DrawBoard", "DrawBlankClocks",
-                     "DrawCursor@0", "StartClockTimer", "ShowPuzzleName(Table puzzle)"}));
+                     "DrawCursor@0", "StartClockTimer", "ShowPuzzleName(Table puzzle)",
+                     "SetCommandEnabled(CopyResult, off)"}));
     EXPECT_EQ(GameState.selectedRow, 0);
     EXPECT_EQ(GameState.cursorColumn, 0);
     EXPECT_EQ(GameState.entryLength, 4);

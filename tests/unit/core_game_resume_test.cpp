@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/checking.h"
+#include "core/commands.h"
 #include "core/game_flow.h"
 #include "core/game_resume.h"
 #include "core/puzzle_commands.h"
@@ -170,6 +171,88 @@ TEST_F(GameResumeTest, AnEarlierDaysPuzzleComesBackAsThatDaysPuzzle) {
     EXPECT_EQ(PuzzleOnBoardText(), "Puzzle of the day 2026-12-01");
     EXPECT_EQ(CountCalls("ShowPuzzleName(Puzzle of the day 2026-12-01)"), 1) << ShellCallsText();
     EXPECT_EQ(Marks(0), std::string(static_cast<size_t>(GameState.wordLength[0]), 'G'));
+}
+
+// After each of the page's calls that take input: the file is written when the game
+// changed in more than its clocks, with the clocks as they stand then.
+TEST_F(GameResumeTest, TheGameIsKeptWhenItChangesAndNotForItsClocksAlone) {
+    const auto fileText = [] {
+        std::FILE* file = std::fopen(DataPaths.gameInProgressFile, "rb");
+        if (file == nullptr) return std::string("(none)");
+        std::string text;
+        char buffer[512];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+        std::fclose(file);
+        return text;
+    };
+    const struct {
+        const char* what;
+        void (*step)();
+        const char* written;  // a line the new file holds; nullptr: nothing written
+    } steps[] = {
+        {"nothing dealt", [] {}, nullptr},
+        {"the table's puzzle", [] { NewPuzzle(); }, "state playing\r\n"},
+        {"a clock tick", [] { ClockTick(ClockTimerId); }, nullptr},
+        {"letters typed, not entered", [] { Type("du"); }, nullptr},
+        {"a guess after 2 seconds", [] { ClockTick(ClockTimerId); Type("ne"); Enter(); },
+         "row DUNE 0 DUNE 1 2\r\n"},
+        {"a row down", [] { Key(KEY_DOWN); }, "selected 1\r\n"},
+        {"a wrong guess there", [] { Type("fore"); Enter(); }, "row FARE 3 FORE 1 0\r\n"},
+        {"pause", [] { TogglePause(); }, "state paused\r\n"},
+        {"resume", [] { TogglePause(); }, "state playing\r\n"},
+        {"solve", [] { SolvePuzzle(); }, "state ended\r\n"},
+        {"a tick once ended", [] { ClockTick(ClockTimerId); }, nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        fs::remove(DataPaths.gameInProgressFile);
+        step.step();
+        KeepGameInProgress();
+        const std::string text = fileText();
+        if (step.written == nullptr) {
+            EXPECT_EQ(text, "(none)");
+        } else {
+            EXPECT_NE(text.find(step.written), std::string::npos) << text;
+        }
+    }
+}
+
+// Another tab brought the day back too and ended it there: this tab's file, still
+// playing, must not give the day a second attempt.
+TEST_F(GameResumeTest, ADayEndedInAnotherTabDoesNotComeBack) {
+    DealPuzzleOfTheDay();
+    ASSERT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    Guess(Swapped(0));
+    LeaveAndReload();
+    ASSERT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Restored);
+    SolvePuzzle();  // the other tab, whose ending is in the statistics, not in this file
+    const SettingsRecord kept = Settings;
+    ResetGame();
+    Settings = kept;
+    StopStatistics();
+    StartStatistics();
+    EXPECT_EQ(ResumeGameInProgressAtStartUp(), ResumeResult::Finished);
+    EXPECT_EQ(GameState.hasStarted, 0);
+    ASSERT_EQ(StatisticsGames.size(), 1u);
+    EXPECT_EQ(StatisticsGames[0].result, GameResult::Revealed);
+}
+
+// The Windows program starts a left puzzle again: what it shares with the page (the
+// commands, the keys, the end of the program) keeps no game; only the page's own
+// calls do.
+TEST_F(GameResumeTest, TheCommandsKeysAndTheEndOfTheProgramKeepNoGame) {
+    RunCommand(CmdNewPuzzle);
+    Guess(Swapped(0));
+    Key(KEY_DOWN);
+    RunCommand(CmdPauseResume);
+    RunCommand(CmdPauseResume);
+    RunCommand(CmdPuzzleOfTheDay);
+    Guess(Swapped(0));
+    SuspendGame();
+    ShutDownPuzzlesAndStatistics();
+    EXPECT_FALSE(fs::exists(DataPaths.gameInProgressFile));
+    StartUpPuzzlesAndStatistics();
 }
 
 TEST_F(GameResumeTest, WhatIsNotBroughtBack) {

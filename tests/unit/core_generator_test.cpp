@@ -315,9 +315,10 @@ TEST_F(DealGeneratedTest, AGeneratedPuzzleIsSetUpLikeATablePuzzle) {
     ClearShellCalls();
     ASSERT_TRUE(NewDealtPuzzle(generated));
     const std::string tableName = "ShowPuzzleName(Table puzzle)";
-    ASSERT_EQ(tableCalls.substr(tableCalls.size() - tableName.size()), tableName);
-    EXPECT_EQ(ShellCallsText(),
-              tableCalls.substr(0, tableCalls.size() - tableName.size()) + "ShowPuzzleName(Puzzle 1)");
+    const size_t named = tableCalls.rfind(tableName);
+    ASSERT_NE(named, std::string::npos) << tableCalls;
+    EXPECT_EQ(ShellCallsText(), tableCalls.substr(0, named) + "ShowPuzzleName(Puzzle 1)" +
+                                    tableCalls.substr(named + tableName.size()));
     EXPECT_EQ(std::memcmp(&GameState.puzzle, &generated, sizeof generated), 0);
     EXPECT_STREQ(GameState.solution[0], "FAWN");
     EXPECT_STREQ(GameState.solution[1], "LIE");

@@ -91,7 +91,11 @@ TEST_F(PhaseTest, FinishingAndGivingUpEndThePuzzleAlike) {
         Deal(3, 4, 5);
         ending.end();
         EXPECT_EQ(CurrentPhase(), "Over");
-        EXPECT_EQ(CountCallsStarting("SetCommandEnabled("), 2) << ShellCallsText();
+        // Alike but for the result to copy, which only a solved puzzle has.
+        EXPECT_EQ(CountCallsStarting("SetCommandEnabled(") -
+                      CountCallsStarting("SetCommandEnabled(CopyResult"),
+                  2)
+            << ShellCallsText();
         const int pause = FindCall(PauseGrayed);
         EXPECT_GE(pause, 0) << ShellCallsText();
         EXPECT_EQ(FindCall(SolveGrayed), pause + 1) << ShellCallsText();
@@ -138,12 +142,12 @@ TEST_F(PhaseTest, AcceptingOptionsStartsANewPuzzleOnlyWhenItMust) {
             EXPECT_EQ(GameState.rowCount, c.chosen.puzzleSize);
             EXPECT_EQ(GameState.gameSeconds, 0);
             EXPECT_GE(FindCall("SetTitle(Tarnwick)"), 0) << ShellCallsText();
-            // New puzzle's steps end with the clock and the puzzle's name; a pause that
-            // ended gives the commands that deal puzzles back after them.
-            std::vector<std::string> after;
+            // New puzzle's steps end with the clock, the puzzle's name and no result to
+            // copy; a pause that ended gives the commands that deal puzzles back after them.
+            std::vector<std::string> after = {"SetCommandEnabled(CopyResult, off)"};
             if (c.before == Phase::Paused) {
-                after = {"SetCommandEnabled(PuzzleOfTheDay, on)",
-                         "SetCommandEnabled(AnotherPuzzle, on)"};
+                after.push_back("SetCommandEnabled(PuzzleOfTheDay, on)");
+                after.push_back("SetCommandEnabled(AnotherPuzzle, on)");
             }
             ASSERT_GT(ShellCalls.size(), after.size() + 1);
             EXPECT_EQ(ShellCalls[ShellCalls.size() - after.size() - 2], "StartClockTimer")

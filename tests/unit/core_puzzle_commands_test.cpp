@@ -11,14 +11,18 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/checking.h"
+#include "core/commands.h"
 #include "core/game_flow.h"
 #include "core/puzzle_commands.h"
+#include "core/puzzle_days.h"
 #include "core/puzzle_generator.h"
 #include "core/puzzle_table.h"
 #include "core/share_link.h"
 #include "core/solved_summary.h"
+#include "core/start_panel.h"
 #include "core/startup.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
@@ -27,6 +31,7 @@
 #include "files/dictionary.h"
 #include "files/platform.h"
 #include "files/settings_file.h"
+#include "resources/resource_ids.h"
 #include "tests/support/core_test.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
@@ -390,6 +395,11 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
                                  "http://tarnwick.example/?words=3&letters=4-5");
     EXPECT_EQ(summary.link, "http://tarnwick.example/?words=3&letters=4-5");
     EXPECT_EQ(summary.puzzle, "Table puzzle");
+    EXPECT_EQ(summary.title, "Table puzzle");
+    EXPECT_FALSE(summary.day);
+    EXPECT_EQ(summary.keyWord, std::string(GameState.keyWord));
+    EXPECT_EQ(summary.keyWord.size(), 3u);
+    EXPECT_EQ(summary.result, "Table puzzle: solved in 2:15 with 16 guesses");
     EXPECT_EQ(summary.time, "2:15");
     EXPECT_EQ(summary.guesses, 16);
     EXPECT_EQ(summary.streak, 0);
@@ -423,6 +433,11 @@ TEST_F(PuzzleCommandsTest, ASolvedPuzzlesSummaryAndShareText) {
         EXPECT_EQ(share.substr(0, share.find('\n')), other.heading);
         EXPECT_EQ(share.substr(share.rfind('\n') + 1), other.link);
         EXPECT_EQ(SummariseSolvedPuzzle().link, other.link);
+        // The panel and the status bar name it as the heading does.
+        const SolvedSummary named = SummariseSolvedPuzzle();
+        EXPECT_EQ("Tarnwick: " + named.title + ", 3 words of 4 to 5 letters", other.heading);
+        EXPECT_EQ(named.day, other.identity.kind == PuzzleKind::Day);
+        EXPECT_EQ(named.result, named.title + ": solved in 2:15 with 16 guesses");
     }
 }
 
@@ -449,6 +464,88 @@ TEST_F(PuzzleCommandsTest, ALinksPuzzleIsTheOneTheCommandsDeal) {
     EXPECT_FALSE(MakeNamedPuzzle(today.identity, 5, 5, 6, &made));
     EXPECT_FALSE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 5, 5, 6, &made));
     EXPECT_TRUE(MakeNamedPuzzle(PuzzleIdentity{PuzzleKind::Table, 0, 0, 0, 0}, 5, 5, 6, &made));
+}
+
+// Opening a link: for the player's options it deals at once; for others it asks
+// first, and once answered the link's options are the player's, kept in the file.
+TEST_F(PuzzleCommandsTest, ALinkDealsItsPuzzleAndAsksFirstForOtherOptions) {
+    const LocalDate today = PlatformLocalDate();
+    const struct {
+        const char* what;
+        PuzzleIdentity identity;
+        int32_t size, shortest, longest;
+        bool asks;
+    } cases[] = {
+        {"today, the player's options", {PuzzleKind::Day, today.year, today.month, today.day, 0}, 5, 5, 6, false},
+        {"a number, the player's options", {PuzzleKind::Number, 0, 0, 0, 17}, 5, 5, 6, false},
+        {"a number, other options", {PuzzleKind::Number, 0, 0, 0, 4}, 3, 4, 5, true},
+        {"the table, other options", {PuzzleKind::Table, 0, 0, 0, 0}, 4, 3, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(5, 5, 6);
+        SaveSettings(Settings);
+        const LinkedPuzzle linked{c.identity, c.size, c.shortest, c.longest};
+        const std::string question = LinkedPuzzleQuestion(linked);
+        if (c.asks) {
+            EXPECT_NE(question.find(PuzzleOptionsText(c.size, c.shortest, c.longest)), std::string::npos) << question;
+            EXPECT_NE(question.find(PuzzleOptionsText(5, 5, 6)), std::string::npos) << question;
+        } else {
+            EXPECT_EQ(question, "");
+        }
+        DealtPuzzle expected{};
+        ASSERT_TRUE(MakeNamedPuzzle(c.identity, c.size, c.shortest, c.longest, &expected));
+        ASSERT_TRUE(OpenLinkedPuzzle(linked));
+        EXPECT_TRUE(SamePuzzle(GameState.puzzle, expected)) << Words(GameState.puzzle) << " / " << Words(expected);
+        EXPECT_EQ(GameState.inProgress, 1);
+        const SettingsRecord kept = ReadSettingsAtStartUp();
+        EXPECT_EQ(std::make_tuple(kept.puzzleSize, kept.shortestWord, kept.longestWord),
+                  std::make_tuple(c.size, c.shortest, c.longest));
+    }
+    // A link's number is not the player's own sequence.
+    Choose(5, 5, 6);
+    DealAnotherPuzzle();
+    EXPECT_EQ(GameState.puzzle.identity.number, 1);
+}
+
+// The same puzzle already in play (brought back after a reload) goes on as it is; a
+// paused game is resumed before the deal; a day that has ended is only shown again.
+TEST_F(PuzzleCommandsTest, ALinkKeepsItsPuzzleInPlayAndShowsAnEndedDayAsItEnded) {
+    Choose(3, 4, 5);
+    DealAnotherPuzzle();
+    Type(GameState.solution[0]);
+    Enter();
+    const GameStateRecord playing = GameState;
+    const LinkedPuzzle numberOne{PuzzleIdentity{PuzzleKind::Number, 0, 0, 0, 1}, 3, 4, 5};
+    ASSERT_TRUE(OpenLinkedPuzzle(numberOne));
+    EXPECT_EQ(ChangedFields(playing), "");
+
+    TogglePause();
+    ASSERT_EQ(GameState.paused, 1);
+    const LocalDate today = PlatformLocalDate();
+    const LinkedPuzzle day{PuzzleIdentity{PuzzleKind::Day, today.year, today.month, today.day, 0}, 3, 4, 5};
+    ASSERT_TRUE(OpenLinkedPuzzle(day));
+    EXPECT_EQ(GameState.paused, 0);
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    ASSERT_EQ(StatisticsGames.size(), 1u);  // number 1, left for the day
+    EXPECT_EQ(StatisticsGames[0].result, GameResult::Left);
+
+    SolvePuzzle();
+    ASSERT_EQ(StatisticsGames.size(), 2u);
+    DealAnotherPuzzle();
+    ASSERT_TRUE(OpenLinkedPuzzle(day));
+    EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
+    EXPECT_EQ(GameState.inProgress, 0);
+    EXPECT_STREQ(GameState.playerGrid[0], GameState.solution[0]);
+    EXPECT_EQ(StatisticsGames.size(), 3u);  // number 2 left; nothing for the day
+
+    // Without the answer list a day's link makes nothing, and changes nothing.
+    Choose(5, 5, 6);
+    FreeAnswers();
+    const GameStateRecord before = GameState;
+    EXPECT_FALSE(OpenLinkedPuzzle(LinkedPuzzle{day.identity, 3, 4, 5}));
+    EXPECT_EQ(ChangedFields(before), "");
+    EXPECT_EQ(Settings.puzzleSize, 5);
 }
 
 TEST_F(PuzzleCommandsTest, TheDaysPuzzleSolvedCountsInTheSummarysStreak) {
@@ -508,6 +605,10 @@ TEST_F(PuzzleCommandsTest, ARevealedDayIsShownAsItEndedAndRecordsNothing) {
         EXPECT_GE(FindCall("DrawGameClock"), 0) << ShellCallsText();
         EXPECT_EQ(FindCall("StartClockTimer"), -1) << ShellCallsText();
         EXPECT_EQ(FindCall("DrawCursor"), -1) << ShellCallsText();
+        // Given up: no solved moment and no result to copy.
+        EXPECT_EQ(CountCalls("ShowPuzzleSolved"), 0) << ShellCallsText();
+        EXPECT_GE(FindCall("SetCommandEnabled(CopyResult, off)"), 0) << ShellCallsText();
+        EXPECT_FALSE(CommandEnabled(CMD_COPY_RESULT));
 
         // The revealed words typed in (the rows can still be browsed), Solve and
         // Pause change nothing of the game; F6 again shows the same.
@@ -544,11 +645,25 @@ TEST_F(PuzzleCommandsTest, ASolvedDayIsShownSolvedAndCountsOnce) {
     const std::string log = ReadLog();
     ASSERT_EQ(StatisticsGames.size(), 1u);
 
+    ClearShellCalls();
     DealPuzzleOfTheDay();
     EXPECT_EQ(GameState.puzzle.identity.kind, PuzzleKind::Day);
     for (int32_t row = 0; row < 3; ++row) {
         EXPECT_EQ(Marks(row), std::string(std::strlen(GameState.solution[row]), 'G')) << row;
     }
+    // Its result shows again, last, and can be copied.
+    ASSERT_FALSE(ShellCalls.empty());
+    EXPECT_EQ(ShellCalls.back(), "ShowPuzzleSolved") << ShellCallsText();
+    EXPECT_GE(FindCall("SetCommandEnabled(CopyResult, on)"), 0) << ShellCallsText();
+    EXPECT_TRUE(CommandEnabled(CMD_COPY_RESULT));
+    const SolvedSummary summary = SummariseSolvedPuzzle();
+    EXPECT_TRUE(summary.day);
+    EXPECT_EQ(summary.title, "Puzzle of the day #" +
+                                 std::to_string(PuzzleDayNumber(PlatformLocalDate())) + " (" +
+                                 DateText(PlatformLocalDate()) + ")");
+    EXPECT_EQ(summary.time, "0:07");
+    EXPECT_EQ(summary.guesses, 3);
+    EXPECT_EQ(summary.streak, 1);
     EXPECT_EQ(KeyColumnMarks(), "GGG");
     EXPECT_EQ(GameState.keyWordFound, 1);
     EXPECT_EQ(GameState.gameSeconds, 7);
@@ -619,6 +734,69 @@ TEST(StatisticsTexts, TimesAndTheChartsScale) {
     std::string labels;
     for (int32_t bar = 0; bar < GuessBars; ++bar) labels += GuessBarLabel(bar) + " ";
     EXPECT_EQ(labels, "1 1.5 2 2.5 3 3.5 4 4.5 5 5.5 6 6.5 7 7.5 8+ ");
+}
+
+
+// The start panel on the welcome board: today's puzzle to play for each choice of
+// options until its day has ended (solved or given up; one left unfinished may be
+// played on), then how it ended and the time to the next; never over a puzzle.
+TEST_F(PuzzleCommandsTest, TheStartPanelTellsWhetherTodaysPuzzleHasEndedForTheOptions) {
+    const int64_t now = PlatformSecondsNow();
+    StartPanelFacts facts = CurrentStartPanel(now);
+    EXPECT_TRUE(facts.show);
+    EXPECT_FALSE(facts.dayDone);
+    EXPECT_EQ(facts.outcome, "");
+    EXPECT_EQ(facts.puzzle, std::string("Puzzle of the day ") + DateText(PlatformLocalDateAt(now)));
+    EXPECT_EQ(facts.secondsToNext, SecondsUntilNextPuzzle(now));
+    EXPECT_EQ(facts.countdown, CountdownText(facts.secondsToNext));
+
+    const struct {
+        int32_t size, shortest, longest;
+        const char* ending;  // "solved", "revealed", or "left" for another puzzle dealt
+    } days[] = {{3, 4, 5, "solved"}, {4, 3, 4, "revealed"}, {5, 5, 6, "left"}};
+    int32_t solvedGuesses = 0;
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.ending);
+        Choose(day.size, day.shortest, day.longest);
+        DealPuzzleOfTheDay();
+        EXPECT_FALSE(CurrentStartPanel(now).show) << "a puzzle is on the board";
+        Type(GameState.solution[0]);
+        Enter();
+        for (int32_t tick = 0; tick < 75; ++tick) ClockTick(ClockTimerId);
+        if (std::string(day.ending) == "solved") {
+            SolveByTyping();
+            solvedGuesses = GameState.guessCount;
+        }
+        if (std::string(day.ending) == "revealed") SolvePuzzle();
+        if (std::string(day.ending) == "left") DealAnotherPuzzle();
+    }
+    Restart();
+    const struct {
+        int32_t size, shortest, longest;
+        bool done;
+        const char* result;
+        std::string outcome;
+    } expected[] = {
+        {3, 4, 5, true, "solved", "Solved in 1:15 with " + std::to_string(solvedGuesses) + " guesses"},
+        {4, 3, 4, true, "revealed", "Solve showed its words after 1:15; guesses: 1."},
+        {5, 5, 6, false, "", ""},
+        {3, 3, 4, false, "", ""},  // options never played today
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(PuzzleOptionsText(e.size, e.shortest, e.longest));
+        Choose(e.size, e.shortest, e.longest);
+        facts = CurrentStartPanel(now);
+        EXPECT_TRUE(facts.show);
+        EXPECT_EQ(facts.dayDone, e.done);
+        if (e.done) {
+            EXPECT_EQ(facts.result == GameResult::Solved ? "solved" : "revealed", std::string(e.result));
+        }
+        EXPECT_EQ(facts.outcome, e.outcome);
+    }
+    // The ended day shown again is on the board: no panel over it.
+    Choose(3, 4, 5);
+    DealPuzzleOfTheDay();
+    EXPECT_FALSE(CurrentStartPanel(now).show);
 }
 
 }  // namespace

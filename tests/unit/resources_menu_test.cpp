@@ -158,6 +158,7 @@ TEST(ResourceMenuTest, MenuTableHoldsTheGamesItems) {
         "ITEM Puzzle of the day\tF6 " + std::to_string(CMD_PUZZLE_OF_THE_DAY),
         "ITEM Another puzzle\tF7 " + std::to_string(CMD_ANOTHER_PUZZLE),
         "ITEM Statistics...\tF9 " + std::to_string(CMD_STATISTICS),
+        "ITEM Copy result " + std::to_string(CMD_COPY_RESULT) + " GRAYED",
         "END",
         "POPUP &Help",
         "ITEM &Quick Play Instructions... " + std::to_string(CMD_QUICK_PLAY),

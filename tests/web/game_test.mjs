@@ -163,13 +163,14 @@ test('pause hides the board and the entry letters; resume shows them again', asy
   equal(shot.entryText(4), '....', 'entry squares blanked');
   check(!(await clockRunning(page)), 'clocks stopped');
   // Every control of New puzzle, Solve, Puzzle of the day and Another puzzle (the
-  // menu, the tool bar, the solved panel's button) grays while paused: none deals.
+  // menu, the tool bar, the solved and the start panels' buttons) grays while paused: none deals.
   const dealing = () => page.evaluate((ids) => ids.map((c) =>
     [...document.querySelectorAll(`[data-command="${c}"]`)].map((e) =>
-      `${e.closest('#menubar, #toolbar, #solved').id}:${e.disabled}:${e.getAttribute('aria-disabled')}`).join(' ')),
+      `${e.closest('#menubar, #toolbar, #solved, #start-panel').id}:${e.disabled}:${e.getAttribute('aria-disabled')}`).join(' ')),
   [commands.NewPuzzle, commands.SolvePuzzle, commands.PuzzleOfTheDay, commands.AnotherPuzzle]);
   equal(await dealing(), ['menubar:true:true toolbar:true:true', 'menubar:true:true toolbar:true:true',
-    'menubar:true:true', 'menubar:true:true solved:true:true'], 'the dealing commands grayed while paused');
+    'menubar:true:true start-panel:true:true', 'menubar:true:true solved:true:true start-panel:true:true'],
+  'the dealing commands grayed while paused');
   const named = await page.textContent('#puzzle-name');
   await type(page, 'abc');
   await press(page, 'F1', 'F4', 'F6', 'F7');
@@ -183,7 +184,8 @@ test('pause hides the board and the entry letters; resume shows them again', asy
   equal(shot.rowText(0), '.......DUNE....', 'board back');
   check(await clockRunning(page), 'clocks run again');
   equal(await dealing(), ['menubar:false:false toolbar:false:false', 'menubar:false:false toolbar:false:false',
-    'menubar:false:false', 'menubar:false:false solved:false:false'], 'enabled again after resume');
+    'menubar:false:false start-panel:false:false', 'menubar:false:false solved:false:false start-panel:false:false'],
+  'enabled again after resume');
 });
 
 test('Solve shows the solution, stops the clocks and writes no log line', async ({ page, url }) => {
@@ -474,7 +476,7 @@ test('menus carry the Windows captions and keys', async ({ page, url }) => {
     ['File', 'View logF5', '-', 'Extend dictionaryF8', '-', 'Exit'],
     // The specified items as they were, then the puzzles beyond the table.
     ['Puzzle', 'New puzzleF1', 'Pause/ResumeF2', '-', 'Options...F3', '-', 'Solve puzzleF4',
-      '-', 'Puzzle of the dayF6', 'Another puzzleF7', 'Statistics...F9'],
+      '-', 'Puzzle of the dayF6', 'Another puzzleF7', 'Statistics...F9', 'Copy result'],
     ['Help', 'Quick Play Instructions...', 'How to play...', 'Tarnwick Help', '-', 'Contact Info\u25b8', 'About...'],
   ], 'menu items');
   // The keyboard works the menus: Down opens, Escape closes.
@@ -635,6 +637,8 @@ test('leaving a puzzle in play asks first when Ask to Quit is on', async ({ page
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
   equal(asked, ['beforeunload'], 'asked while a puzzle was in play');
+  // The reload brought the puzzle back: given up, nothing is in play.
+  await press(page, 'F4');
   await page.reload();
   await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start again', 15000);
   equal(asked, ['beforeunload'], 'not asked with no puzzle in play');

@@ -53,9 +53,11 @@ test('how to play: where the page\'s storage is blocked it shows each time, and 
   check(await isOpen(page), 'shown again');
 }, { context: { firstVisit: true } });
 
-test('how to play on a first visit waits until the damaged statistics file has been told', async ({ page, url }) => {
+test('how to play on a first visit opens early, yet the damaged statistics file\'s notice is told on top of it', async ({ page, url }) => {
   await openGame(page, url);
-  await page.locator('#howto').getByRole('button', { name: 'Play' }).click();
+  // Closed onto the welcome board: a puzzle dealt would be recorded as left on the
+  // reload, over the damage.
+  await page.locator('#howto .close-box').click();
   await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
   await page.evaluate(() => window.tarnwick.persist());
   await saved(page);
@@ -72,10 +74,11 @@ test('how to play on a first visit waits until the damaged statistics file has b
     const top = document.elementFromPoint(area.x + area.width / 2, area.y + area.height / 2);
     return { howTo: document.getElementById('howto').open, noticeOnTop: notice.contains(top) };
   });
-  equal(seen, { howTo: false, noticeOnTop: true }, 'the notice first');
+  equal(seen, { howTo: true, noticeOnTop: true }, 'the notice over the how-to');
   await answerBox(page, 'OK');
-  await waitFor(() => isOpen(page), 'how to play after the notice');
+  check(await isOpen(page), 'how to play still there after the notice');
   equal(await boxes(page), [], 'the notice answered');
+  check(!(await clockRunning(page)), 'the clocks still');
 }, { context: { firstVisit: true } });
 
 test('how to play from the Help menu by keyboard: the clocks stand still, Escape closes it onto the board', async ({ page, url }) => {

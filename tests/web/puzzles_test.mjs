@@ -3,7 +3,7 @@
 // damaged statistics file; and the panel that a solved puzzle brings up.
 import {
   answerBox, boxes, check, enterRow, equal, openGame, pageInputs, press, saved, setOptions,
-  snapshot, solveSmallPuzzle, storedFile, test, type, waitFor, waitForBox,
+  snapshot, solveSmallPuzzle, statusLine, storedFile, test, texts, type, waitFor, waitForBox, withBrowser,
 } from './harness.mjs';
 
 const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
@@ -77,6 +77,8 @@ test('a revealed day cannot be solved again that day, and neither the panel nor 
   await press(page, 'F6');
   await waitFor(async () => (await rowShapes(page)).includes('@'), 'the day\'s puzzle');
   await press(page, 'F4');
+  equal((await waitForBox(page)).text, texts.SolveDayQuestion, 'Solve asks first');
+  await answerBox(page, 'Yes');
   await waitFor(async () => !(await rowShapes(page)).includes('@'), 'its solution shown');
   const board = await rowShapes(page);
   const words = board.split('|').map((row) => row.replace(/\./g, '').toLowerCase());
@@ -109,7 +111,10 @@ test('the day\'s puzzle, the statistics and the log carry the local date up to 9
     await page.clock.setFixedTime(new Date(instant));
     await press(page, 'F6');
     equal(await puzzleName(page), `Puzzle of the day ${day}`, `the day's puzzle at ${instant}`);
-    await press(page, 'F4', 'F1');
+    await press(page, 'F4');
+    await waitForBox(page);
+    await answerBox(page, 'Yes');
+    await press(page, 'F1');
     await solveSmallPuzzle(page);
     await saved(page);
     const records = (await storedFile(page, 'twstats.txt')).split('\r\n').slice(-3, -1);
@@ -175,8 +180,9 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
     const element = document.getElementById('solved');
     const text = (id) => document.getElementById(`solved-${id}`).textContent;
     return {
-      shown: !element.hidden, puzzle: text('puzzle'), time: text('time'), guesses: text('guesses'),
-      streak: text('streak'), status: text('share-status'),
+      shown: !element.hidden, puzzle: text('puzzle'), keyWord: text('key-word'), time: text('time'),
+      guesses: text('guesses'), streak: text('streak'), status: text('share-status'),
+      countdown: !document.getElementById('solved-next').hidden,
       focus: document.activeElement.id || document.activeElement.textContent,
       animation: getComputedStyle(element).animationName,
     };
@@ -195,14 +201,13 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
     }
     if (row < 2) await press(page, 'ArrowDown');
   }
-  // The last row's green is seen first.
-  check(!(await panel()).shown, 'the panel waits a moment');
-  await page.clock.runFor(1000);
+  // At once, beside or below the board: the board stays in view.
   await waitFor(async () => (await panel()).shown, 'the solved panel');
   equal(await panel(), {
-    shown: true, puzzle: 'Table puzzle', time: '2:15', guesses: '4', streak: '0', status: '',
-    focus: 'solved', animation: 'none',
+    shown: true, puzzle: 'Table puzzle', keyWord: 'DEW', time: '2:15', guesses: '4', streak: '0', status: '',
+    countdown: false, focus: 'solved', animation: 'none',
   }, 'the panel as it opens');
+  await boardBesidePanel(page, 'as it opens');
 
   // By keyboard: past the close box to Share.
   await press(page, 'Tab', 'Tab', 'Enter');
@@ -218,6 +223,18 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   await press(page, 'Escape');
   const closed = await panel();
   check(!closed.shown && closed.focus === 'board', `Escape closes it and gives the board the keys: ${JSON.stringify(closed)}`);
+  // The tool bar's Result opens the panel again, and its close box closes it; the
+  // board keeps its size throughout (here the panel goes below it).
+  const boardWidth = () => page.evaluate(() => document.getElementById('board').getBoundingClientRect().width);
+  const alone = await boardWidth();
+  await page.locator('#toolbar').getByRole('button', { name: pageInputs.texts.SolvedReopen }).click();
+  await waitFor(async () => (await panel()).shown, 'the panel opened again');
+  equal((await panel()).keyWord, 'DEW', 'the same result');
+  await boardBesidePanel(page, 'opened again');
+  equal(await boardWidth(), alone, 'the board as it was');
+  await page.locator('#solved .close-box').click();
+  await waitFor(async () => !(await panel()).shown, 'closed by its close box');
+  equal(await boardWidth(), alone, 'the board as it was, closed');
 
   // Solved again (the clock let go): Another puzzle from the panel deals number 1.
   await page.clock.resume();
@@ -230,7 +247,105 @@ test('a solved puzzle brings up its panel, whose share button copies the exact t
   await waitFor(async () => (await puzzleName(page)) === 'Puzzle 1', 'another puzzle');
   const after = await panel();
   check(!after.shown && after.focus === 'board', `the panel goes with the solved puzzle: ${JSON.stringify(after)}`);
+  equal(await page.evaluate(() => document.getElementById('solved-reopen').hidden), true, 'and its Result button');
 }, { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
+
+// The whole board and the whole panel on the screen, apart.
+async function boardBesidePanel(page, when) {
+  const [board, panel, width, height] = await page.evaluate(() => {
+    const box = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    return [box('board'), box('solved'), window.innerWidth, window.innerHeight];
+  });
+  const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= width + 0.5 && r.bottom <= height + 0.5;
+  const apart = panel.left >= board.right - 0.5 || panel.top >= board.bottom - 0.5;
+  check(inside(board) && apart && board.right - board.left > 100,
+    `${when}: the board ${JSON.stringify(board)} in view beside or above the panel ${JSON.stringify(panel)} in ${width}x${height}`);
+  return panel.left >= board.right - 0.5 ? 'beside' : 'below';
+}
+
+// The panel beside a wide board and below a tall one, the board whole on the screen
+// at each size; Copy result in the Puzzle menu copies what Share copies.
+test('the solved panel sits beside or below the board, and Copy result copies the share text', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, SMALL);
+  const copyItem = () => page.evaluate((command) =>
+    document.querySelector(`#menubar [data-command="${command}"]`).disabled, pageInputs.commands.CopyResult);
+  equal(await copyItem(), true, 'Copy result grayed before a puzzle is solved');
+  await solveSmallPuzzle(page);
+  await waitFor(() => page.evaluate(() => !document.getElementById('solved').hidden), 'the solved panel');
+  equal(await copyItem(), false, 'Copy result once it is');
+  for (const [width, height, place] of [[1280, 800, 'beside'], [844, 390, 'beside'], [390, 844, 'below'], [320, 568, 'below']]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(100);
+    equal(await boardBesidePanel(page, `${width}x${height}`), place, `the panel's place at ${width}x${height}`);
+  }
+  await page.setViewportSize({ width: 1280, height: 800 });
+  const share = await page.evaluate(() => document.getElementById('solved-share-text').textContent);
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.click('#menu-puzzle');
+  await page.getByRole('menuitem', { name: 'Copy result' }).click();
+  await waitFor(async () => (await page.evaluate(() => navigator.clipboard.readText())) !== '', 'the copy');
+  equal(await page.evaluate(() => navigator.clipboard.readText()), share, 'the share text copied');
+  equal(await statusLine(page), pageInputs.texts.SolvedCopied, 'and said so');
+  // Given up: nothing to copy, no panel.
+  await press(page, 'F1', 'F4');
+  equal(await copyItem(), true, 'grayed for a puzzle given up');
+  equal(await page.evaluate(() => document.getElementById('solved').hidden), true, 'no panel for it');
+}, { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
+
+// The day's panel counts down to local midnight, once a second, by the page's clock
+// in its own time zone: at 16:31 UTC it is 11:31 in New York, still the 20th, and
+// 01:31 on the 21st in Tokyo. A player in a fresh profile of the same zone gives the
+// day's words away with Solve; this player types them in.
+for (const [zone, day, number, left, leftNext] of [
+  ['America/New_York', '2026-12-20', 8, '12:29:00', '12:28:59'],
+  ['Asia/Tokyo', '2026-12-21', 9, '22:29:00', '22:28:59'],
+]) {
+  test(`the day's solved panel counts down to the next puzzle in ${zone}`, async ({ page, url }) => {
+    const instant = new Date('2026-12-20T16:30:00Z');
+    const dayWords = await withBrowser({ timezoneId: zone }, async (context) => {
+      const other = context.pages()[0] || await context.newPage();
+      await other.clock.install({ time: instant });
+      await openGame(other, url);
+      await setOptions(other, SMALL);
+      await other.clock.pauseAt(new Date(instant.getTime() + 60000));
+      await press(other, 'F6', 'F4');
+      await answerBox(other, 'Yes');  // Solve asks first on a day's puzzle
+      await waitFor(async () => !(await rowShapes(other)).includes('@'), 'the day\'s words shown');
+      return (await rowShapes(other)).split('|').map((row) => row.replace(/\./g, '').toLowerCase());
+    });
+    await page.clock.install({ time: instant });
+    await openGame(page, url);
+    await setOptions(page, SMALL);
+    await page.clock.pauseAt(new Date(instant.getTime() + 60000));
+    await press(page, 'F6');
+    for (const word of dayWords) {
+      await enterRow(page, word);
+      await press(page, 'ArrowDown');
+    }
+    const shown = () => page.evaluate(() => ({
+      shown: !document.getElementById('solved').hidden,
+      puzzle: document.getElementById('solved-puzzle').textContent,
+      next: !document.getElementById('solved-next').hidden,
+      countdown: document.getElementById('solved-countdown').textContent,
+    }));
+    await waitFor(async () => (await shown()).shown, 'the solved panel');
+    // The clock stands at 16:31 UTC.
+    equal(await shown(), { shown: true, puzzle: `Puzzle of the day #${number} (${day})`, next: true, countdown: left },
+      'the panel names the day and counts down');
+    await page.clock.runFor(1000);
+    equal((await shown()).countdown, leftNext, 'a second later');
+    // F6 again shows the day as it ended, its panel with it.
+    await press(page, 'F7');
+    await waitFor(async () => !(await shown()).shown, 'the panel goes with another puzzle');
+    await press(page, 'F6');
+    await waitFor(async () => (await shown()).shown, 'the day\'s panel again');
+    equal((await shown()).puzzle, `Puzzle of the day #${number} (${day})`, 'the same day');
+  }, { context: { timezoneId: zone } });
+}
 
 // On a phone the share sheet takes the text; a sheet that fails falls back on the
 // clipboard, and a clipboard that refuses leaves the text selected and says so.

@@ -7,6 +7,9 @@ import './puzzles_test.mjs';
 import './screens_test.mjs';
 import './access_test.mjs';
 import './howto_test.mjs';
+import './resume_test.mjs';
+import './small_screens_test.mjs';
+import './start_panel_test.mjs';
 
 const server = await serve();
 let result;

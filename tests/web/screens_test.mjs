@@ -153,7 +153,7 @@ test('a phone on its side (844 x 390, touch): the board, the message line and ev
 
 test('320 pixels wide: the tool bar, the menus, the board and every key fit', async ({ page, url }) => {
   await openGame(page, url);
-  equal(await offScreen(page, '#toolbar button, .menu-title, #board, #keys button'), [], 'off screen');
+  equal(await offScreen(page, '#toolbar button:not([hidden]), .menu-title, #board, #keys button'), [], 'off screen');
   const facts = await boardFacts(page);
   equal(facts.scrolls[0], false, 'no sideways scrolling');
   equal(facts.shown[0], 320, 'board width');

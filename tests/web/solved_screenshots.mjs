@@ -1,6 +1,7 @@
 // Makes docs/web-solved.png and docs/web-statistics.png: the browser game's solved
-// panel (in dark mode too, on a narrow phone: docs/web-solved-320-dark.png) and its
-// statistics dialog after a short series of games, in headless Chromium.
+// panel beside the board and its statistics dialog after a short series of games;
+// the panel on a 1280 x 800 desktop, a phone on its side and a narrow phone in dark
+// mode (docs/web-solved-1280x800.png, -844x390.png, -320-dark.png), in headless Chromium.
 //   node tests/web/solved_screenshots.mjs [FOLDER]
 import path from 'node:path';
 
@@ -21,13 +22,12 @@ async function solveOne(page) {
     await enterRow(page, word);
     if (word !== 'fame') await press(page, 'ArrowDown');
   }
-  await page.clock.runFor(1000);
   await page.waitForFunction(() => !document.getElementById('solved').hidden);
   await page.clock.resume();
 }
 
 try {
-  await withBrowser({ viewport: { width: 760, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
+  await withBrowser({ viewport: { width: 1000, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
     const page = context.pages()[0];
     await solveOne(page);
     await page.screenshot({ path: path.join(folder, 'web-solved.png') });
@@ -35,6 +35,17 @@ try {
     await press(page, 'F7', 'F4', 'F7', 'F4', 'F9');
     await page.waitForFunction(() => document.getElementById('statistics').open);
     await page.screenshot({ path: path.join(folder, 'web-statistics.png') });
+  });
+  await withBrowser({ viewport: { width: 1280, height: 800 }, reducedMotion: 'reduce' }, async (context) => {
+    const page = context.pages()[0];
+    await solveOne(page);
+    await page.screenshot({ path: path.join(folder, 'web-solved-1280x800.png') });
+  });
+  await withBrowser({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    reducedMotion: 'reduce' }, async (context) => {
+    const page = context.pages()[0];
+    await solveOne(page);
+    await page.screenshot({ path: path.join(folder, 'web-solved-844x390.png') });
   });
   await withBrowser({ viewport: { width: 320, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     colorScheme: 'dark', reducedMotion: 'reduce' }, async (context) => {

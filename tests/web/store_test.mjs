@@ -438,8 +438,10 @@ test('a full storage is told within a second, and what it refused is saved once 
   await openGame(page, url);
   await setOptions(page, SMALL);
   await saved(page);
-  await page.evaluate(() => { window.storageFull = true; });
+  // Full by the solving Enter: each guess before it has kept the game in progress.
   await playSmallPuzzle(page, { last: false });
+  await saved(page);
+  await page.evaluate(() => { window.storageFull = true; });
   const solvedAt = Date.now();
   await press(page, 'Enter');
   const box = await waitFor(async () => (await boxes(page))[0], 'the notice', 1000);

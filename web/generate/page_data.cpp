@@ -258,7 +258,7 @@ void Shipped(JsonWriter& json) {
 #define TARNWICK_PAGE_COMMANDS(X)                                                          \
     X(NEW_PUZZLE) X(PAUSE_RESUME) X(SOLVE_PUZZLE) X(OPTIONS) X(EXIT) X(HELP) X(ABOUT)     \
     X(CONTACT_EMAIL) X(CONTACT_WEB) X(VIEW_LOG) X(EXTEND_DICTIONARY) X(QUICK_PLAY)         \
-    X(PUZZLE_OF_THE_DAY) X(ANOTHER_PUZZLE) X(STATISTICS) X(HOW_TO_PLAY)
+    X(PUZZLE_OF_THE_DAY) X(ANOTHER_PUZZLE) X(STATISTICS) X(HOW_TO_PLAY) X(COPY_RESULT)
 #define TARNWICK_PAGE_KEYS(X) \
     X(BACKSPACE) X(ENTER) X(SPACE) X(END) X(HOME) X(LEFT) X(UP) X(RIGHT) X(DOWN)
 #define TARNWICK_PAGE_SOUNDS(X)                                                    \

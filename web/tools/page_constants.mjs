@@ -99,6 +99,7 @@ export function constantsModule(inputs, spritePlaces) {
     line('BACK_HEIGHT', layout.backBufferHeight) +
     line('ENTRY_STRIP', [layout.entryStripX, layout.entryOriginY, layout.entryStripWidth, layout.entryHeight],
       "The entry line's strip, where the cursor's box lies: x, y, width, height.") +
+    line('CLOCK_FACE_X', [layout.gameClockFaceX, layout.wordClockFaceX], "The game clock's and the word clock's left edges.") +
     line('SHIPPED_DICTIONARIES', shipped('words')) +
     line('SHIPPED_TEXTS', shipped('text')) +
     line('GAME_LOG_FILE', inputs.gameLogFile) +
@@ -184,11 +185,11 @@ export function fillPage(html, inputs) {
     .replace('<!--SIZES-->', () => optionsHtml('size', inputs.options.sizes.map((size) => [String(size), `SIZE_${size}`, 0]), '          '))
     .replace('<!--RANGES-->', () => optionsHtml('range', inputs.options.ranges.map(([shortest, longest]) =>
       [`${shortest}-${longest}`, `RANGE_${shortest}_${longest}`, longest - shortest]), '        '))
-    .replace(/<button data-command="([A-Za-z]+)">/g, (m, name) => {
+    .replace(/<button data-command="([A-Za-z]+)"([^>]*)>/g, (m, name, rest) => {
       const command = need(inputs.commands, name, 'the command');
       const item = menuItems.get(command);
       const title = item ? ` title="${escapeHtml(plainCaption(item))}${item.key ? ` (${item.key})` : ''}"` : '';
-      return `<button data-command="${command}"${title}${item && item.grayed ? ' disabled' : ''}>`;
+      return `<button data-command="${command}"${rest}${title}${item && item.grayed ? ' disabled' : ''}>`;
     })
     .replace(/data-key="([A-Za-z]+)"/g, (m, name) => `data-key="${need(inputs.keys, name, 'the key')}"`)
     .replace('{{DictionaryEditLimit}}', String(inputs.dictionaryEditLimit))

@@ -12,7 +12,8 @@ import { Module } from './loading.js';
 import { showPuzzle } from './menus.js';
 import { boardState } from './mirror.js';
 import { showBox } from './modal.js';
-import { solvedSoon } from './solved.js';
+import { copyResult, solvedSoon } from './solved.js';
+import { hideStartPanel } from './start_panel.js';
 import { sounds } from './sounds.js';
 import { persist } from './tabs.js';
 
@@ -90,7 +91,11 @@ window.tarnwick = {
   setTitle,
   setStatus,
   setCommandEnabled,
-  showPuzzle,
+  showPuzzle(text) {
+    showPuzzle(text);
+    // A puzzle on the board: the start panel has done its part.
+    if (text) hideStartPanel();
+  },
   startTimer: (period) => clock.start(period),
   stopTimer: () => clock.stop(),
   playSound(id) { sounds.play(id); },
@@ -104,4 +109,5 @@ window.tarnwick = {
   end: endGame,
   persist,
   solved: solvedSoon,
+  copy: copyResult,
 };

@@ -2,7 +2,7 @@
 // holds its fixed parts, both at the screen's own pixel density. The C++ side draws
 // in the picture's own (1x) pixels; each drawing is scaled here to the canvas's.
 
-import { BACK_HEIGHT, BACK_WIDTH, ENTRY_STRIP, PICTURE_HEIGHT, PICTURE_WIDTH, SPRITES, Surface } from './constants.js';
+import { BACK_HEIGHT, BACK_WIDTH, CLOCK_FACE_X, ENTRY_STRIP, PICTURE_HEIGHT, PICTURE_WIDTH, SPRITES, Surface } from './constants.js';
 import { Module, loadSheet, sheetScaleFor } from './loading.js';
 
 export const view = {
@@ -56,6 +56,32 @@ function outerHeight(element) {
   return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
 }
 
+// The room the solved panel takes beside the board (its width, the gap and the
+// margin), 0 while it is closed.
+function solvedPanelWidth() {
+  const panel = document.getElementById('solved');
+  const stage = document.getElementById('stage');
+  if (panel.hidden) return 0;
+  stage.classList.remove('solved-below');
+  stage.classList.add('solved-beside');
+  const style = getComputedStyle(stage);
+  return panel.getBoundingClientRect().width + parseFloat(style.columnGap || 0) + parseFloat(style.paddingRight);
+}
+
+// Where the solved panel goes: beside the board, or below it (the page scrolls
+// down to it) where the board would have to shrink by more than a quarter to make
+// room beside. Beside, it is no taller than the board's room and scrolls inside.
+const SolvedBesideShrink = 0.75;
+function placeSolved(beside, height) {
+  const panel = document.getElementById('solved');
+  const stage = document.getElementById('stage');
+  stage.classList.remove('solved-beside', 'solved-below');
+  panel.style.maxHeight = '';
+  if (panel.hidden) return;
+  stage.classList.add(beside ? 'solved-beside' : 'solved-below');
+  if (beside) panel.style.maxHeight = `${Math.floor(height)}px`;
+}
+
 // The board as large as the window leaves it beside the page's own bars (the menu
 // and tool bar, the message line, the status line and the on-screen keys, which a
 // short landscape screen puts beside the board), at any fraction of the picture,
@@ -65,26 +91,40 @@ export function fitCanvas() {
   const page = document.getElementById('window');
   const keys = document.getElementById('keys');
   const root = document.documentElement;
-  const beside = !keys.hidden && window.innerWidth > window.innerHeight && window.innerHeight <= 560;
+  const short = !keys.hidden && window.innerWidth > window.innerHeight && window.innerHeight <= 560;
+  // Beside the board the keys make way for the solved panel (there is nothing to
+  // type): the board's height, which sets its size there, stays as it was.
+  const keysAside = short && page.classList.contains('solved-open');
+  page.classList.toggle('keys-aside', keysAside);
+  const keysShown = !keys.hidden && !keysAside;
+  const beside = keysShown && short;
   page.classList.toggle('keys-beside', beside);
   const body = getComputedStyle(document.body);
   const frame = page.offsetWidth - page.clientWidth;
   let width = 0;
+  let solvedBeside = false;
+  let roomHeight = 0;
   // The bars wrap to the window's width, which follows the board's: twice settles it.
   for (let pass = 0; pass < 2; pass++) {
     const bars = ['bar', 'message', 'status'].reduce((sum, id) => sum + outerHeight(document.getElementById(id)), 0) +
-      (beside ? 0 : outerHeight(keys));
+      (beside || !keysShown ? 0 : outerHeight(keys));
     const availableWidth = root.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight) -
       frame - (beside ? keys.offsetWidth : 0);
     const availableHeight = window.innerHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom) -
       frame - bars;
-    const zoom = Math.max(0.25, Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT));
+    let zoom = Math.max(0.25, Math.min(availableWidth / PICTURE_WIDTH, availableHeight / PICTURE_HEIGHT));
+    const panelWidth = solvedPanelWidth();
+    const besideZoom = (availableWidth - panelWidth) / PICTURE_WIDTH;
+    solvedBeside = panelWidth > 0 && besideZoom >= zoom * SolvedBesideShrink;
+    if (solvedBeside) zoom = Math.min(zoom, besideZoom);
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels, shown at exactly their number.
     width = Math.max(1, Math.floor(PICTURE_WIDTH * zoom * ratio + 0.001));
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${Math.round((width * PICTURE_HEIGHT) / PICTURE_WIDTH) / ratio}px`;
+    roomHeight = availableHeight;
   }
+  placeSolved(solvedBeside, roomHeight);
   const newScale = width / PICTURE_WIDTH;
   wantSheet(sheetScaleFor(newScale));
   if (newScale === view.scale && canvas.width === width && view.drawnOnce) return false;
@@ -197,6 +237,10 @@ export function drawClockText(left, top, right, bottom, text, cell, rgb) {
   picture.textBaseline = 'alphabetic';
   picture.fillText(text, ((left + right) / 2) * scale, (cellTop + Math.round(cell * 0.824)) * scale);
   picture.restore();
+  // The same time in the line below the board that narrow screens show.
+  const wordClock = left >= (CLOCK_FACE_X[0] + CLOCK_FACE_X[1]) / 2;
+  const line = document.getElementById(wordClock ? 'clock-line-word' : 'clock-line-game');
+  if (line && line.textContent !== text) line.textContent = text;
 }
 
 // The picture's coordinates of a pointer event.

@@ -180,6 +180,14 @@ async function askToQuit() {
   Module._WebModalClosed();
 }
 
+async function askToSolve() {
+  const question = Module.ccall('WebSolveQuestionText', 'string', [], []);
+  const answer = await showBox(question, Texts.MessageCaption, Msg.YesNo);
+  Module._WebSolveAnswered(answer === Msg.Yes ? 1 : 0);
+  Module._WebModalClosed();
+  focusBoard();
+}
+
 // The box the game asks for.
 export function openBox(box) {
   closeMenus();
@@ -194,6 +202,7 @@ export function openBox(box) {
     case Box.ContactEmail: openContact(true); break;
     case Box.ContactWeb: openContact(false); break;
     case Box.QuitQuestion: askToQuit(); break;
+    case Box.SolveQuestion: askToSolve(); break;
     default: Module._WebModalClosed(); break;
   }
 }

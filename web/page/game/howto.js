@@ -1,11 +1,17 @@
 // How to play: each mark and clue as the board draws it, from the same sprite sheet,
-// beside its words. Shown by itself once, on the first visit, and from the Help menu.
+// beside its words. Shown by itself once, on the first visit, as soon as the board
+// is, and from the Help menu. While no puzzle is on the board its button deals
+// today's.
 
-import { Command, LEGEND } from './constants.js';
+import { LEGEND } from './constants.js';
 import { sheetRectangle, view } from './canvas.js';
 import { game } from './game.js';
-import { Module, loadSheet, sheetScaleFor } from './loading.js';
-import { finishCommand, runDialog } from './modal.js';
+import { loadSheet, sheetScaleFor, spriteSheet } from './loading.js';
+import { finishCommand, focusBoard, runDialog } from './modal.js';
+import { nothingOnBoard, playTodaysPuzzle, showStartPanel } from './start_panel.js';
+
+// Play pressed before start-up has ended: today's puzzle follows it.
+const howTo = { dealWhenStarted: false };
 
 // Kept in the page's own storage, not the game's files: the game's storage may be
 // off, and this is no part of a game. Where it is blocked the screen shows each time.
@@ -45,29 +51,71 @@ function drawLegend(dialog, sheet, sheetScale) {
   }
 }
 
-export function openHowToPlay() {
+// From the Help menu, through the core; early, on a first visit, before the program
+// has come: the core then counts no box for it (start-up begins with none open).
+export function openHowToPlay(sheet = { bitmap: view.sheet, scale: view.sheetScale }, early = false) {
   const dialog = document.getElementById('howto');
-  drawLegend(dialog, view.sheet, view.sheetScale);
+  drawLegend(dialog, sheet.bitmap, sheet.scale);
   // The board's sheet may be smaller than the screen wants for small pictures.
   const wanted = sheetScaleFor(window.devicePixelRatio || 1);
-  if (wanted > view.sheetScale) {
+  if (wanted > sheet.scale) {
     loadSheet(wanted).then(({ scale, bitmap }) => {
       if (dialog.open) drawLegend(dialog, bitmap, scale);
     }, (error) => console.warn(error));
   }
   rememberHowToPlay();
-  const close = runDialog(dialog, { ok() { finishCommand(close); } }, 'ok', 'ok');
+  // The core knows whether a puzzle is on the board (before start-up none is).
+  const button = dialog.querySelector('button.default');
+  const boardEmpty = early || nothingOnBoard();
+  button.textContent = boardEmpty ? button.dataset.today : button.dataset.play;
+  const finish = () => {
+    if (!early) {
+      finishCommand(close);
+      return;
+    }
+    close();
+    focusBoard();
+  };
+  const close = runDialog(dialog, {
+    ok() {
+      finish();
+      if (!boardEmpty) return;
+      if (!game.ready) howTo.dealWhenStarted = true;
+      else if (nothingOnBoard()) playTodaysPuzzle();
+    },
+    // The close box and Escape: the welcome board, with its start panel.
+    close() {
+      finish();
+      if (game.ready) showStartPanel();
+    },
+  }, 'close', 'ok');
   // Its top stays in sight on a short screen.
   dialog.querySelector('button.default').focus({ preventScroll: true });
 }
 
-// The first visit: the screen before the first puzzle. What start-up has to tell (a
-// damaged file, storage that is off) comes first: the screen waits until the last of
-// its boxes is answered, rather than covering it.
-export function showHowToPlayOnce() {
-  queueMicrotask(() => whenNoBoxIsOpen(() => {
-    if (!howToPlaySeen() && !game.ended) Module._WebCommand(Command.HowToPlay);
-  }));
+// The first visit: the screen as soon as the page and the bitmaps are there, before
+// the program and the data files have come; the clocks stand still, for no puzzle is
+// dealt until it is answered.
+export async function showHowToPlayEarly() {
+  if (howToPlaySeen()) return;
+  const sheet = await spriteSheet;
+  if (!game.ended && !document.getElementById('howto').open) openHowToPlay(sheet, true);
+}
+
+// Start-up has ended. Play pressed meanwhile deals today's puzzle once what start-up
+// had to tell (a damaged file, storage that is off) has been answered; else, with the
+// how-to answered, the welcome board shows its start panel.
+export function afterStartUp() {
+  if (!game.ready) return;
+  if (howTo.dealWhenStarted) {
+    howTo.dealWhenStarted = false;
+    // A puzzle that start-up brought back is not dealt over.
+    whenNoBoxIsOpen(() => {
+      if (nothingOnBoard()) playTodaysPuzzle();
+    });
+  } else if (!document.getElementById('howto').open) {
+    showStartPanel();
+  }
 }
 
 function whenNoBoxIsOpen(then) {

@@ -2,7 +2,7 @@
 
 import { game } from './game.js';
 import { Module } from './loading.js';
-import { focusBoard } from './modal.js';
+import { anyDialogOpen, focusBoard } from './modal.js';
 
 function menuOf(title) { return document.getElementById(title.getAttribute('aria-controls')); }
 
@@ -88,6 +88,15 @@ export function setUpMenus() {
   }
   document.addEventListener('pointerdown', (event) => {
     if (!event.target.closest('#menubar')) closeMenus();
+  });
+  // Alt and a menu's underlined letter opens it, as in Windows.
+  document.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || anyDialogOpen()) return;
+    const letter = /^Key([A-Z])$/.exec(event.code);
+    const title = letter && titles.find((t) => t.querySelector('u')?.textContent.toUpperCase() === letter[1]);
+    if (!title) return;
+    event.preventDefault();
+    openMenu(title, true);
   });
 }
 

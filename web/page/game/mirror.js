@@ -5,7 +5,7 @@
 
 import { Board } from './constants.js';
 import * as Texts from './texts.js';
-import { hideSolved } from './solved.js';
+import { forgetSolved } from './solved.js';
 
 const mirror = { record: '', shown: '', pending: false, table: '' };
 
@@ -53,7 +53,7 @@ function cell(tag, text, scope) {
 
 function showBoardState(state) {
   // A new puzzle (or a reveal) takes the solved panel away.
-  if (!state.solved) hideSolved();
+  if (!state.solved) forgetSolved();
 
   const paused = Boolean(state.paused);
   // Typing changes only the entry line: the table is left as it is, and a screen

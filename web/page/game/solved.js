@@ -1,33 +1,62 @@
-// The solved panel: over the board once a key solves the puzzle, with the time, the
-// guesses, the streak, a text to share that gives no answer away, and the next
-// puzzle and the statistics a button away. Escape, the close box or a new puzzle
-// takes it away; it holds nothing the game needs.
+// The solved panel: beside or below the board once a puzzle is solved (the board
+// stays in view), naming the key word, the puzzle with its number and date, the time,
+// the guesses and the streak, with a live countdown to the next day's puzzle, a text
+// to share that gives no answer away, and the next puzzle and the statistics a button
+// away. Its close box or Escape puts it away and the tool bar's Result button brings
+// it back; a new puzzle takes it with it. It holds nothing the game needs.
 
 import * as Texts from './texts.js';
 import { announce } from './announce.js';
+import { refit } from './canvas.js';
 import { putTexts } from './dialogs.js';
 import { game } from './game.js';
+import { Module } from './loading.js';
 import { anyDialogOpen, focusBoard } from './modal.js';
 
-const solvedPanel = { share: '', timer: null };
+const solvedPanel = { share: '', day: false, countdown: null };
 
-// The last row's green is seen before the panel covers the board; a new puzzle in
-// that moment cancels it.
-const SolvedPanelDelayMs = 700;
+function panel() { return document.getElementById('solved'); }
+
+// The countdown is the core's, asked once a second while the panel shows a day's result.
+function tickCountdown() {
+  document.getElementById('solved-countdown').textContent = Module.ccall('WebNextPuzzleCountdown', 'string', [], []);
+}
+
+function stopCountdown() {
+  clearInterval(solvedPanel.countdown);
+  solvedPanel.countdown = null;
+}
+
+function startCountdown() {
+  stopCountdown();
+  if (!solvedPanel.day) return;
+  tickCountdown();
+  solvedPanel.countdown = setInterval(() => {
+    if (game.ended) stopCountdown();
+    else tickCountdown();
+  }, 1000);
+}
+
+function setShown(shown) {
+  panel().hidden = !shown;
+  document.getElementById('window').classList.toggle('solved-open', shown);
+  document.getElementById('solved-reopen').hidden = shown || solvedPanel.share === '';
+  if (shown) startCountdown();
+  else stopCountdown();
+  // The board makes room for the panel, and takes it back.
+  refit();
+}
 
 export function solvedSoon(record) {
   announce(Texts.PuzzleSolvedNotice);
-  clearTimeout(solvedPanel.timer);
-  solvedPanel.timer = setTimeout(() => {
-    solvedPanel.timer = null;
-    if (!game.ended) showSolved(record);
-  }, SolvedPanelDelayMs);
+  if (!game.ended) showSolved(record);
 }
 
 function showSolved(record) {
   const summary = JSON.parse(record);
   putTexts('solved', {
-    puzzle: summary.puzzle,
+    puzzle: summary.title,
+    'key-word': summary.keyWord,
     time: summary.time,
     guesses: summary.guesses,
     streak: summary.streak,
@@ -35,21 +64,48 @@ function showSolved(record) {
     'share-status': '',
   });
   solvedPanel.share = summary.share;
-  const panel = document.getElementById('solved');
-  panel.hidden = false;
+  solvedPanel.day = Boolean(summary.day);
+  document.getElementById('solved-next').hidden = !solvedPanel.day;
+  setShown(true);
   // Read out by its caption; Tab reaches its buttons, the game's keys still work.
   // Under a message box (a log line that could not be written) it waits its turn.
-  if (!anyDialogOpen()) panel.focus({ preventScroll: true });
+  if (!anyDialogOpen()) panel().focus({ preventScroll: true });
 }
 
+// Put away, to be opened again with the tool bar's Result button.
 export function hideSolved() {
-  clearTimeout(solvedPanel.timer);
-  solvedPanel.timer = null;
-  const panel = document.getElementById('solved');
-  if (!panel || panel.hidden) return;
-  const hadFocus = panel.contains(document.activeElement);
-  panel.hidden = true;
+  const element = panel();
+  if (!element || element.hidden) return;
+  const hadFocus = element.contains(document.activeElement);
+  setShown(false);
   if (hadFocus) focusBoard();
+}
+
+// The solved puzzle is gone from the board: the panel and its Result button with it.
+export function forgetSolved() {
+  if (solvedPanel.share === '') return;
+  solvedPanel.share = '';
+  hideSolved();
+  document.getElementById('solved-reopen').hidden = true;
+}
+
+function reopenSolved() {
+  if (solvedPanel.share === '') return;
+  setShown(true);
+  panel().focus({ preventScroll: true });
+}
+
+// Copy result: the same text as Share, to the clipboard, said in the message line.
+export async function copyResult(text) {
+  let answer = Texts.SolvedCopied;
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    answer = Texts.SolvedNotCopied;
+    if (solvedPanel.share !== '') reopenSolved();
+  }
+  document.getElementById('status').textContent = answer;
+  announce(answer);
 }
 
 // The share text's own lines, selected, for a browser that will not copy.
@@ -89,7 +145,7 @@ async function shareSolved() {
 }
 
 export function setUpSolved() {
-  const panel = document.getElementById('solved');
-  panel.querySelector('.close-box').addEventListener('click', hideSolved);
+  panel().querySelector('.close-box').addEventListener('click', hideSolved);
   document.getElementById('solved-share').addEventListener('click', shareSolved);
+  document.getElementById('solved-reopen').addEventListener('click', reopenSolved);
 }

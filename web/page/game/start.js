@@ -7,8 +7,9 @@ import * as Texts from './texts.js';
 import './bridge.js';
 import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
-import { showHowToPlayOnce } from './howto.js';
+import { afterStartUp, showHowToPlayEarly } from './howto.js';
 import { releaseHeldKeys, setUpInput, showKeys } from './input.js';
+import { openLink } from './link.js';
 import { Module, domReady, runtime, shippedFiles, spriteSheet } from './loading.js';
 import { setUpMenus } from './menus.js';
 import { focusBoard } from './modal.js';
@@ -37,6 +38,8 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
+  // A first visit's how-to, while the program and the data files are on their way.
+  showHowToPlayEarly().catch(cannotStart);
   const [sheet] = await Promise.all([spriteSheet, runtime]);
   useSheet(sheet);
   fitCanvas();
@@ -108,7 +111,7 @@ async function beginGame(owns) {
   }
   if (game.ready) {
     focusBoard();
-    showHowToPlayOnce();
+    openLink();
   }
   // Held keys come after the how-to screen has opened, as keys queued behind one long
   // start did; without a game they are dropped.
@@ -118,6 +121,7 @@ async function beginGame(owns) {
   if (tabs.unguarded) {
     notice(Texts.TabsUnguardedNotice);
   }
+  afterStartUp();
   document.body.dataset.ready = game.ready ? 'yes' : 'ended';
   return true;
 }
