@@ -202,7 +202,8 @@ class RecordingTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        statsPath = (std::filesystem::temp_directory_path() / "tarnwick_core_stats.txt").string();
+        // Beside the test's own log, so that tests run side by side keep apart.
+        statsPath = logPath + ".stats";
         std::filesystem::remove(statsPath);
         std::snprintf(DataPaths.statisticsFile, sizeof DataPaths.statisticsFile, "%s",
                       statsPath.c_str());
