@@ -41,6 +41,11 @@ function openBoxFacts(page) {
       })),
       caption: { inView: inView(caption.getBoundingClientRect()), reachable: reachable(caption) },
       view: [innerWidth, innerHeight],
+      // What runs past the box's right edge or the screen's, and is cut off.
+      cut: [...dialog.querySelectorAll('dt, dd, p, li, label, svg')]
+        .filter((element) => element.getClientRects().length > 0 &&
+          element.getBoundingClientRect().right > Math.min(dialog.getBoundingClientRect().right, innerWidth) + 0.5)
+        .map((element) => element.id || element.textContent.trim().slice(0, 30)),
     };
   });
 }
@@ -74,6 +79,7 @@ for (const [screen, context] of [['844 x 390', PHONE_ON_ITS_SIDE], ['320 x 568 d
           `${box.name}: button ${button.label} at ${JSON.stringify(button.box)} in a ${facts.view} view, reachable ${button.reachable}`);
       }
       check(facts.caption.inView && facts.caption.reachable, `${box.name}: caption cut off ${JSON.stringify(facts.caption)}`);
+      equal(facts.cut, [], `${box.name}: nothing cut off at the right`);
       await box.close(page);
       await waitFor(() => page.evaluate(() => document.querySelector('dialog[open]') === null), `the ${box.name} box to close`);
     }

@@ -1,11 +1,12 @@
 // Makes docs/web-solved.png and docs/web-statistics.png: the browser game's solved
 // panel beside the board and its statistics dialog after a short series of games;
 // the panel on a 1280 x 800 desktop, a phone on its side and a narrow phone in dark
-// mode (docs/web-solved-1280x800.png, -844x390.png, -320-dark.png), in headless Chromium.
+// mode (docs/web-solved-1280x800.png, -844x390.png, -320-dark.png), and the statistics
+// on the narrow phone too (docs/web-statistics-320-dark.png), in headless Chromium.
 //   node tests/web/solved_screenshots.mjs [FOLDER]
 import path from 'node:path';
 
-import { enterRow, openGame, press, root, serve, setOptions, withBrowser } from './harness.mjs';
+import { answerBox, enterRow, openGame, press, root, serve, setOptions, withBrowser } from './harness.mjs';
 
 const folder = process.argv[2] || path.join(root, 'docs');
 const server = await serve();
@@ -26,15 +27,23 @@ async function solveOne(page) {
   await page.clock.resume();
 }
 
+// Then two numbered ones given up (Solve asks first on them), and the statistics.
+async function statistics(page, file) {
+  for (let i = 0; i < 2; ++i) {
+    await press(page, 'F7', 'F4');
+    await answerBox(page, 'Yes');
+  }
+  await press(page, 'F9');
+  await page.waitForFunction(() => document.getElementById('statistics').open);
+  await page.screenshot({ path: path.join(folder, file) });
+}
+
 try {
   await withBrowser({ viewport: { width: 1000, height: 620 }, reducedMotion: 'reduce' }, async (context) => {
     const page = context.pages()[0];
     await solveOne(page);
     await page.screenshot({ path: path.join(folder, 'web-solved.png') });
-    // Then two numbered ones given up.
-    await press(page, 'F7', 'F4', 'F7', 'F4', 'F9');
-    await page.waitForFunction(() => document.getElementById('statistics').open);
-    await page.screenshot({ path: path.join(folder, 'web-statistics.png') });
+    await statistics(page, 'web-statistics.png');
   });
   await withBrowser({ viewport: { width: 1280, height: 800 }, reducedMotion: 'reduce' }, async (context) => {
     const page = context.pages()[0];
@@ -52,6 +61,7 @@ try {
     const page = context.pages()[0];
     await solveOne(page);
     await page.screenshot({ path: path.join(folder, 'web-solved-320-dark.png') });
+    await statistics(page, 'web-statistics-320-dark.png');
   });
 } finally {
   server.stop();
