@@ -62,6 +62,16 @@ double TimeStart(const std::string& exe, const std::string& folder, const char* 
             WaitForInputIdle(process.hProcess, 30000) == 0) {
             QueryPerformanceCounter(&end);
             elapsed = Seconds(begin, end);
+            // A start that ends on a message box (a file missing or damaged) is no
+            // start a player makes: timing it would time the box.
+            Search box{process.dwProcessId, "#32770", nullptr};
+            EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&box));
+            if (box.found != nullptr) {
+                char text[512] = "";
+                GetDlgItemTextA(box.found, 0xFFFF, text, sizeof text);
+                std::fprintf(stderr, "%s showed a message as it started: %s\n", exe.c_str(), text);
+                elapsed = -1;
+            }
             break;
         }
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
@@ -83,15 +93,26 @@ double Median(std::vector<double> values) {
 
 bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }
 
-// A private copy of a program's folder, so that its settings and log stay ours.
+// A private copy of a program's folder with every file it ships, so that its settings
+// and log stay ours and it starts as a player's copy does (a missing file would time
+// a message box instead).
 bool CopyProgram(const std::string& dist, const std::string& folder) {
     CreateDirectoryA(folder.c_str(), nullptr);
     CreateDirectoryA((folder + "\\data").c_str(), nullptr);
     bool copied = Copy(dist + "\\Tarnwick.exe", folder + "\\Tarnwick.exe");
-    for (const char* name : {"dic3.dat", "dic4.dat", "dic5.dat", "dic6.dat", "dic7.dat", "dic8.dat"})
-        copied &= Copy(dist + "\\data\\" + name, folder + "\\data\\" + name);
-    if (!copied) std::fprintf(stderr, "cannot copy the program from %s\n", dist.c_str());
-    return copied;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((dist + "\\data\\*").c_str(), &found);
+    int files = 0;
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            copied &= Copy(dist + "\\data\\" + found.cFileName, folder + "\\data\\" + found.cFileName);
+            ++files;
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    if (!copied || files == 0) std::fprintf(stderr, "cannot copy the program from %s\n", dist.c_str());
+    return copied && files > 0;
 }
 
 // The goals: at most 1.30 times a bare window, and under 50 ms more than one.
