@@ -18,6 +18,7 @@
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
+#include "shell/system_library.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ constexpr int PuzzleNameWidth = 170;
 using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
 
 ShellExecuteExFunction ShellExecuteExEntry() {
-    static const ShellExecuteExFunction entry = [] {
-        const HMODULE library = LoadLibraryA("shell32.dll");
-        return library != nullptr ? reinterpret_cast<ShellExecuteExFunction>(
-                                        reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteExA")))
-                                  : nullptr;
-    }();
+    static const ShellExecuteExFunction entry =
+        SystemLibraryFunction<ShellExecuteExFunction>("shell32.dll", "ShellExecuteExA");
     return entry;
 }
 

@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/shell_ops.h"
 #include "core/texts.h"
 #include "resources/resource_ids.h"
 #include "shell/gdi_canvas.h"
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
+#include "shell/sound.h"
 #include "tests/support/menu_rows.h"
 #include "tests/ui/harness.h"
 
@@ -165,8 +167,8 @@ protected:
         }
         SetCurrentDirectoryW(previousDirectory_);
     }
-    void Start(int dictionary, int quit, int size, int shortest, int longest) {
-        sandbox_.WriteSettings(0, dictionary, quit, size, shortest, longest);
+    void Start(int dictionary, int quit, int size, int shortest, int longest, int sound = 0, bool pump = true) {
+        sandbox_.WriteSettings(sound, dictionary, quit, size, shortest, longest);
         GameState = GameStateRecord{};
         Settings = SettingsRecord{};
         // A message box during the start would hold it: note what it says and answer it.
@@ -193,7 +195,7 @@ protected:
                         << "; message boxes: " << (seen.empty() ? "none seen" : seen);
         ASSERT_TRUE(ShellResources.mainWindow);
         EXPECT_TRUE(boxes.empty()) << "message boxes at start-up: " << seen;
-        Pump(100);
+        if (pump) Pump(100);
     }
     void Send(int command) {
         PostMessageA(ShellResources.mainWindow, WM_COMMAND, WPARAM(command), 0);
@@ -561,4 +563,37 @@ TEST_F(InProcess, DisplayScaleChangeResizesAndRedrawsAtTheNewScale) {
     EXPECT_EQ(PictureScale().Art().percent, 100);
     GetObjectA(ShellResources.backBuffer, sizeof buffer, &buffer);
     EXPECT_EQ(buffer.bmWidth, 662);
+}
+
+// The sound library and the audio stack load after the window is up and waiting, with
+// the start-up cue; the cue plays once, not at all with the sound off, and a cue the
+// player causes first takes its place.
+TEST_F(InProcess, TheStartUpCuePlaysOnceTheWindowIsUpAndWaiting) {
+    SoundCue last = StartUp;
+    const int before = CuesPlayed(nullptr);
+    Start(1, 0, 5, 4, 6, 1, false);
+    EXPECT_TRUE(IsWindowVisible(ShellResources.mainWindow));
+    EXPECT_EQ(CuesPlayed(nullptr), before) << "the cue went out before the window was waiting";
+    Pump(300);
+    EXPECT_EQ(CuesPlayed(&last), before + 1);
+    EXPECT_EQ(last, StartUp);
+    Pump(100);
+    EXPECT_EQ(CuesPlayed(nullptr), before + 1);
+}
+
+TEST_F(InProcess, WithTheSoundOffNoCuePlaysAtStartUp) {
+    const int before = CuesPlayed(nullptr);
+    Start(1, 0, 5, 4, 6, 0, true);
+    Pump(200);
+    EXPECT_EQ(CuesPlayed(nullptr), before);
+}
+
+TEST_F(InProcess, ACueBeforeTheStartUpCueTakesItsPlace) {
+    SoundCue last = StartUp;
+    const int before = CuesPlayed(nullptr);
+    Start(1, 0, 5, 4, 6, 1, false);
+    PlayCue(OptionsAccepted);
+    Pump(300);
+    EXPECT_EQ(CuesPlayed(&last), before + 1);
+    EXPECT_EQ(last, OptionsAccepted);
 }
