@@ -4,6 +4,7 @@
 
 #include "core/checking.h"
 #include "core/game_flow.h"
+#include "core/game_resume.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/solved_summary.h"
@@ -177,6 +178,7 @@ bool FilesBack() {
         PlatformDestroyMainWindow();
         return false;
     }
+    ShowGameFromFiles();
     BoxClosed();
     return true;
 }

@@ -43,8 +43,9 @@ void SuspendGame();
 // Another tab plays now: the clocks stand still as under a box.
 void FilesTaken();
 // This tab plays again, on the files as the other tab left them: the options, the
-// log, the statistics and the word lists are read again. False when a word list is
-// missing: the program has ended.
+// log, the statistics and the word lists are read again, and the board shows what
+// they say (ShowGameFromFiles). False when a word list is missing: the program has
+// ended.
 bool FilesBack();
 
 // The end of the program, once: the timer stops, a puzzle in progress is recorded

@@ -11,6 +11,7 @@
 #include "core/puzzle_setup.h"
 #include "core/puzzle_table.h"
 #include "core/shell_ops.h"
+#include "core/startup.h"
 #include "core/statistics.h"
 
 namespace {
@@ -196,4 +197,28 @@ ResumeResult ResumeGameInProgressAtStartUp() {
     default:
         return RestoreGameInProgress(game);
     }
+}
+
+ResumeResult ShowGameFromFiles() {
+    ShowWelcomeBoard();
+    lastKept.clear();
+    SavedGame game;
+    switch (ReadGameInProgressAtStartUp(&game)) {
+    case SavedGameRead::None:
+        return ResumeResult::NothingKept;
+    case SavedGameRead::Damaged:
+        return ResumeResult::Damaged;
+    default:
+        break;
+    }
+    const ResumeResult result = RestoreGameInProgress(game);
+    GameRecord ending{};
+    if (result == ResumeResult::Finished && game.puzzle == PlayedPuzzle::Day &&
+        FindDayEnding(StatisticsGames, game.puzzleDate, game.size, game.shortestWord,
+                      game.longestWord, &ending) &&
+        ShowEndedPuzzle(DealtFrom(game), ending)) {
+        // Shown, not played: nothing to keep until the board changes.
+        lastKept = WithoutClocks(CaptureGameInProgress());
+    }
+    return result;
 }

@@ -39,3 +39,10 @@ void KeepGameInProgress();
 
 // Start-up, after StartUpPuzzlesAndStatistics: reads the file and restores its game.
 ResumeResult ResumeGameInProgressAtStartUp();
+
+// A browser tab takes the game back from another tab, whose files it has read again:
+// its own board is stale, so the board becomes what the file says, whatever was on
+// it. The game in progress comes back as a start-up brings it back; a day's puzzle
+// that ended there is shown as it ended; anything else leaves the welcome board.
+// Nothing is recorded for what this tab had on its board: the other tab played it on.
+ResumeResult ShowGameFromFiles();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/commands.h"
+#include "core/game_flow.h"
 #include "core/game_state.h"
 #include "core/puzzle_commands.h"
 #include "core/shell_ops.h"
@@ -102,6 +103,25 @@ void ShutDownPuzzlesAndStatistics() {
     RecordPuzzleLeftAtExit();
     StopStatistics();
     FreeAnswers();
+}
+
+void ShowWelcomeBoard() {
+    StopClockTimer();
+    StopCues();
+    GameState = GameStateRecord{};
+    SetTitle(WindowTitle, "", 0);
+    PutWelcomeWord();
+    ClearRowMarkers();
+    DrawEntryLine();
+    DrawBoard();
+    DrawClocks();
+    ShowPuzzleName("");
+    SetCommandEnabled(CmdNewPuzzle, true);
+    SetCommandEnabled(CmdPuzzleOfTheDay, true);
+    SetCommandEnabled(CmdAnotherPuzzle, true);
+    SetCommandEnabled(CmdPauseResume, false);
+    SetCommandEnabled(CmdSolvePuzzle, false);
+    SetCommandEnabled(CmdCopyResult, false);
 }
 
 void PutWelcomeWord() {

@@ -44,6 +44,10 @@ StartUpProgress StartUpNextStep(const WindowStartUpSteps& ownSteps = {});
 // progress is recorded as left, and the statistics and the answer list let go.
 void ShutDownPuzzlesAndStatistics();
 
+// The board as start-up leaves it, whatever was on it: no puzzle, the welcome word,
+// the clocks at nought and nothing to pause, solve or copy.
+void ShowWelcomeBoard();
+
 // The entry line shows the welcome word, and its hover area follows it.
 void PutWelcomeWord();
 

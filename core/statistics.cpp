@@ -136,9 +136,9 @@ StatisticsFigures ComputeStatistics(const std::vector<GameRecord>& games, const 
 void StartStatistics() {
     StatisticsGames = ReadStatisticsAtStartUp();
     statisticsOn = true;
-    // Read again while a puzzle is in play (the browser taking the game back), a
-    // pending record stays pending.
-    leftRecordPending = leftRecordPending && GameState.inProgress;
+    // Read again when a browser tab takes the game back: a record this tab left is the
+    // other tab's to settle, and the board comes from the files again.
+    leftRecordPending = false;
 }
 
 void StopStatistics() {

@@ -95,7 +95,8 @@ EMSCRIPTEN_KEEPALIVE void WebFilesTaken() {
 }
 
 // This tab plays again, on the saved files as the other tab left them: the options,
-// the word lists and the log are read again.
+// the word lists, the log and the statistics are read again, and the board is the
+// game the other tab left, not this tab's own.
 EMSCRIPTEN_KEEPALIVE void WebFilesBack() {
     const PageCall call;
     FilesBack();

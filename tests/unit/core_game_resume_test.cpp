@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/checking.h"
@@ -15,6 +17,10 @@
 #include "core/game_resume.h"
 #include "core/puzzle_commands.h"
 #include "core/startup.h"
+#include "core/entry.h"
+#include "core/texts.h"
+#include "files/calendar.h"
+#include "files/platform.h"
 #include "core/statistics.h"
 #include "files/answer_list.h"
 #include "files/data_paths.h"
@@ -27,6 +33,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class GameResumeTest : public CoreTest {
 protected:
@@ -236,6 +249,78 @@ TEST_F(GameResumeTest, ADayEndedInAnotherTabDoesNotComeBack) {
     EXPECT_EQ(GameState.hasStarted, 0);
     ASSERT_EQ(StatisticsGames.size(), 1u);
     EXPECT_EQ(StatisticsGames[0].result, GameResult::Revealed);
+}
+
+// A browser tab takes the game back from another tab that played on: its own board is
+// stale, and what the files hold takes its place, whatever that was.
+TEST_F(GameResumeTest, ATabTakingTheGameBackShowsWhatTheOtherTabLeft) {
+    struct Case {
+        const char* what;
+        void (*deal)();
+        void (*otherTab)();  // played on the kept game, after this tab stood aside
+        ResumeResult result;
+    };
+    const Case cases[] = {
+        {"played on", DealPuzzleOfTheDay, [] { Key(KEY_DOWN); Guess(Swapped(1)); },
+         ResumeResult::Restored},
+        {"gave the day up", DealPuzzleOfTheDay, [] { SolvePuzzle(); }, ResumeResult::Finished},
+        {"solved it", NewPuzzle,
+         [] {
+             for (int32_t row = 0; row < RowsInPlay(); ++row) {
+                 GameState.selectedRow = row;
+                 LoadEntryFromRow();
+                 Guess(GameState.solution[row]);
+             }
+         },
+         ResumeResult::Finished},
+        {"dealt another and left it", DealPuzzleOfTheDay,
+         [] { RunCommand(CmdAnotherPuzzle); Guess(Swapped(0)); }, ResumeResult::Restored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(DataPaths.statisticsFile);
+        fs::remove(DataPaths.gameInProgressFile);
+        StartStatistics();
+        c.deal();
+        Guess(Swapped(0));
+        KeepGameInProgress();
+        const GameStateRecord stale = GameState;
+        c.otherTab();
+        KeepGameInProgress();
+        const GameStateRecord left = GameState;
+        const size_t records = StatisticsGames.size();
+
+        GameState = stale;
+        StartStatistics();
+        ClearShellCalls();
+        EXPECT_EQ(ShowGameFromFiles(), c.result);
+        EXPECT_EQ(StatisticsGames.size(), records);
+        if (left.inProgress) {
+            GameStateRecord expected = left;
+            std::memcpy(expected.entry, GameState.entry, sizeof expected.entry);
+            EXPECT_EQ(ChangedFields(expected), "");
+        } else if (left.puzzle.identity.kind == PuzzleKind::Day) {
+            // The day as it ended, and nothing more to play or record in it.
+            EXPECT_EQ(GameState.inProgress, 0);
+            EXPECT_EQ(std::memcmp(GameState.playerGrid, left.playerGrid, sizeof left.playerGrid), 0);
+            EXPECT_EQ(PuzzleOnBoardText(), Texts::DayPuzzleName + std::string(" ") +
+                      DateText(PlatformLocalDate()));
+            EXPECT_FALSE(CommandEnabled(CmdSolvePuzzle));
+            const std::string kept = ReadText(DataPaths.gameInProgressFile);
+            Guess(Swapped(0));
+            KeepGameInProgress();
+            EXPECT_EQ(ReadText(DataPaths.gameInProgressFile), kept);
+        } else {
+            // Nothing in progress: the welcome board.
+            EXPECT_EQ(GameState.hasStarted, 0);
+            EXPECT_EQ(PuzzleOnBoardText(), "");
+            EXPECT_FALSE(CommandEnabled(CmdPauseResume));
+            EXPECT_EQ(CountCalls("ShowPuzzleName()"), 1);
+        }
+        EXPECT_EQ(StatisticsGames.size(), records);
+        ResetGame();
+        Settings.dictionaryCheck = 0;
+    }
 }
 
 // The Windows program starts a left puzzle again: what it shares with the page (the

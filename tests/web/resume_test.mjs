@@ -208,3 +208,90 @@ test('a number\'s link on a first visit deals it under the how-to-play screen', 
   equal(await puzzleName(page), 'Puzzle 17', 'still the link\'s puzzle');
   equal(new URL(page.url()).search, '', 'the address without the link');
 }, { context: { firstVisit: true } });
+
+// --- A tab that takes the game back ----------------------------------------------------
+
+const elsewhereShown = (page) => page.evaluate(() => document.getElementById('elsewhere').open);
+const playing = async (page) => !(await elsewhereShown(page)) &&
+  (await page.evaluate(() => document.body.dataset.ready)) === 'yes';
+const startPanelShown = (page) => page.evaluate(() => !document.getElementById('start-panel').hidden);
+const statisticsRecords = async (page) =>
+  ((await storedFile(page, 'twstats.txt')) || '').split('\r\n').slice(1, -1).map((line) => line.split(' ')[4].replace(/:.*/, '') + ' ' + line.split(' ')[5]);
+
+// Tab `to` presses Play here; tab `from` stands aside.
+async function takeOver(from, to) {
+  await to.click('#elsewhere button');
+  await waitFor(() => elsewhereShown(from), 'the tab that played to stand aside', 10000);
+  await waitFor(() => playing(to), 'the tab to play', 10000);
+}
+
+// Tab A deals and guesses; tab B takes the game, and `inB` plays on there; A takes it
+// back. Answers both tabs and what B left on its board.
+async function handedBackAfter({ context, page, url }, deal, inB) {
+  await openGame(page, url);
+  await setOptions(page, { ...SMALL, dictionary: false });
+  await press(page, deal);
+  await enterRow(page, 'qqqqq');
+  const b = await context.newPage();
+  await openGame(b, url);
+  await waitFor(() => elsewhereShown(b), 'the notice over tab B');
+  await takeOver(page, b);
+  equal((await board(b)).squares, (await board(page)).squares, 'B resumes what A left');
+  await inB(b);
+  await saved(b);
+  const left = { squares: (await board(b)).squares, name: await puzzleName(b), file: await storedFile(b, 'twplaying.txt') };
+  await takeOver(b, page);
+  return { a: page, b, left };
+}
+
+test('a tab that takes the game back plays on from the other tab\'s board, and keeps it', async (args) => {
+  const { a, b, left } = await handedBackAfter(args, 'F6', async (tab) => {
+    await press(tab, 'ArrowDown');
+    await enterRow(tab, 'zzzzz');
+  });
+  equal(await puzzleName(a), left.name, 'the day\'s puzzle');
+  equal((await board(a)).squares, left.squares, 'B\'s guesses on A\'s board');
+  await press(a, 'ArrowDown');
+  await enterRow(a, 'xxxx');
+  await saved(a);
+  const kept = (await storedFile(a, 'twplaying.txt')).toLowerCase();
+  check(['qqqqq', 'zzzzz', 'xxxx'].every((word) => kept.includes(word)), `every tab's guesses kept: ${kept}`);
+  await takeOver(a, b);
+  check((await board(b)).squares[2].includes('X/'), 'and B sees A\'s last guess');
+  equal(await statisticsRecords(b), ['table left', 'day left'], 'the day recorded once, as left until it ends');
+}, { timeout: 90000 });
+
+test('a tab that takes the game back after the other gave the day up shows the day as it ended', async (args) => {
+  const { a, left } = await handedBackAfter(args, 'F6', async (tab) => {
+    await press(tab, 'F4');
+    await answerBox(tab, 'Yes');
+    await waitFor(async () => !(await board(tab)).squares.join().includes('@'), 'the day\'s words shown');
+  });
+  equal(await puzzleName(a), left.name, 'the day\'s puzzle');
+  equal((await board(a)).squares, left.squares, 'its words, as B left them');
+  check(!(await startPanelShown(a)), 'no start panel over the ended day');
+  await enterRow(a, 'xxxxx');
+  await press(a, 'F4');
+  equal((await board(a)).squares, left.squares, 'nothing typed or solved goes on the board');
+  equal((await boxes(a)).length, 0, 'nothing asked');
+  await saved(a);
+  equal(await storedFile(a, 'twplaying.txt'), left.file, 'the kept game as B left it');
+  equal(await statisticsRecords(a), ['table left', 'day revealed'], 'the day counted once (and the table\'s puzzle the options dealt, left)');
+}, { timeout: 90000 });
+
+test('a tab that takes the game back after the other solved its puzzle shows the start panel', async (args) => {
+  const { a } = await handedBackAfter(args, 'F1', async (tab) => {
+    for (const word of SMALL_WORDS) {
+      await enterRow(tab, word);
+      await press(tab, 'ArrowDown');
+    }
+    await waitFor(() => tab.evaluate(() => !document.getElementById('solved').hidden), 'B\'s solved panel');
+  });
+  equal(await puzzleName(a), '', 'no puzzle on the board');
+  await waitFor(() => startPanelShown(a), 'the start panel');
+  equal((await snapshot(a)).rowText(0), '.'.repeat(layout.boardColumns), 'the welcome board');
+  await enterRow(a, 'fund');
+  await saved(a);
+  equal(await statisticsRecords(a), ['table left', 'table solved'], 'the puzzle counted once (after the one the options dealt, left)');
+  equal((await storedFile(a, 'twgamelog.txt')).match(/\r\n/g)?.length, 1, 'one line in the log');
+}, { timeout: 90000 });

@@ -22,6 +22,7 @@ import { game, notice } from './game.js';
 import { Module } from './loading.js';
 import { closeMenus } from './menus.js';
 import { focusBoard } from './modal.js';
+import { showStartPanel } from './start_panel.js';
 import {
   SAVE_PATIENCE_MS, changes, installShippedFiles, loadStoredFiles, reportStorage, saving, storage, writeChanges,
 } from './storage.js';
@@ -179,6 +180,9 @@ async function handOver(to) {
   // Not in the middle of start-up: the tab that asked waits for its end.
   if (tabs.starting) await tabs.starting;
   if (!tabs.owner) return;
+  // Kept as a hidden page keeps it, clocks and all, with its record as left: the tab
+  // that takes over resumes it from there, and its ending replaces that record.
+  if (tabs.started && game.ready && !game.ended) Module._WebLeaving();
   await saveEverything();
   loseGame();
   post({ type: 'given-up', to });
@@ -240,6 +244,7 @@ async function takeGame() {
     persist();
     reportStorage();
     document.body.dataset.ready = game.ready && !game.ended ? 'yes' : 'ended';
+    showStartPanel();
   } else if (!(await beginGame(owns))) {
     return;
   }
