@@ -244,8 +244,11 @@ EMSCRIPTEN_KEEPALIVE const char* WebSolveQuestionText() {
     const PageCall call;
     return SolveQuestionText();
 }
+// A yes ends the puzzle: the game is kept as ended in the same save as its record,
+// not only once the box's closing is passed on.
 EMSCRIPTEN_KEEPALIVE void WebSolveAnswered(int yes) {
     const PageCall call;
+    const InputCall input;
     SolveQuestionAnswered(yes != 0);
 }
 

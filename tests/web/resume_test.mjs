@@ -295,3 +295,18 @@ test('a tab that takes the game back after the other solved its puzzle shows the
   equal(await statisticsRecords(a), ['table left', 'table solved'], 'the puzzle counted once (after the one the options dealt, left)');
   equal((await storedFile(a, 'twgamelog.txt')).match(/\r\n/g)?.length, 1, 'one line in the log');
 }, { timeout: 90000 });
+
+// Every call that ends a puzzle keeps it as ended in the same save as its record, so
+// that a page that goes between two calls never brings a revealed puzzle back.
+test('Solve\'s yes keeps the game as ended in the same save as its record', async ({ page, url }) => {
+  await openGame(page, url);
+  await setOptions(page, { ...SMALL, dictionary: false });
+  await press(page, 'F7');
+  await enterRow(page, 'qqqqq');
+  await press(page, 'F4');
+  equal((await waitForBox(page)).text, texts.SolveNumberQuestion, 'Solve asks first');
+  await page.evaluate(() => window.Module._WebSolveAnswered(1));
+  await saved(page);
+  check((await storedFile(page, 'twstats.txt')).includes(' revealed '), 'the puzzle recorded as given up');
+  check((await storedFile(page, 'twplaying.txt')).includes('\r\nstate ended\r\n'), 'and kept as ended');
+});
