@@ -306,7 +306,8 @@ TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
                                                          "3 4 5 table left 0 0"}));
 
     // Hidden, then the game taken back after another tab recorded a game: the files
-    // are read again, and the solve still takes the left record's place.
+    // are read again, the board brought back from them finds its record as left, and
+    // the solve still takes that record's place.
     Type("dune");
     Enter();
     RecordPuzzleLeftAtExit();
@@ -315,6 +316,7 @@ TEST_F(RecordingTest, APuzzleLeftAndTakenUpAgainCountsOnce) {
         other << "2026-12-13 6 6 8 number:3 solved 99 7\r\n";
     }
     StartStatistics();
+    ASSERT_TRUE(ResumeLeftRecord());
     SolveByTyping();
     EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"3 4 5 table solved 1 3",
                                                          "3 4 5 table left 0 0",
