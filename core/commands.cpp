@@ -154,6 +154,10 @@ void RequestQuit() {
     }
 }
 
+bool AsksBeforeLeaving() {
+    return !ended && Settings.askToQuit && GameState.inProgress;
+}
+
 void SuspendGame() {
     if (ended) {
         return;

@@ -35,6 +35,9 @@ void SolveQuestionAnswered(bool yes);
 // Exit, or the window's close box: the quit question when the options ask for it,
 // else the end of the program.
 void RequestQuit();
+// A page about to go away asks the browser to ask first: only when the options ask
+// before quitting and a puzzle would be left.
+bool AsksBeforeLeaving();
 
 // The page is hidden and may never run again: a puzzle in progress is recorded as
 // left (its real ending replaces that should play go on), and the settings are kept.

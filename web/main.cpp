@@ -221,10 +221,9 @@ EMSCRIPTEN_KEEPALIVE void WebModalClosed() {
     BoxClosed();
 }
 
-// The browser asks before the page goes away only when a puzzle would be lost.
 EMSCRIPTEN_KEEPALIVE int WebAsksBeforeLeaving() {
     const PageCall call;
-    return Settings.askToQuit && GameState.inProgress && !GameEnded() ? 1 : 0;
+    return AsksBeforeLeaving() ? 1 : 0;
 }
 
 // The page is hidden and may never run again: the settings are kept as Exit keeps

@@ -248,6 +248,26 @@ TEST_F(CommandsTest, QuittingAsksOnlyWhenTheOptionsSaySo) {
     }
 }
 
+// The page asks the browser to ask before it goes only where Exit would ask and a
+// puzzle would be left: not on the welcome board, after the end, nor after a solve.
+TEST_F(CommandsTest, ThePageAsksBeforeLeavingOnlyWithAPuzzleInPlay) {
+    for (int32_t ask : {1, 0}) {
+        ResetGame();
+        Settings.askToQuit = ask;
+        EXPECT_FALSE(AsksBeforeLeaving()) << ask << " welcome board";
+        NewPuzzle();
+        EXPECT_EQ(AsksBeforeLeaving(), ask == 1) << ask << " in play";
+        RunCommand(CmdPauseResume);
+        EXPECT_EQ(AsksBeforeLeaving(), ask == 1) << ask << " paused";
+        RunCommand(CmdPauseResume);
+        SolvePuzzle();
+        EXPECT_FALSE(AsksBeforeLeaving()) << ask << " solved";
+        NewPuzzle();
+        ShutDownGame();
+        EXPECT_FALSE(AsksBeforeLeaving()) << ask << " ended";
+    }
+}
+
 // Solve puzzle reveals the table's puzzle at once; a day's or a numbered puzzle,
 // whose ending is counted, asks first, with the clocks standing still meanwhile.
 TEST_F(CommandsTest, SolveAsksFirstOnlyWhereTheEndingCounts) {
