@@ -187,31 +187,32 @@ void KeepGameInProgress() {
     }
 }
 
-ResumeResult ResumeGameInProgressAtStartUp() {
-    SavedGame game;
-    switch (ReadGameInProgressAtStartUp(&game)) {
+namespace {
+
+// Reads the file into game and restores what it holds.
+ResumeResult ReadAndRestore(SavedGame* game) {
+    switch (ReadGameInProgressAtStartUp(game)) {
     case SavedGameRead::None:
         return ResumeResult::NothingKept;
     case SavedGameRead::Damaged:
         return ResumeResult::Damaged;
     default:
-        return RestoreGameInProgress(game);
+        return RestoreGameInProgress(*game);
     }
+}
+
+}  // namespace
+
+ResumeResult ResumeGameInProgressAtStartUp() {
+    SavedGame game;
+    return ReadAndRestore(&game);
 }
 
 ResumeResult ShowGameFromFiles() {
     ShowWelcomeBoard();
     lastKept.clear();
     SavedGame game;
-    switch (ReadGameInProgressAtStartUp(&game)) {
-    case SavedGameRead::None:
-        return ResumeResult::NothingKept;
-    case SavedGameRead::Damaged:
-        return ResumeResult::Damaged;
-    default:
-        break;
-    }
-    const ResumeResult result = RestoreGameInProgress(game);
+    const ResumeResult result = ReadAndRestore(&game);
     GameRecord ending{};
     if (result == ResumeResult::Finished && game.puzzle == PlayedPuzzle::Day &&
         FindDayEnding(StatisticsGames, game.puzzleDate, game.size, game.shortestWord,

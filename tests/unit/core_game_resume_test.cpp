@@ -26,6 +26,7 @@
 #include "files/data_paths.h"
 #include "files/dictionary.h"
 #include "tests/support/core_test.h"
+#include "tests/support/data_folder_test.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/shipped_data.h"
@@ -41,37 +42,11 @@ std::string ReadText(const char* path) {
     return text.str();
 }
 
-class GameResumeTest : public CoreTest {
+class GameResumeTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        folder = fs::temp_directory_path() /
-                 (std::string("tarnwick_resume_") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
-        Put(DataPaths.statisticsFile, folder / "twstats.txt");
-        Put(DataPaths.gameInProgressFile, folder / "twplaying.txt");
-        Put(DataPaths.answerListFile, fs::path(ShippedPath(AnswerListFileName)));
-        for (int32_t length = 3; length <= 8; ++length) {
-            Put(DataPaths.dictionaryFile[length],
-                fs::path(ShippedPath("dic" + std::to_string(length) + ".dat")));
-        }
-        ASSERT_TRUE(LoadDictionary());
-        ResetRecordedMessages();
-        StartUpPuzzlesAndStatistics();
+        DataFolderTest::SetUp();
         Settings.dictionaryCheck = 0;  // any letters make a guess
-    }
-    void TearDown() override {
-        StopStatistics();
-        FreeAnswers();
-        FreeDictionary();
-        fs::remove_all(folder);
-        CoreTest::TearDown();
-    }
-    static void Put(char* field, const fs::path& path) {
-        std::snprintf(field, DataPathSize, "%s", path.string().c_str());
     }
     // The page is hidden (the puzzle recorded as left and the game kept), then the
     // browser discards it and loads it again: a fresh game record, the files read anew.
@@ -96,7 +71,6 @@ protected:
         std::swap(word[0], word[1]);
         return word;
     }
-    fs::path folder;
 };
 
 TEST_F(GameResumeTest, AGameComesBackAsItWasAndCountsOnce) {

@@ -33,6 +33,7 @@
 #include "files/settings_file.h"
 #include "resources/resource_ids.h"
 #include "tests/support/core_test.h"
+#include "tests/support/data_folder_test.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/shipped_data.h"
@@ -51,37 +52,8 @@ std::string Words(const DealtPuzzle& puzzle) {
     return words;
 }
 
-class PuzzleCommandsTest : public CoreTest {
+class PuzzleCommandsTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        // One folder per test: ctest runs tests side by side.
-        folder = fs::temp_directory_path() /
-                 (std::string("tarnwick_puzzle_commands_") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Put(DataPaths.settingsFile, folder / "Tarnwick.ini");
-        Put(DataPaths.statisticsFile, folder / "twstats.txt");
-        Put(DataPaths.answerListFile, fs::path(ShippedPath(AnswerListFileName)));
-        // Loaded before the answers, as start-up does: they are checked against it.
-        for (int32_t length = 3; length <= 8; ++length) {
-            Put(DataPaths.dictionaryFile[length],
-                fs::path(ShippedPath("dic" + std::to_string(length) + ".dat")));
-        }
-        ASSERT_TRUE(LoadDictionary());
-        ResetRecordedMessages();
-        StartUpPuzzlesAndStatistics();
-    }
-    void TearDown() override {
-        ShutDownPuzzlesAndStatistics();
-        FreeDictionary();
-        fs::remove_all(folder);
-        CoreTest::TearDown();
-    }
-    static void Put(char* field, const fs::path& path) {
-        std::snprintf(field, DataPathSize, "%s", path.string().c_str());
-    }
     // The program ends and starts again: the settings file and the answer list are read anew.
     void Restart() {
         ShutDownPuzzlesAndStatistics();
@@ -94,7 +66,6 @@ protected:
         Settings.shortestWord = shortest;
         Settings.longestWord = longest;
     }
-    fs::path folder;
 };
 
 TEST_F(PuzzleCommandsTest, TheDaysPuzzleIsTheSameAllDayAndNamedByItsDate) {
