@@ -49,6 +49,9 @@ std::vector<std::string> SplitInput(const uint8_t* data, size_t size, char separ
 // reader's limit). Any other input is the bytes as they are.
 std::string LongInput(const uint8_t* data, size_t size);
 
+// A text file's lines as the program writes them: CR LF ends, where LF ends read alike.
+std::string WithCrLf(const std::string& text);
+
 // What the file layer's load does to a byte: a to z become capitals, nothing else changes.
 char LoadedByte(char c);
 

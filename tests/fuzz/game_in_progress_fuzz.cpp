@@ -14,16 +14,6 @@
 
 namespace {
 
-// The input's lines as the program writes them: CR LF ends, LF ends read alike.
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
 bool HoldsTogether(const SavedGame& game) {
     if (game.size < 3 || game.size > 8 || game.rows.size() != static_cast<size_t>(game.size) ||
         game.keyWord.size() != game.rows.size() || game.selectedRow < 0 ||

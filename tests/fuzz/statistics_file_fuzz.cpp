@@ -14,20 +14,6 @@
 #include "files/statistics_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-// The input's lines as the program writes them: CR LF ends, LF ends read alike.
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input;
     const std::string bytes = LongInput(data, size);

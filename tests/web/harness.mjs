@@ -82,6 +82,34 @@ export async function withBrowser({ firstVisit = false, ...options }, body) {
   }
 }
 
+// --- The pictures of docs/ ---------------------------------------------------------
+
+// The screens the pictures are taken on besides a desktop's.
+export const PHONE_ON_ITS_SIDE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+export const NARROW_DARK = { viewport: { width: 320, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, colorScheme: 'dark' };
+
+// Each shot in a browser of its own ({ file, options }, and element: a selector, for
+// that element alone): the game opened, `prepare(page, shot)` sets the scene, and the
+// picture is written to the file (a path from the repository's root).
+export async function takeShots(shots, prepare) {
+  const server = await serve();
+  try {
+    for (const shot of shots) {
+      await withBrowser(shot.options, async (context) => {
+        const page = context.pages()[0];
+        await openGame(page, server.url);
+        await prepare(page, shot);
+        const file = path.resolve(root, shot.file);
+        if (shot.element) await page.locator(shot.element).screenshot({ path: file });
+        else await page.screenshot({ path: file });
+        console.log(`wrote ${file}`);
+      });
+    }
+  } finally {
+    server.stop();
+  }
+}
+
 // --- The list of tests -------------------------------------------------------------
 
 const tests = [];
