@@ -259,9 +259,12 @@ export async function setOptions(page, { size, range, sound, dictionary, quit })
   await waitFor(() => dialog.evaluate((d) => !d.open), 'the options dialog to close');
 }
 
-// The copy of a data folder file in the browser's storage, as text; null when none.
-export function storedFile(page, name) {
-  return page.evaluate((key) => new Promise((resolve) => {
+// A data folder file's record in the browser's storage, as the page keeps it: its mode,
+// its length and its contents as text (latin1), of its first `upTo` bytes only when
+// given (a record too large to hand over), or the contents as they are when they are
+// no bytes; null when there is no record.
+export function storedRecord(page, name, upTo = -1) {
+  return page.evaluate(([key, upTo]) => new Promise((resolve) => {
     const open = indexedDB.open('/tarnwick/data');
     open.onerror = () => resolve(null);
     open.onsuccess = () => {
@@ -269,12 +272,28 @@ export function storedFile(page, name) {
       const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
       get.onsuccess = () => {
         db.close();
-        const contents = get.result && get.result.contents;
-        resolve(contents ? new TextDecoder('latin1').decode(contents) : null);
+        const record = get.result;
+        if (!record) {
+          resolve(null);
+          return;
+        }
+        const { contents } = record;
+        const bytes = contents instanceof Uint8Array;
+        resolve({
+          mode: record.mode,
+          length: bytes ? contents.length : null,
+          contents: bytes ? new TextDecoder('latin1').decode(upTo < 0 ? contents : contents.subarray(0, upTo)) : contents,
+        });
       };
       get.onerror = () => { db.close(); resolve(null); };
     };
-  }), '/tarnwick/data/' + name);
+  }), ['/tarnwick/data/' + name, upTo]);
+}
+
+// The copy of a data folder file in the browser's storage, as text; null when none.
+export async function storedFile(page, name) {
+  const record = await storedRecord(page, name);
+  return record && record.length !== null ? record.contents : null;
 }
 
 // --- The picture, read from the canvas and told apart by the committed bitmaps ------

@@ -9,7 +9,7 @@ import path from 'node:path';
 
 import {
   answerBox, boxes, check, CHROMIUM_FLAGS, dist, equal, openGame, pageInputs, press, root, saved,
-  setOptions, SMALL_WORDS, snapshot, storedFile, test, type, waitFor, waitForBox,
+  setOptions, SMALL_WORDS, snapshot, storedFile, storedRecord, test, type, waitFor, waitForBox,
 } from './harness.mjs';
 
 const NOT_LETTERS = 'Only the letters A to Z can be used in a word.';
@@ -462,24 +462,7 @@ test('a full storage is told within a second, and what it refused is saved once 
   equal(await solvedLines(page), 2, 'both lines after a reload');
 }, { timeout: 90000 });
 
-// A stored record as the page sees it, and one put in its place.
-function describeRecord(page, name) {
-  return page.evaluate((key) => new Promise((resolve) => {
-    const open = indexedDB.open('/tarnwick/data');
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        const record = get.result;
-        resolve(record && {
-          mode: record.mode,
-          contents: record.contents instanceof Uint8Array ? new TextDecoder('latin1').decode(record.contents) : record.contents,
-        });
-      };
-    };
-  }), `/tarnwick/data/${name}`);
-}
-
+// A stored record put in the place of one the page kept.
 function changeRecord(page, name, change) {
   return page.evaluate(([key, { drop, set, text }]) => new Promise((resolve) => {
     const open = indexedDB.open('/tarnwick/data');
@@ -533,7 +516,7 @@ test('a damaged stored record is told once, played around and never written over
   for (const [name, damage] of [['twgamelog.txt', { set: { contents: 'DEW dune fare towel' } }],
     ['Tarnwick.ini', { drop: ['contents'] }]]) {
     await changeRecord(page, name, damage);
-    const damaged = await describeRecord(page, name);
+    const damaged = await storedRecord(page, name);
     await reopen();
     const box = await waitForBox(page);
     check(box.text.startsWith('Tarnwick could not read') && box.text.includes(name), `told: ${box.text}`);
@@ -542,7 +525,7 @@ test('a damaged stored record is told once, played around and never written over
     await press(page, 'F1');
     await saved(page);
     equal(await boxes(page), [], `told once about ${name}`);
-    equal(await describeRecord(page, name), damaged, `${name} not written over`);
+    equal(await storedRecord(page, name), damaged, `${name} not written over`);
   }
 
   // A damaged record of the shipped lists' lengths is no record: no list doubles, and
@@ -577,20 +560,6 @@ function putHugeRecord(page, name, head) {
   }), [`/tarnwick/data/${name}`, head]);
 }
 
-function recordShape(page, name) {
-  return page.evaluate((key) => new Promise((resolve) => {
-    const open = indexedDB.open('/tarnwick/data');
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        const contents = get.result && get.result.contents;
-        resolve(contents ? { length: contents.length, head: new TextDecoder().decode(contents.subarray(0, 24)) } : null);
-      };
-    };
-  }), `/tarnwick/data/${name}`);
-}
-
 test('a stored statistics file of 100 MB is told as damaged, played around and kept', async ({ page, url }) => {
   await openGame(page, url);
   await setOptions(page, SMALL);
@@ -598,7 +567,7 @@ test('a stored statistics file of 100 MB is told as damaged, played around and k
   await saved(page);
   const head = 'Tarnwick statistics 1\r\n';
   await putHugeRecord(page, 'twstats.txt', head);
-  const huge = { length: head.length + 100 * 1024 * 1024, head: head.padEnd(24, '\n') };
+  const huge = { mode: 33206, length: head.length + 100 * 1024 * 1024, contents: head.padEnd(24, '\n') };
   for (let opening = 1; opening <= 2; opening++) {
     const began = Date.now();
     await page.reload();
@@ -616,7 +585,7 @@ test('a stored statistics file of 100 MB is told as damaged, played around and k
     SOLVED_LINE.lastIndex = 0;
     await press(page, 'F4');
     await saved(page);
-    equal(await recordShape(page, 'twstats.txt'), huge, 'the record as it was');
+    equal(await storedRecord(page, 'twstats.txt', 24), huge, 'the record as it was');
   }
 }, { timeout: 150000 });
 
