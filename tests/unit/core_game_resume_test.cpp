@@ -65,6 +65,14 @@ protected:
         Type(letters);
         Enter();
     }
+    // Each row's word typed in, top to bottom.
+    static void SolveEveryRow() {
+        for (int32_t row = 0; row < RowsInPlay(); ++row) {
+            GameState.selectedRow = row;
+            LoadEntryFromRow();
+            Guess(GameState.solution[row]);
+        }
+    }
     // A row's word with its first two letters swapped: two wrong-place marks at least.
     static std::string Swapped(int32_t row) {
         std::string word = GameState.solution[row];
@@ -238,15 +246,8 @@ TEST_F(GameResumeTest, ATabTakingTheGameBackShowsWhatTheOtherTabLeft) {
         {"played on", DealPuzzleOfTheDay, [] { Key(KEY_DOWN); Guess(Swapped(1)); },
          ResumeResult::Restored},
         {"gave the day up", DealPuzzleOfTheDay, [] { SolvePuzzle(); }, ResumeResult::Finished},
-        {"solved it", NewPuzzle,
-         [] {
-             for (int32_t row = 0; row < RowsInPlay(); ++row) {
-                 GameState.selectedRow = row;
-                 LoadEntryFromRow();
-                 Guess(GameState.solution[row]);
-             }
-         },
-         ResumeResult::Finished},
+        {"solved the day", DealPuzzleOfTheDay, SolveEveryRow, ResumeResult::Finished},
+        {"solved it", NewPuzzle, SolveEveryRow, ResumeResult::Finished},
         {"dealt another and left it", DealPuzzleOfTheDay,
          [] { RunCommand(CmdAnotherPuzzle); Guess(Swapped(0)); }, ResumeResult::Restored},
     };
@@ -276,10 +277,18 @@ TEST_F(GameResumeTest, ATabTakingTheGameBackShowsWhatTheOtherTabLeft) {
         } else if (left.puzzle.identity.kind == PuzzleKind::Day) {
             // The day as it ended, and nothing more to play or record in it.
             EXPECT_EQ(GameState.inProgress, 0);
-            EXPECT_EQ(std::memcmp(GameState.playerGrid, left.playerGrid, sizeof left.playerGrid), 0);
+            for (int32_t row = 0; row < RowsInPlay(); ++row) {
+                EXPECT_EQ(std::string(GameState.playerGrid[row], LettersInRow(row)),
+                          std::string(left.playerGrid[row], LettersInRow(row)))
+                    << row;
+            }
             EXPECT_EQ(PuzzleOnBoardText(), Texts::DayPuzzleName + std::string(" ") +
                       DateText(PlatformLocalDate()));
             EXPECT_FALSE(CommandEnabled(CmdSolvePuzzle));
+            // A solved day shows its result again; one given up claims nothing.
+            const bool solved = left.keyWordFound != 0;
+            EXPECT_EQ(CommandEnabled(CmdCopyResult), solved);
+            EXPECT_EQ(CountCalls("ShowPuzzleSolved"), solved ? 1 : 0);
             const std::string kept = ReadText(DataPaths.gameInProgressFile);
             Guess(Swapped(0));
             KeepGameInProgress();
