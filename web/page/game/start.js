@@ -38,8 +38,9 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
-  // A first visit's how-to, while the program and the data files are on their way.
-  showHowToPlayEarly().catch(cannotStart);
+  // A first visit's how-to, in the first picture, while the program and the data
+  // files are on their way.
+  showHowToPlayEarly();
   const [sheet] = await Promise.all([spriteSheet, runtime]);
   useSheet(sheet);
   fitCanvas();
