@@ -87,6 +87,20 @@ test('how to play on a first visit is in the page\'s first picture; its pictures
   equal(await page.evaluate(() => window.painted.shifts), [], 'the elements that moved');
 }, { context: { firstVisit: true, viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true } });
 
+// The how-to's words need the page alone: on a first visit the program and the art
+// are asked for once the page's first picture is painted, not beside the page itself.
+test('a first visit asks for the program and the art only after its first picture', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start', 15000);
+  const asked = await page.evaluate(() => {
+    const painted = performance.getEntriesByName('first-contentful-paint')[0].startTime;
+    return performance.getEntriesByType('resource').filter((entry) => /\/(tarnwick\.(js|wasm)|sprites[^/]*\.png)\?/.test(entry.name))
+      .map((entry) => ({ file: new URL(entry.name).pathname, beforePaint: entry.startTime < painted }));
+  });
+  equal(asked.map(({ file }) => file).filter((file) => file.startsWith('/tarnwick')).sort(), ['/tarnwick.js', '/tarnwick.wasm'], 'the program\'s files');
+  equal(asked.filter(({ beforePaint }) => beforePaint).map(({ file }) => file), [], 'asked for before the first picture');
+}, { context: { firstVisit: true, viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true } });
+
 test('how to play: where the page\'s storage is blocked it shows each time, and the game starts', async ({ page, url }) => {
   await page.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } });
