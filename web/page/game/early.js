@@ -24,8 +24,11 @@
     };
     if (document.hidden) now();
     document.addEventListener('visibilitychange', now);
-    if (window.PerformanceObserver && (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
-      new PerformanceObserver((list, observer) => {
+    // Nor does a browser that never tells of its paint.
+    setTimeout(now, 3000);
+    const Observer = window.PerformanceObserver;
+    if (Observer && (Observer.supportedEntryTypes || []).includes('paint')) {
+      new Observer((list, observer) => {
         observer.disconnect();
         now();
       }).observe({ type: 'paint' });
