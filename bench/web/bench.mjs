@@ -1,6 +1,8 @@
 // The browser game's three figures, measured side by side in one run:
 //   1. the first board drawn, against the same Chromium showing a blank page with a
 //      662 x 461 canvas, both served locally, each in a fresh profile (median of N);
+//      Then a first visit, as Lighthouse opens the page: when the how-to's words
+//      (the largest thing it paints) were painted, and the first board behind them;
 //   2. a key press to its painted frame (performance marks in the page);
 //   3. every byte the page loads, sounds and service worker included, before
 //      compression (the server sends the build's compressed copies; counted decoded).
@@ -34,14 +36,23 @@ function percentile(values, p) {
 
 // The first board's time, and the page's steps on the way to it.
 const steps = { 'tarnwick-start': [], 'tarnwick-runtime': [], 'tarnwick-sprites': [], 'first-contentful-paint': [] };
-async function firstBoard(url, record) {
-  return withBrowser({}, async (context) => {
+async function firstBoard(url, record, firstVisit = false) {
+  return withBrowser({ firstVisit }, async (context) => {
     const page = context.pages()[0];
     await page.goto(url);
     const time = await waitFor(() => page.evaluate(() => {
       const mark = performance.getEntriesByName('tarnwick-first-board')[0];
       return mark ? mark.startTime : null;
     }), 'the first board', 20000);
+    if (firstVisit) {
+      // The how-to over the board: when its words were first painted.
+      await waitFor(() => page.evaluate(() => document.getElementById('howto').open), 'the how-to', 20000);
+      const shown = await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((list) => resolve(list.getEntries().at(-1).startTime))
+          .observe({ type: 'largest-contentful-paint', buffered: true });
+      }));
+      return { time, shown };
+    }
     if (record) {
       const marks = await page.evaluate((names) => names.map((name) => {
         const entry = performance.getEntriesByName(name)[0];
@@ -68,6 +79,12 @@ try {
     blankTimes.push(await firstBoard(blank.url + 'blank.html'));
     gameTimes.push(await firstBoard(game.url, true));
     if (other) otherTimes.push(await firstBoard(other.url));
+  }
+  // A first visit, the how-to over the board, as Lighthouse opens the page.
+  const firstVisits = { game: [], other: [] };
+  for (let i = 0; i < rounds; i++) {
+    firstVisits.game.push(await firstBoard(game.url, false, true));
+    if (other) firstVisits.other.push(await firstBoard(other.url, false, true));
   }
   const gameMedian = median(gameTimes);
   const blankMedian = median(blankTimes);
@@ -120,6 +137,10 @@ try {
   console.log(`  the game's steps (medians): script runs ${median(steps['tarnwick-start']).toFixed(0)} ms, ` +
     `first paint of the page ${median(steps['first-contentful-paint']).toFixed(0)} ms, ` +
     `program ready ${median(steps['tarnwick-runtime']).toFixed(0)} ms, bitmaps decoded ${median(steps['tarnwick-sprites']).toFixed(0)} ms`);
+  const visitLine = (visits) => `the how-to's words painted ${median(visits.map((v) => v.shown)).toFixed(1)} ms, ` +
+    `first board behind it ${median(visits.map((v) => v.time)).toFixed(1)} ms`;
+  console.log(`  a first visit (medians of ${rounds}): ${visitLine(firstVisits.game)}`);
+  if (other) console.log(`    the other build: ${visitLine(firstVisits.other)}`);
   console.log(`key press to painted frame: median ${keyMedian.toFixed(1)} ms, 95th percentile ${key95.toFixed(1)} ms, ` +
     `most ${keyMax.toFixed(1)} ms over ${keyTimes.length} keys (goal: 95th percentile within ${KEY_TO_FRAME_GOAL} ms): ` +
     verdict(key95 <= KEY_TO_FRAME_GOAL));

@@ -54,6 +54,12 @@ try {
           const figures = ['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'total-blocking-time',
             'cumulative-layout-shift'].map((id) => `${audits[id].title.toLowerCase()} ${audits[id].displayValue}`);
           console.log(`  ${figures.join(', ')}`);
+          // What blocks: each long task at the preset's CPU, by the script it ran for.
+          const tasks = audits['long-tasks']?.details?.items || [];
+          if (tasks.length) {
+            console.log(`  long tasks: ${tasks.map((task) => `${Math.round(task.duration)} ms ` +
+              `(${task.url === 'Unattributable' ? 'unattributed' : new URL(task.url).pathname})`).join(', ')}`);
+          }
           const missed = Object.values(audits).filter((a) => a.score !== null && a.score < 0.9 &&
             ['binary', 'numeric', 'metricSavings'].includes(a.scoreDisplayMode)).map((a) => a.title);
           if (missed.length) console.log(`  below 90: ${missed.join('; ')}`);

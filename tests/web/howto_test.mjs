@@ -42,6 +42,65 @@ test('how to play: shown by itself on the first visit only, its pictures the boa
   check(!(await isOpen(page)), 'not shown after a reload');
 }, { context: { firstVisit: true } });
 
+// A phone on a slow line: the screen's words are in the page's first picture, not
+// after the bitmaps and the program, and its pictures fill their places when the
+// bitmaps come, moving nothing.
+test('how to play on a first visit is in the page\'s first picture; its pictures come later and move nothing', async ({ page, url }) => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  for (const files of ['**/sprites*.png*', '**/tarnwick.wasm*']) {
+    await page.route(files, async (route) => {
+      await held;
+      await route.continue();
+    });
+  }
+  await page.addInitScript(() => {
+    window.painted = { shifts: [], largest: [] };
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        window.painted.shifts.push(entry.sources.map((source) => source.node?.id || source.node?.nodeName).join(' '));
+      }
+    }).observe({ type: 'layout-shift', buffered: true });
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        window.painted.largest.push({ time: entry.startTime, inHowTo: !!entry.element?.closest('#howto') });
+      }
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  });
+  await page.goto(url);
+  await waitFor(() => isOpen(page), 'the how-to while the bitmaps are held back', 10000);
+  await waitFor(() => page.evaluate(() => window.painted.largest.length > 0), 'a largest paint');
+  const first = await page.evaluate(() => ({
+    contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+    largest: window.painted.largest.at(-1),
+    sizes: [...document.querySelectorAll('#howto canvas[data-mark]')].map((c) => c.getBoundingClientRect().width),
+  }));
+  check(first.largest.inHowTo, 'the largest thing painted is the how-to\'s');
+  equal(first.largest.time, first.contentful, 'the how-to painted with the first picture');
+  check(first.sizes.every((width) => width > 0), `the pictures' places kept: ${first.sizes}`);
+
+  release();
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start', 15000);
+  const shown = await legend(page);
+  const blank = Object.entries(shown).filter(([, picture]) => /^(AAAA)*$/.test(picture.pixels)).map(([mark]) => mark);
+  equal(blank, [], 'pictures left blank');
+  equal(await page.evaluate(() => window.painted.shifts), [], 'the elements that moved');
+}, { context: { firstVisit: true, viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true } });
+
+// The how-to's words need the page alone: on a first visit the program and the art
+// are asked for once the page's first picture is painted, not beside the page itself.
+test('a first visit asks for the program and the art only after its first picture', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the game to start', 15000);
+  const asked = await page.evaluate(() => {
+    const painted = performance.getEntriesByName('first-contentful-paint')[0].startTime;
+    return performance.getEntriesByType('resource').filter((entry) => /\/(tarnwick\.(js|wasm)|sprites[^/]*\.png)\?/.test(entry.name))
+      .map((entry) => ({ file: new URL(entry.name).pathname, beforePaint: entry.startTime < painted }));
+  });
+  equal(asked.map(({ file }) => file).filter((file) => file.startsWith('/tarnwick')).sort(), ['/tarnwick.js', '/tarnwick.wasm'], 'the program\'s files');
+  equal(asked.filter(({ beforePaint }) => beforePaint).map(({ file }) => file), [], 'asked for before the first picture');
+}, { context: { firstVisit: true, viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true } });
+
 test('how to play: where the page\'s storage is blocked it shows each time, and the game starts', async ({ page, url }) => {
   await page.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } });

@@ -96,10 +96,9 @@ copy(path.join(build, 'tarnwick.js'), 'tarnwick.js');
 copy(path.join(build, 'tarnwick.wasm'), 'tarnwick.wasm');
 
 const page = path.join(source, 'web/page');
-// The program and the bitmaps, which the page preloads and early.js fetches, by their
-// contents' names, so that no cache can pair a new page with an old program.
-const preloaded = ['tarnwick.js', 'tarnwick.wasm'];
-const versioned = Object.fromEntries([...preloaded, ...sheetNames].map((name) =>
+// The program and the bitmaps, which early.js fetches, by their contents' names, so
+// that no cache can pair a new page with an old program.
+const versioned = Object.fromEntries(['tarnwick.js', 'tarnwick.wasm', ...sheetNames].map((name) =>
   [name, `${name}?v=${createHash('sha256').update(fs.readFileSync(path.join(dist, name))).digest('hex').slice(0, 16)}`]));
 // Scripts go out minified; the names the C++ side calls (window.tarnwick's) are
 // properties, which keep theirs. Texts keep their own characters (the page is UTF-8).
@@ -151,6 +150,9 @@ const earlySource = fs.readFileSync(path.join(page, 'game', 'early.js'), 'utf8')
 // It runs before anything else of the page, so it states the picture's size itself.
 const pictureSize = `const pictureSize = [${inputs.layout.pictureWidth}, ${inputs.layout.pictureHeight}];`;
 if (!earlySource.includes(pictureSize)) throw new Error(`early.js no longer says ${pictureSize} as the layout has it`);
+// It tells a first visit by the how-to's note, as howto.js writes it.
+const howToSeen = /const HOW_TO_PLAY_SEEN = ('[^']+');/.exec(fs.readFileSync(path.join(game, 'howto.js'), 'utf8'));
+if (!howToSeen || !earlySource.includes(howToSeen[1])) throw new Error("early.js no longer reads howto.js's note of the how-to seen");
 const earlyScript = await minified(Object.entries(versioned).reduce((code, [name, named]) => {
   if (!code.includes(`'${name}'`)) throw new Error(`early.js no longer names '${name}' as the assembler expects`);
   return code.replace(`'${name}'`, `'${named}'`);
@@ -160,10 +162,8 @@ let index = fillPage(fs.readFileSync(path.join(page, 'index.html'), 'utf8'), inp
   .replace('<link rel="stylesheet" href="tarnwick.css">', () => `<style>${style}</style>`)
   .replace('<script src="early.js"></script>', () => inline(earlyScript))
   .replace('<script src="game.js"></script>', () => inline(script));
-for (const [name, named] of Object.entries(versioned)) index = index.replace(`href="${name}"`, `href="${named}"`);
-if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name)) ||
-    preloaded.some((name) => !index.includes(`href="${versioned[name]}"`))) {
-  throw new Error('index.html no longer names tarnwick.css, early.js, game.js and the preloads as the assembler expects');
+if (['href="tarnwick.css"', 'src="game.js"', 'src="early.js"'].some((name) => index.includes(name))) {
+  throw new Error('index.html no longer names tarnwick.css, early.js and game.js as the assembler expects');
 }
 write('index.html', withPolicy(index, { program: true }));
 copy(path.join(page, 'manifest.webmanifest'), 'manifest.webmanifest');

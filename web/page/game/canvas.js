@@ -152,6 +152,22 @@ function smoothing() {
   }
 }
 
+// A sheet drawn resampled is made ready for it on its first such drawing, which on
+// a slow phone takes about as long as the rest of a picture: done here, in a task of
+// its own before the first picture, on a scrap of a canvas read back at once.
+export function prepareSheet() {
+  if (!view.sheet || !view.picture.imageSmoothingEnabled) return;
+  const scrap = document.createElement('canvas');
+  scrap.width = 1;
+  scrap.height = 1;
+  const context = scrap.getContext('2d', { willReadFrequently: true });
+  context.imageSmoothingEnabled = true;
+  context.imageSmoothingQuality = 'high';
+  const size = Math.ceil(view.sheetScale / view.scale);
+  context.drawImage(view.sheet, 0, 0, size, size, 0, 0, 1, 1);
+  context.getImageData(0, 0, 1, 1);
+}
+
 // Another sheet for a new size, fetched once and drawn from as soon as it is there;
 // the one in hand draws until then.
 function wantSheet(scale) {

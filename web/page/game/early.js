@@ -6,7 +6,39 @@
 (function () {
   performance.mark('tarnwick-start');
 
-  const wasmResponse = fetch('tarnwick.wasm');
+  // A first visit opens with the how-to over the board (howto.js), its words in the
+  // page's first picture: there the page has the line to itself until that picture
+  // is painted, and the program and the bitmaps come while the player reads. Later
+  // visits need the board first, and ask for them at once.
+  let firstVisit;
+  try {
+    firstVisit = window.localStorage.getItem('tarnwick-how-to-play-seen') === null;
+  } catch (error) {
+    firstVisit = true;
+  }
+  const painted = !firstVisit ? Promise.resolve() : new Promise((resolve) => {
+    // A page opened out of sight paints nothing until it is shown: it does not wait.
+    const now = () => {
+      document.removeEventListener('visibilitychange', now);
+      resolve();
+    };
+    if (document.hidden) now();
+    document.addEventListener('visibilitychange', now);
+    // Nor does a browser that never tells of its paint.
+    setTimeout(now, 3000);
+    const Observer = window.PerformanceObserver;
+    if (Observer && (Observer.supportedEntryTypes || []).includes('paint')) {
+      new Observer((list, observer) => {
+        observer.disconnect();
+        now();
+      }).observe({ type: 'paint' });
+    } else {
+      // The frame after the first has been drawn.
+      requestAnimationFrame(() => requestAnimationFrame(now));
+    }
+  });
+
+  const wasmResponse = painted.then(() => fetch('tarnwick.wasm'));
   // Compiled while the program's script is still on its way.
   const wasmModule = wasmResponse.then((response) => {
     if (!response.ok) throw new Error(`tarnwick.wasm: ${response.status}`);
@@ -22,7 +54,7 @@
   const sheetScaleFor = (scale) => Math.min(largestSheet, Math.max(1, Math.ceil(scale - 0.001)));
   // Decoded off the main thread. The service worker keeps the 1x sheet ahead and the
   // others once fetched: offline, a larger sheet not yet kept gives way to the 1x one.
-  const loadSheet = (scale) => fetch(sheets[scale])
+  const loadSheet = (scale) => painted.then(() => fetch(sheets[scale]))
     .then((response) => {
       if (!response.ok) throw new Error(`${sheets[scale]}: ${response.status}`);
       return response.blob();
@@ -67,7 +99,7 @@
   program.src = 'tarnwick.js';
   program.async = true;
   program.onerror = () => runtimeFailed(new Error('tarnwick.js could not be loaded'));
-  document.head.appendChild(program);
+  painted.then(() => document.head.appendChild(program));
 
   window.tarnwickEarly = { wasmResponse, spriteSheet, loadSheet, sheetScaleFor, runtime };
 })();

@@ -33,8 +33,10 @@ function rememberHowToPlay() {
   }
 }
 
-// Each picture at the screen's pixel density, from the sheet given; copied pixel for
-// pixel where the sheet is drawn for that density, as the board is.
+// Each picture's canvas at its size for the screen's pixel density, so that the
+// screen keeps its layout when the pictures are drawn; then, given a sheet, each
+// picture from it, copied pixel for pixel where the sheet is drawn for that density,
+// as the board is.
 function drawLegend(dialog, sheet, sheetScale) {
   const ratio = window.devicePixelRatio || 1;
   for (const canvas of dialog.querySelectorAll('canvas[data-mark]')) {
@@ -43,6 +45,7 @@ function drawLegend(dialog, sheet, sheetScale) {
     canvas.height = Math.round(height * ratio);
     canvas.style.width = `${canvas.width / ratio}px`;
     canvas.style.height = `${canvas.height / ratio}px`;
+    if (!sheet) continue;
     const context = canvas.getContext('2d');
     context.imageSmoothingEnabled = ratio !== sheetScale;
     context.imageSmoothingQuality = 'high';
@@ -51,17 +54,30 @@ function drawLegend(dialog, sheet, sheetScale) {
   }
 }
 
+// The pictures from the sheet given, and again from a larger one where the screen
+// wants it (the board's sheet may be smaller than that for small pictures).
+function showLegend(dialog, { bitmap, scale }) {
+  drawLegend(dialog, bitmap, scale);
+  const wanted = sheetScaleFor(window.devicePixelRatio || 1);
+  if (wanted > scale) {
+    loadSheet(wanted).then((larger) => {
+      if (dialog.open) drawLegend(dialog, larger.bitmap, larger.scale);
+    }, (error) => console.warn(error));
+  }
+}
+
 // From the Help menu, through the core; early, on a first visit, before the program
-// has come: the core then counts no box for it (start-up begins with none open).
+// and the bitmaps have come: the core then counts no box for it (start-up begins with
+// none open), and its pictures are drawn as soon as the bitmaps are there.
 export function openHowToPlay(sheet = { bitmap: view.sheet, scale: view.sheetScale }, early = false) {
   const dialog = document.getElementById('howto');
-  drawLegend(dialog, sheet.bitmap, sheet.scale);
-  // The board's sheet may be smaller than the screen wants for small pictures.
-  const wanted = sheetScaleFor(window.devicePixelRatio || 1);
-  if (wanted > sheet.scale) {
-    loadSheet(wanted).then(({ scale, bitmap }) => {
-      if (dialog.open) drawLegend(dialog, bitmap, scale);
-    }, (error) => console.warn(error));
+  if (early) {
+    drawLegend(dialog, null);
+    spriteSheet.then((first) => {
+      if (dialog.open) showLegend(dialog, first);
+    }, () => {});
+  } else {
+    showLegend(dialog, sheet);
   }
   rememberHowToPlay();
   // The core knows whether a puzzle is on the board (before start-up none is).
@@ -93,13 +109,12 @@ export function openHowToPlay(sheet = { bitmap: view.sheet, scale: view.sheetSca
   dialog.querySelector('button.default').focus({ preventScroll: true });
 }
 
-// The first visit: the screen as soon as the page and the bitmaps are there, before
-// the program and the data files have come; the clocks stand still, for no puzzle is
-// dealt until it is answered.
-export async function showHowToPlayEarly() {
+// The first visit: the screen in the page's first picture, its words readable while
+// the program, the bitmaps and the data files are on their way; the clocks stand
+// still, for no puzzle is dealt until it is answered.
+export function showHowToPlayEarly() {
   if (howToPlaySeen()) return;
-  const sheet = await spriteSheet;
-  if (!game.ended && !document.getElementById('howto').open) openHowToPlay(sheet, true);
+  if (!game.ended && !document.getElementById('howto').open) openHowToPlay(null, true);
 }
 
 // Start-up has ended. Play pressed meanwhile deals today's puzzle once what start-up

@@ -5,7 +5,7 @@
 
 import * as Texts from './texts.js';
 import './bridge.js';
-import { fitCanvas, setUpCanvas, useSheet, view } from './canvas.js';
+import { fitCanvas, prepareSheet, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
 import { afterStartUp, showHowToPlayEarly } from './howto.js';
 import { releaseHeldKeys, setUpInput, showKeys } from './input.js';
@@ -38,11 +38,18 @@ async function start() {
   setUpCanvas();
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeys(true);
   fitCanvas();
-  // A first visit's how-to, while the program and the data files are on their way.
-  showHowToPlayEarly().catch(cannotStart);
+  // A first visit's how-to, in the first picture, while the program and the data
+  // files are on their way.
+  showHowToPlayEarly();
   const [sheet] = await Promise.all([spriteSheet, runtime]);
+  // The program's start and the bitmaps' decoding end in tasks of their own, and the
+  // sheet is made ready in another: the first picture gets one to itself, so that no
+  // task holds the page long.
+  await nextTask();
   useSheet(sheet);
   fitCanvas();
+  prepareSheet();
+  await nextTask();
   Module._WebShowFirstPicture();
   view.drawnOnce = true;
   // Nothing else runs until the frame that shows it is painted.
@@ -78,6 +85,7 @@ async function start() {
 // false.
 async function beginGame(owns) {
   await loadStoredFiles();
+  await nextTask();
   if (!owns()) return false;
   installShippedFiles(storage.shipped);
   // Start-up runs a step at a time, a few to a task, so that no task holds the page
