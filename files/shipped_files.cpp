@@ -177,14 +177,17 @@ std::string MergeShippedList(const std::string* stored, std::string_view shipped
     // Words after a shipped list that ends in part of a word would be misread: the
     // stored list stays.
     if (shipped.size() % n != 0) return *stored;
-    std::unordered_set<std::string> known;
-    for (size_t at = 0; at + n <= shipped.size(); at += n) {
-        known.insert(Loaded(shipped.substr(at, n)));
-    }
     size_t at = from;
-    for (; at + n <= stored->size(); at += n) {
-        const std::string_view word = std::string_view(*stored).substr(at, n);
-        if (known.insert(Loaded(word)).second) merged.append(word);
+    // Most visits find no word after the old list: then the shipped words need no set.
+    if (at + n <= stored->size()) {
+        std::unordered_set<std::string> known;
+        for (size_t word = 0; word + n <= shipped.size(); word += n) {
+            known.insert(Loaded(shipped.substr(word, n)));
+        }
+        for (; at + n <= stored->size(); at += n) {
+            const std::string_view word = std::string_view(*stored).substr(at, n);
+            if (known.insert(Loaded(word)).second) merged.append(word);
+        }
     }
     // Part of a word at the end is the player's bytes too; the dialog refuses to add
     // after it and says why.
