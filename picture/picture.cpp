@@ -201,6 +201,11 @@ int SquareBand(int row, int letter) {
 }
 
 void BuildBackBuffer() {
+    BuildBackBufferTexture();
+    BuildBackBufferBoard();
+}
+
+void BuildBackBufferTexture() {
     const Surface back = Surface::BackBuffer;
     CanvasFill(back, 0, 0, BackBufferWidth, BackBufferHeight, NavyRgb);
     // The texture's tiles, less those that lie wholly outside the buffer.
@@ -215,7 +220,10 @@ void BuildBackBuffer() {
     Place(back, Bitmap::BotBar, FrameBarLength, FrameBarThickness, FrameBarX, FrameBottomY);
     Place(back, Bitmap::LftBar, FrameBarThickness, FrameSideLength, FrameBarX, BoardOriginY);
     Place(back, Bitmap::RgtBar, FrameBarThickness, FrameSideLength, FrameRightX, BoardOriginY);
+}
 
+void BuildBackBufferBoard() {
+    const Surface back = Surface::BackBuffer;
     EmptyBoard(back);
     for (int row = 0; row < BoardRows; ++row) {
         DrawPointer(back, RowMarkerLeftX, RowMarkerY(row), PointerBlankFrame);

@@ -8,6 +8,10 @@
 // empty board, blank markers, clock faces, spacers, the sunken border). Again
 // whenever a front end changes the back buffer's resolution.
 void BuildBackBuffer();
+// The same in two halves, for a front end that draws each in a task of its own: the
+// navy, the texture and the frame's bars, then the rest.
+void BuildBackBufferTexture();
+void BuildBackBufferBoard();
 // The whole picture from the back buffer and GameState (a repaint).
 void PaintPicture();
 

@@ -65,11 +65,21 @@ public:
 extern "C" {
 
 // The first picture, drawn as soon as the bitmaps are there: the empty board with
-// the welcome word in the entry line. Nothing of the data folder is needed yet.
+// the welcome word in the entry line. Nothing of the data folder is needed yet. The
+// back buffer's two halves come first, each in a task of its own, so that on a slow
+// phone no part holds the page long.
+EMSCRIPTEN_KEEPALIVE void WebBuildFirstBackBuffer(int half) {
+    const PageCall call;
+    if (half == 0) {
+        PutWelcomeWord();
+        BuildBackBufferTexture();
+    } else {
+        BuildBackBufferBoard();
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void WebShowFirstPicture() {
     const PageCall call;
-    PutWelcomeWord();
-    BuildBackBuffer();
     PaintPicture();
 }
 

@@ -157,15 +157,34 @@ function smoothing() {
 // its own before the first picture, on a scrap of a canvas read back at once.
 export function prepareSheet() {
   if (!view.sheet || !view.picture.imageSmoothingEnabled) return;
-  const scrap = document.createElement('canvas');
-  scrap.width = 1;
-  scrap.height = 1;
-  const context = scrap.getContext('2d', { willReadFrequently: true });
+  const context = scrap();
   context.imageSmoothingEnabled = true;
   context.imageSmoothingQuality = 'high';
   const size = Math.ceil(view.sheetScale / view.scale);
   context.drawImage(view.sheet, 0, 0, size, size, 0, 0, 1, 1);
   context.getImageData(0, 0, 1, 1);
+}
+
+// The drawing done on the back buffer so far is carried out now, in this task, rather
+// than in whichever task next copies from it: a pixel of it is read through the scrap,
+// so that the back buffer itself is never read back.
+export function finishBackBuffer() {
+  const context = scrap();
+  context.imageSmoothingEnabled = false;
+  context.drawImage(view.backBuffer, 0, 0, 1, 1, 0, 0, 1, 1);
+  context.getImageData(0, 0, 1, 1);
+}
+
+// A one-pixel canvas kept in memory, read back at once whenever it is drawn on.
+let scrapContext = null;
+function scrap() {
+  if (!scrapContext) {
+    const canvas = document.createElement('canvas');
+    canvas.width = 1;
+    canvas.height = 1;
+    scrapContext = canvas.getContext('2d', { willReadFrequently: true });
+  }
+  return scrapContext;
 }
 
 // Another sheet for a new size, fetched once and drawn from as soon as it is there;

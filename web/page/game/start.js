@@ -5,7 +5,7 @@
 
 import * as Texts from './texts.js';
 import './bridge.js';
-import { fitCanvas, prepareSheet, setUpCanvas, useSheet, view } from './canvas.js';
+import { finishBackBuffer, fitCanvas, prepareSheet, refit, setUpCanvas, useSheet, view } from './canvas.js';
 import { game, notice } from './game.js';
 import { afterStartUp, showHowToPlayEarly } from './howto.js';
 import { releaseHeldKeys, setUpInput, showKeys } from './input.js';
@@ -43,15 +43,24 @@ async function start() {
   showHowToPlayEarly();
   const [sheet] = await Promise.all([spriteSheet, runtime]);
   // The program's start and the bitmaps' decoding end in tasks of their own, and the
-  // sheet is made ready in another: the first picture gets one to itself, so that no
-  // task holds the page long.
+  // sheet is made ready in another before the first picture's, so that no task holds
+  // the page long.
   await nextTask();
   useSheet(sheet);
   fitCanvas();
   prepareSheet();
   await nextTask();
+  // The first picture in three tasks: the back buffer's two halves, each drawn through
+  // before its task ends, then the picture from them.
+  for (const half of [0, 1]) {
+    Module._WebBuildFirstBackBuffer(half);
+    finishBackBuffer();
+    await nextTask();
+  }
   Module._WebShowFirstPicture();
   view.drawnOnce = true;
+  // A window resized while the picture was drawn is fitted now.
+  refit();
   // Nothing else runs until the frame that shows it is painted.
   await new Promise((resolve) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
