@@ -59,9 +59,7 @@ protected:
         ASSERT_TRUE(game.Start());
         if (!puzzle) return;
         game.PostKey(VK_F1);
-        ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) {
-            return game.ReadClock(p, false) >= 1;
-        }));
+        ASSERT_TRUE(game.WaitForGameClock(1));
     }
     // Opens a dialog (by key or command), watches the clock for a while and checks
     // that it stands while the dialog is open and does not jump when it closes;
@@ -190,7 +188,7 @@ TEST_F(Dialogs, OptionsChangingTheSizeOrRangeStartsANewPuzzleAtOnce) {
     game.Type("dune");
     game.Char('\r');
     ASSERT_TRUE(WaitForFirstRow("DUNE"));
-    ASSERT_TRUE(game.WaitForPicture("the clock past 2", [&](const Picture& p) { return game.ReadClock(p, false) >= 3; }));
+    ASSERT_TRUE(game.WaitForGameClock(3));
     game.Command(CMD_OPTIONS);
     HWND dialog = game.WaitForDialog(OptionsCaption);
     ASSERT_TRUE(dialog);
@@ -243,7 +241,7 @@ TEST_F(Dialogs, OptionsAcceptedBeforeAnyPuzzleStartsOne) {
     ASSERT_TRUE(game.WaitForPicture("a puzzle of DUNE, FARE, TOWEL", [&](const Picture& p) {
         return game.BoardLetter(p, 7, 0) == '@' && game.BoardLetter(p, 4, 1) == '@' && game.CursorAt(p, 0, 4);
     }));
-    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) { return game.ReadClock(p, false) >= 1; }));
+    ASSERT_TRUE(game.WaitForGameClock(1));
 }
 
 TEST_F(Dialogs, OptionsEscapeAndTheCloseBoxDiscardEveryChange) {

@@ -668,6 +668,13 @@ bool Game::WaitForPicture(const std::string& what, const std::function<bool(cons
         timeoutMs);
 }
 
+bool Game::WaitForGameClock(int seconds, const std::function<std::string(const Picture&)>& seen) const {
+    return WaitForPicture(
+        "the game clock to reach " + std::to_string(seconds) + " s",
+        [&](const Picture& p) { return ReadClock(p, false) >= seconds; },
+        seen ? seen : [&](const Picture& p) { return "the clock reads " + std::to_string(ReadClock(p, false)); });
+}
+
 bool Game::WaitForTitle(const std::string& title, int timeoutMs) const {
     return WaitUntil("the title \"" + title + "\"", [&] { return Title() == title; },
                      [&] { return "\"" + Title() + "\""; }, timeoutMs);

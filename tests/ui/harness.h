@@ -126,6 +126,9 @@ public:
     bool WaitForPicture(const std::string& what, const std::function<bool(const Picture&)>& cond,
                         const std::function<std::string(const Picture&)>& seen = nullptr,
                         int timeoutMs = DefaultWaitMs) const;
+    // Waits until the game clock reads at least seconds; seen says what else to report
+    // if it never does (by default, the clock's reading).
+    bool WaitForGameClock(int seconds, const std::function<std::string(const Picture&)>& seen = nullptr) const;
     bool WaitForTitle(const std::string& title, int timeoutMs = DefaultWaitMs) const;
     bool WaitForStatus(const std::string& text, int timeoutMs = DefaultWaitMs) const;
 

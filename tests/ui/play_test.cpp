@@ -233,9 +233,7 @@ TEST_F(Play, PauseHidesTheBoardAndStopsTheClocksAndResumeBringsThemBack) {
     Guess("nude");
     ASSERT_TRUE(WaitForRow(Dew[0], 0, "NUDE", "bgrg"));
     game.Type("du");
-    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) {
-        return game.ReadClock(p, false) >= 1;
-    }));
+    ASSERT_TRUE(game.WaitForGameClock(1));
 
     game.PostKey(VK_F2);
     ASSERT_TRUE(game.WaitForTitle(Paused));

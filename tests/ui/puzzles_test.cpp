@@ -144,8 +144,7 @@ TEST(MorePuzzles, F6AfterARevealedDayShowsItFinishedAndRecordsNothing) {
     Game game(sandbox);
     ASSERT_TRUE(game.Start());
     game.PostKey(VK_F6);
-    ASSERT_TRUE(game.WaitForPicture("the day's puzzle running",
-                                    [&](const Picture& p) { return game.ReadClock(p, false) >= 2; }));
+    ASSERT_TRUE(game.WaitForGameClock(2));
     game.PostKey(VK_F4);
     HWND question = game.WaitForDialog("Tarnwick");  // Solve asks first on a day's puzzle
     ASSERT_TRUE(question);
@@ -313,9 +312,7 @@ TEST(SolveQuestion, OnTheDaysPuzzleNoPlaysOnAndYesReveals) {
     Game game(sandbox);
     ASSERT_TRUE(game.Start());
     game.Command(CMD_PUZZLE_OF_THE_DAY);
-    ASSERT_TRUE(game.WaitForPicture("the clock to reach 00:01",
-                                    [&](const Picture& p) { return game.ReadClock(p, false) >= 1; },
-                                    [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }));
+    ASSERT_TRUE(game.WaitForGameClock(1));
 
     game.PostKey(VK_F4);
     HWND box = game.WaitForDialog("Tarnwick");

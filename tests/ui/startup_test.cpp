@@ -129,9 +129,7 @@ TEST(QuitQuestion, NoKeepsPlayingWithTheClocksStoppedMeanwhileAndYesEnds) {
     Game game(sandbox);
     ASSERT_TRUE(game.Start());
     game.PostKey(VK_F1);
-    ASSERT_TRUE(game.WaitForPicture("the clock to reach 00:01",
-                                    [&](const Picture& p) { return game.ReadClock(p, false) >= 1; },
-                                    [&](const Picture& p) { return std::to_string(game.ReadClock(p, false)); }));
+    ASSERT_TRUE(game.WaitForGameClock(1));
 
     game.Close();
     HWND box = game.WaitForDialog("Tarnwick");
@@ -213,8 +211,7 @@ TEST(StartUp, RunsFromAFolderNamedInAnyAlphabet) {
 
     // The dictionary was found: a guess is checked and taken.
     game.PostKey(VK_F1);
-    ASSERT_TRUE(game.WaitForPicture("the clock to run", [&](const Picture& p) { return game.ReadClock(p, false) >= 1; },
-                                    [&](const Picture&) { return "message boxes:" + boxes(); }));
+    ASSERT_TRUE(game.WaitForGameClock(1, [&](const Picture&) { return "message boxes:" + boxes(); }));
     game.Type("dune");
     game.Char('\r');
     EXPECT_TRUE(game.WaitForPicture("row 0 to read DUNE", [&](const Picture& p) {
