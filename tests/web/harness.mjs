@@ -199,6 +199,26 @@ export const statusLine = (page) => page.evaluate(() => document.getElementById(
 export const clockRunning = (page) => page.evaluate(() => window.tarnwickProbe.clockRunning());
 export const saved = (page) => page.evaluate(() => window.tarnwickProbe.saved());
 
+// Requests for the files that match are held until the returned function is called.
+export async function holdRequests(page, patterns) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  for (const files of patterns) {
+    await page.route(files, async (route) => {
+      await held;
+      await route.continue();
+    });
+  }
+  return release;
+}
+
+// A damaged statistics file in the page's storage, for the next start to find.
+export async function storeDamagedStatistics(page) {
+  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
+  await page.evaluate(() => window.tarnwick.persist());
+  await saved(page);
+}
+
 export async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }

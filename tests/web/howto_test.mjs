@@ -1,8 +1,8 @@
 // The how-to-play screen: once on a first visit, from the Help menu by keyboard, its
 // pictures the board's own marks and clues, the clocks still while it is open.
 import {
-  answerBox, boxes, check, clockRunning, equal, HOW_TO_PLAY_SEEN, markerFrame, openGame, pageInputs,
-  press, saved, scaledBitmapRegion, test, tileName, waitFor, waitForBox,
+  answerBox, boxes, check, clockRunning, equal, holdRequests, HOW_TO_PLAY_SEEN, markerFrame, openGame,
+  pageInputs, press, scaledBitmapRegion, storeDamagedStatistics, test, tileName, waitFor, waitForBox,
 } from './harness.mjs';
 
 const isOpen = (page) => page.evaluate(() => document.getElementById('howto').open);
@@ -46,14 +46,7 @@ test('how to play: shown by itself on the first visit only, its pictures the boa
 // after the bitmaps and the program, and its pictures fill their places when the
 // bitmaps come, moving nothing.
 test('how to play on a first visit is in the page\'s first picture; its pictures come later and move nothing', async ({ page, url }) => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  for (const files of ['**/sprites*.png*', '**/tarnwick.wasm*']) {
-    await page.route(files, async (route) => {
-      await held;
-      await route.continue();
-    });
-  }
+  const release = await holdRequests(page, ['**/sprites*.png*', '**/tarnwick.wasm*']);
   await page.addInitScript(() => {
     window.painted = { shifts: [], largest: [] };
     new PerformanceObserver((list) => {
@@ -117,9 +110,7 @@ test('how to play on a first visit opens early, yet the damaged statistics file\
   // Closed onto the welcome board: a puzzle dealt would be recorded as left on the
   // reload, over the damage.
   await page.locator('#howto .close-box').click();
-  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
-  await page.evaluate(() => window.tarnwick.persist());
-  await saved(page);
+  await storeDamagedStatistics(page);
   // A first visit again, with the damage in storage.
   await page.evaluate((key) => window.localStorage.removeItem(key), HOW_TO_PLAY_SEEN);
   await page.reload();

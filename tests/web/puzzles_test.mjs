@@ -2,8 +2,9 @@
 // numbered puzzles (F7) and the statistics (F9), what a reload keeps of them, and a
 // damaged statistics file; and the panel that a solved puzzle brings up.
 import {
-  answerBox, boxes, check, enterRow, equal, openGame, pageInputs, press, saved, setOptions,
-  snapshot, solveSmallPuzzle, statusLine, storedFile, test, texts, type, waitFor, waitForBox, withBrowser,
+  answerBox, boxes, check, enterRow, equal, openGame, pageInputs, press, saved, setOptions, snapshot,
+  solveSmallPuzzle, statusLine, storeDamagedStatistics, storedFile, test, texts, type, waitFor, waitForBox,
+  withBrowser,
 } from './harness.mjs';
 
 const SMALL = { size: 3, range: '4-5', sound: false, quit: false };
@@ -158,9 +159,7 @@ test('a damaged statistics file is told once and kept as it is', async ({ page, 
   await openGame(page, url);
   await setOptions(page, SMALL);
   await press(page, 'F4');  // nothing in play, so leaving records nothing over the damage
-  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
-  await page.evaluate(() => window.tarnwick.persist());
-  await saved(page);
+  await storeDamagedStatistics(page);
   await reloadGame(page, url);
   const box = await waitForBox(page);
   check(box.text.startsWith('Sorry! The statistics file is damaged'), `told: ${box.text}`);

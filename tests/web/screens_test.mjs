@@ -4,7 +4,7 @@
 import http from 'node:http';
 
 import {
-  check, commands, distinctColours, enterRow, equal, layout, ONE_TO_ONE, openGame, press, region,
+  check, commands, distinctColours, enterRow, equal, holdRequests, layout, ONE_TO_ONE, openGame, press, region,
   scaledBitmapRegion, snapshot, test, type, waitFor,
 } from './harness.mjs';
 
@@ -74,12 +74,7 @@ test('a resized window refits the board and changes to the sheet of its new size
 }, { context: { viewport: ONE_TO_ONE } });
 
 test('a larger sheet that arrives after the window is back at its old size is not used', async ({ page, url }) => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route(/sprites@2x\.png/, async (route) => {
-    await held;
-    await route.continue();
-  });
+  const release = await holdRequests(page, [/sprites@2x\.png/]);
   await openGame(page, url);
   const before = (await snapshot(page)).image.data;
   const asked = page.waitForRequest(/sprites@2x\.png/);

@@ -2,7 +2,8 @@
 // deals today's puzzle with its button; later visits show the start panel on the
 // welcome board, and once today's puzzle has ended, how it ended and a countdown.
 import {
-  answerBox, boxes, check, clockRunning, equal, HOW_TO_PLAY_SEEN, openGame, press, test, waitFor, waitForBox,
+  answerBox, boxes, check, clockRunning, equal, holdRequests, HOW_TO_PLAY_SEEN, openGame, press,
+  storeDamagedStatistics, test, waitFor, waitForBox,
 } from './harness.mjs';
 
 const howToOpen = (page) => page.evaluate(() => document.getElementById('howto').open);
@@ -49,14 +50,7 @@ const firstVisits = [
 for (const visit of firstVisits) {
   test(`start: a first visit by ${visit.name} opens the how-to early and its button deals today's puzzle`, async ({ page, url }) => {
     // The program and the data files held back: the how-to must not wait for them.
-    let release;
-    const held = new Promise((resolve) => { release = resolve; });
-    for (const files of ['**/data/**', '**/tarnwick.wasm']) {
-      await page.route(files, async (route) => {
-        await held;
-        await route.continue();
-      });
-    }
+    const release = await holdRequests(page, ['**/data/**', '**/tarnwick.wasm']);
     await page.goto(url);
     await waitFor(() => howToOpen(page), 'the how-to before the program and the data files', 15000);
     equal(await page.evaluate(() => document.body.dataset.ready ?? null), null, 'start-up still waiting for the data');
@@ -143,16 +137,9 @@ for (const zone of ['Pacific/Kiritimati', 'America/Los_Angeles']) {
 test('start: the how-to\'s Play before start-up deals today\'s puzzle only after a damaged file\'s notice', async ({ page, url }) => {
   await openGame(page, url);
   await page.locator('#howto .close-box').click();
-  await page.evaluate(() => Module.FS.writeFile('/tarnwick/data/twstats.txt', 'Tarnwick statistics 1\r\nnot a game\r\n'));
-  await page.evaluate(() => window.tarnwick.persist());
-  await page.evaluate(() => window.tarnwickProbe.saved());
+  await storeDamagedStatistics(page);
   await page.evaluate((key) => window.localStorage.removeItem(key), HOW_TO_PLAY_SEEN);
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/data/**', async (route) => {
-    await held;
-    await route.continue();
-  });
+  const release = await holdRequests(page, ['**/data/**']);
   await page.reload();
   await waitFor(() => howToOpen(page), 'the how-to before the data files', 15000);
   await page.locator('#howto button.default').click();
